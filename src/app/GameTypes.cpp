@@ -1,0 +1,3 @@
+#include "app/GameTypes.h"
+
+void RegisterGameTypes() {}

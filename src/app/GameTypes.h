@@ -1,0 +1,3 @@
+#pragma once
+/// Declares every game type to the platform, folder by folder.
+void RegisterGameTypes();
