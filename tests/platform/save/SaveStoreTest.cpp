@@ -289,6 +289,24 @@ TEST_F(SaveStoreTest, ADamagedFileIsSetAsideAndItsSpareCopyUsed) {
     }
 }
 
+TEST_F(SaveStoreTest, AReplacementCutOffBetweenItsTwoRenamesLeavesTheSpareToUse) {
+    SaveStore::Save(At("SoftCurrency"), 10);
+    SaveStore::Flush();
+    SaveStore::Save(At("SoftCurrency"), 20);
+    SaveStore::Flush();
+    // The old file has become the spare, the new one is still under its temporary name.
+    std::filesystem::rename(folder / kFile, folder / (kFile + ".writing"));
+
+    Restart();
+    EXPECT_EQ(SaveStore::Load<int>(At("SoftCurrency")), 10);
+    EXPECT_TRUE(problems.empty());
+    SaveStore::Save(At("HardCurrency"), 1);
+    SaveStore::Flush();
+    Restart();
+    EXPECT_EQ(SaveStore::Load<int>(At("SoftCurrency")), 10);
+    EXPECT_EQ(SaveStore::Load<int>(At("HardCurrency")), 1);
+}
+
 TEST_F(SaveStoreTest, WithTheSpareDamagedTooTheDefaultsStand) {
     SaveStore::Save(At("SoftCurrency"), 10);
     SaveStore::Flush();
