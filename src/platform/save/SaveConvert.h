@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Enum.h"
 #include "platform/save/SaveValue.h"
 
 namespace SaveRecords {
@@ -84,12 +85,29 @@ struct SaveConvert<SaveDate> {
     static SaveDate From(const SaveValue& v) { return v.AsDate(); }
 };
 
-/// Enumerations go by their number.
+/// Named enumerations (ENUM, MEMBER_ENUM) go by the name of their value, so reordering one keeps old
+/// saves; a value without a name, and any other enumeration, goes by its number.
 template <class E>
 requires std::is_enum_v<E>
 struct SaveConvert<E> {
-    static SaveValue To(E v) { return SaveValue::Int(static_cast<int32_t>(v)); }
-    static E From(const SaveValue& v) { return static_cast<E>(v.AsInt()); }
+    static SaveValue To(E v) {
+        if constexpr (NamedEnum<E>) {
+            const EnumInfo& info = EnumInfoOf<E>();
+            std::string name = info.Name(static_cast<int>(v));
+            if (info.Parse(name)) return SaveValue::Enum(std::move(name));
+        }
+        return SaveValue::Int(static_cast<int32_t>(v));
+    }
+    static E From(const SaveValue& v) {
+        if constexpr (NamedEnum<E>) {
+            if (v.kind() == SaveValue::Kind::Enum) {
+                std::optional<int> n = EnumInfoOf<E>().Parse(v.EnumName());
+                if (!n) throw SaveError("no value " + v.EnumName() + " among " + EnumInfoOf<E>().Choices());
+                return static_cast<E>(*n);
+            }
+        }
+        return static_cast<E>(v.AsInt());
+    }
 };
 
 template <class T>

@@ -36,6 +36,12 @@ void SaveFolder::ResetCurrent() {
     Instance()->_path = std::move(path);
 }
 
+void SaveFolder::Reopen(std::string folder) {
+    _files.clear();
+    _pending = false;
+    SetPath(std::move(folder));
+}
+
 void SaveFolder::SetPath(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (folder == _path) return;

@@ -9,7 +9,8 @@
 #include "platform/save/SaveFolderFixture.h"
 
 namespace {
-enum class Mood { Calm, Happy, Sulking };
+ENUM(Mood, Calm, Happy, Sulking)
+enum class Size { Small, Large };  // without names: saved by number
 
 struct Badge {
     Color color = Colors::White;
@@ -110,6 +111,7 @@ TEST_F(SaveStoreTest, EveryValueKindSurvivesAFlushAndARestart) {
     keep("color", Colors::Hex("#102030"));
     keep("date", SaveDate::min());
     keep("enum", Mood::Happy);
+    keep("plainEnum", Size::Large);
     keep("ints", std::vector<int>{3, 1, 2});
     keep("flags", std::vector<bool>{true, false, true});
     keep("names", std::vector<std::string>{"flower", "pot", ""});
@@ -167,7 +169,8 @@ TEST_F(SaveStoreTest, RecordsReadBackFieldByFieldIntoFreshRecords) {
     EXPECT_EQ(shared[1]->badge, written.badge);
 
     // The file shows the record's fields in the serializer's order.
-    EXPECT_NE(Read(kFile).find("\"pip\" = Pip{4, \"Puk\", 2, (1.5, -2.0, 30.0), Badge{"), std::string::npos);
+    EXPECT_NE(Read(kFile).find("\"pip\" = Pip{4, \"Puk\", Sulking, (1.5, -2.0, 30.0), Badge{"),
+              std::string::npos);
 }
 
 TEST_F(SaveStoreTest, MisuseIsReportedAsASaveErrorAndChangesNothing) {
@@ -178,6 +181,7 @@ TEST_F(SaveStoreTest, MisuseIsReportedAsASaveErrorAndChangesNothing) {
         int x = 0;
     };
     SaveStore::Register(std::make_unique<LongerPipSerializer>());
+    SaveStore::StoreValue(At("mood"), SaveValue::Enum("Grumpy"));
 
     const std::pair<const char*, std::function<void()>> misuses[] = {
         {"missing entry", [] { SaveStore::Load<int>(At("nothing")); }},
@@ -187,6 +191,7 @@ TEST_F(SaveStoreTest, MisuseIsReportedAsASaveErrorAndChangesNothing) {
         {"a record read past its fields", [] { SaveStore::Load<Pip>(At("pip")); }},
         {"a record without serializer", [] { SaveStore::Save(At("volume"), Unregistered{}); }},
         {"an address without key", [] { SaveStore::Load<float>(kFile); }},
+        {"an unknown enumeration value", [] { SaveStore::Load<Mood>(At("mood")); }},
     };
     for (const auto& [what, misuse] : misuses) EXPECT_THROW(misuse(), SaveError) << what;
     EXPECT_EQ(SaveStore::Load<float>(At("volume")), 0.5f);
