@@ -63,7 +63,10 @@ SaveDisk::ReadResult SaveDisk::ReadWhole(const std::string& path, std::string& t
 bool SaveDisk::Replace(const std::string& path, const std::string& spare, std::string_view text,
                        std::string& error) {
     const std::string writing = WritingPath(path);
-    int fd = ::open(writing.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A leftover from an interrupted write goes first; making the file afresh never writes through a
+    // link someone left under that name.
+    ::unlink(writing.c_str());
+    int fd = ::open(writing.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         error = Reason("create " + writing, errno);
         return false;

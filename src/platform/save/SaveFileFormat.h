@@ -6,7 +6,7 @@
 //   "GridObjectsPositions" = [(3.0, 4.0), (5.0, 4.0)]
 //   "LastPlayedData" = LastPlayedLevel{"Level03", Pickup, 2, 1, false}
 //   "SoftCurrency" = 120
-//   end 3 5d1f0c3a9e2b4471
+//   end 3 52fb737a7584420d
 //
 // Values write themselves by their look: 12 int, 12L long, 12.0 float (also +inf, -inf, +nan), true,
 // "text", (x, y) vectors of two to four floats, @2026-05-01T09:30:00.000000000Z dates in UTC, Pickup an

@@ -39,7 +39,7 @@ void SaveFolder::ResetCurrent() {
 void SaveFolder::Reopen(std::string folder) {
     _files.clear();
     _pending = false;
-    SetPath(std::move(folder));
+    if (!folder.empty()) SetPath(std::move(folder));
 }
 
 void SaveFolder::SetPath(std::string folder) {

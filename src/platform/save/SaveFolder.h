@@ -28,8 +28,8 @@ public:
     /// Forgets every file held in memory, unsaved changes included, and every serializer. The folder
     /// setting stays, since it comes from the command line.
     static void ResetCurrent();
-    /// Forgets the files held in memory and reads from `folder` from now on; serializers stay, since
-    /// the game may register them before the app is made.
+    /// Forgets the files held in memory and reads from `folder` from now on (empty: the folder set
+    /// before); serializers stay, since the game may register them before the app is made.
     void Reopen(std::string folder);
 
     void SetPath(std::string folder);

@@ -8,7 +8,7 @@
 
 class SaveSystem : public AppSystem {
 public:
-    /// `folder` empty: the user's data folder.
+    /// `folder` empty: the folder given to SaveStore::SetFolder, else the user's data folder.
     explicit SaveSystem(std::string folder);
     void EndFrame() override;
     void AppPaused(bool paused) override;

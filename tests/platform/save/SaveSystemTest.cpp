@@ -69,3 +69,12 @@ TEST_F(SaveSystemTest, ANewAppReadsItsSaveFolderAfresh) {
     MakeApp([] { RegisterComponent<Purse>("Purse"); });
     EXPECT_EQ(SaveStore::Load<int>(At("coins")), 40);
 }
+
+TEST_F(SaveSystemTest, WithoutAFolderOfItsOwnAnAppKeepsTheFolderSetBefore) {
+    const std::string chosen = SaveStore::Folder() + "/chosen";
+    app.reset();
+    SaveStore::SetFolder(chosen);
+    SaveSystem system("");
+    EXPECT_EQ(SaveStore::Folder(), chosen);
+    SaveStore::SetFolder("");
+}
