@@ -1,5 +1,6 @@
 // A writer process killed at arbitrary moments during its flushes: every time, the save it leaves is
 // the one before the interrupted flush or the one after it, whole, never a mix or a damaged file.
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,12 +52,17 @@ TEST_F(SaveFolderFixture, AWriterKilledAtAnyMomentLeavesTheOldSaveOrTheNewOne) {
             WriteForever(folder.string(), report[1]);
         }
         close(report[1]);
+        // Once the writer has finished one flush, it is killed somewhere in the following ones.
+        int finished = stored, generation;
+        pollfd first{report[0], POLLIN, 0};
+        if (poll(&first, 1, 30000) != 1)
+            kill(writer, SIGKILL);  // a stuck writer fails the test, not hangs it
+        ASSERT_EQ(read(report[0], &finished, sizeof finished), static_cast<ssize_t>(sizeof finished));
         usleep(static_cast<useconds_t>(delayMicroseconds(random)));
         kill(writer, SIGKILL);
         int status = 0;
         waitpid(writer, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself";
-        int finished = stored, generation;
         while (read(report[0], &generation, sizeof generation) == sizeof generation) finished = generation;
         close(report[0]);
 
@@ -74,5 +80,5 @@ TEST_F(SaveFolderFixture, AWriterKilledAtAnyMomentLeavesTheOldSaveOrTheNewOne) {
         ASSERT_TRUE(problems.empty()) << "round " << round << ": " << problems.front();
         for (const std::string& name : Listing()) ASSERT_EQ(name.find(".bad-"), std::string::npos) << name;
     }
-    EXPECT_GT(stored, kRounds / 2) << "the writer hardly ever finished a flush";
+    EXPECT_GE(stored, kRounds);
 }

@@ -124,9 +124,11 @@ TEST_F(SaveStoreTest, EveryValueKindSurvivesAFlushAndARestart) {
     keep("badges", std::vector<Badge>{{}, {Colors::Black, true}});
     keep("maybe", std::optional<Badge>{});
     keep("surely", std::optional<Badge>{Badge{}});
+    SaveStore::Save(At("literal"), "plain text");
     SaveStore::Flush();
     Restart();
     for (auto& check : checks) check();
+    EXPECT_EQ(SaveStore::Load<std::string>(At("literal")), "plain text");
     EXPECT_EQ(SaveStore::LoadList<int>(At("ints")), (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(SaveStore::LoadArray<Vec2>(At("positions")).size(), 2u);
     EXPECT_EQ((SaveStore::LoadDictionary<Mood, int>(At("layout")).at(Mood::Sulking)), 23);
