@@ -100,7 +100,9 @@ int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0 && (a < 0) 
 
 void WriteDate(int64_t nanoseconds, std::string& out) {
     const int64_t seconds = FloorDiv(nanoseconds, 1'000'000'000);
-    const int64_t fraction = nanoseconds - seconds * 1'000'000'000;
+    int64_t fraction =
+        nanoseconds % 1'000'000'000;  // not by subtraction: seconds * 10^9 overflows near the ends
+    if (fraction < 0) fraction += 1'000'000'000;
     const int64_t days = FloorDiv(seconds, 86400);
     const int64_t secondOfDay = seconds - days * 86400;
     int64_t y;
