@@ -143,7 +143,7 @@ void SaveFolder::Load(const std::string& name, File& file) {
             file.entries.clear();
             spareTrouble = SaveDisk::SetAside(sparePath).empty()
                                ? fmt::format("its spare copy is {}", problem)
-                               : fmt::format("its spare copy is {} too, set aside", problem);
+                               : fmt::format("its spare copy is {} as well and was set aside", problem);
             break;
         case SaveDisk::ReadResult::Failed:
             spareTrouble = fmt::format("its spare copy could not be read ({})", error);
