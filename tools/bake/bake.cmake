@@ -40,7 +40,7 @@ function(qd_bake_require out)
     if(missing)
         list(REMOVE_DUPLICATES missing)
         string(REPLACE ";" ", " missing "${missing}")
-        set(text "asset bake: a tool is missing; install the Debian packages ${missing} (tools/install-packages)")
+        set(text "asset bake: a tool is missing, install the Debian packages ${missing} (tools/install-packages)")
         message(WARNING "${text}")
         set(${out} COMMAND ${CMAKE_COMMAND} -E echo "${text}" COMMAND ${CMAKE_COMMAND} -E false PARENT_SCOPE)
     else()
@@ -49,6 +49,8 @@ function(qd_bake_require out)
 endfunction()
 
 set(QD_BAKE_OUTPUTS "")
+set(QD_ATLAS_INDEXES "")
+set(QD_ATLAS_NAMES "")
 
 # --- Art -------------------------------------------------------------------------------------------
 file(GLOB QD_BAKE_ART_LIB_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/art/*.cpp)
@@ -96,7 +98,16 @@ foreach(dir IN LISTS QD_ATLAS_DIRS)
         DEPENDS ${records} ${settings} quiverdale-bake-art
         COMMENT "Packing atlas ${atlas}" VERBATIM)
     list(APPEND QD_BAKE_OUTPUTS ${index})
+    list(APPEND QD_ATLAS_INDEXES ${index})
+    list(APPEND QD_ATLAS_NAMES ${atlas})
 endforeach()
+set(QD_ART_PRUNED ${QD_BAKE_WORK}/art/pruned.stamp)
+add_custom_command(OUTPUT ${QD_ART_PRUNED}
+    COMMAND quiverdale-bake-art prune --out-dir ${QD_BAKED_DIR}/art ${QD_ATLAS_NAMES}
+    COMMAND ${CMAKE_COMMAND} -E touch ${QD_ART_PRUNED}
+    DEPENDS ${QD_ATLAS_INDEXES} quiverdale-bake-art
+    COMMENT "Removing baked art of deleted atlases" VERBATIM)
+list(APPEND QD_BAKE_OUTPUTS ${QD_ART_PRUNED})
 
 # --- Sound -----------------------------------------------------------------------------------------
 set(QD_BAKE_AUDIO ${CMAKE_CURRENT_LIST_DIR}/audio/bake_audio.py)

@@ -109,3 +109,24 @@ void BakeAtlas(const std::string& atlas, const AtlasSettings& settings,
     }
     WriteIndex(fs::path(outDir) / (atlas + ".yaml"), pageFiles, sortedSprites, layout);
 }
+
+void PruneAtlases(const std::string& outDir, const std::vector<std::string>& atlases) {
+    if (!fs::exists(outDir)) return;
+    std::set<std::string> keep(atlases.begin(), atlases.end());
+    std::vector<fs::path> stale;
+    for (const auto& entry : fs::directory_iterator(outDir)) {
+        const fs::path& path = entry.path();
+        std::string stem = path.stem().string();
+        bool ours = false;
+        if (path.extension() == ".yaml") ours = keep.contains(stem);
+        if (path.extension() == ".png") {
+            // A page is <atlas>-<n>.png.
+            size_t dash = stem.rfind('-');
+            bool numbered = dash != std::string::npos && dash + 1 < stem.size() &&
+                            stem.find_first_not_of("0123456789", dash + 1) == std::string::npos;
+            ours = numbered && keep.contains(stem.substr(0, dash));
+        }
+        if (!ours && entry.is_regular_file()) stale.push_back(path);
+    }
+    for (const fs::path& path : stale) fs::remove(path);
+}

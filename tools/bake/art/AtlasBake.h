@@ -9,3 +9,7 @@
 /// atlas left over from a larger earlier bake. `records` are the draw step's .sprite files.
 void BakeAtlas(const std::string& atlas, const AtlasSettings& settings,
                const std::vector<std::string>& records, const std::string& outDir);
+
+/// Removes indexes and pages in `outDir` that belong to none of `atlases`, so that art deleted from
+/// the sources does not linger in the game's files.
+void PruneAtlases(const std::string& outDir, const std::vector<std::string>& atlases);

@@ -66,6 +66,11 @@ int main(int argc, char** argv) {
     pack->add_option("--out-dir", outDir, "where the pages and the index go")->required();
     pack->add_option("records", records, ".sprite files from the draw step");
 
+    std::vector<std::string> atlases;
+    CLI::App* prune = app.add_subcommand("prune", "remove baked atlases whose art folder is gone");
+    prune->add_option("--out-dir", outDir, "the baked art folder")->required();
+    prune->add_option("atlases", atlases, "the atlases that still exist");
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*draw) Draw(svg, name, settings, rasteriser, record);
@@ -74,6 +79,7 @@ int main(int argc, char** argv) {
                 throw RecordError("'" + atlas + "' is not a plain atlas name");
             BakeAtlas(atlas, AtlasSettings::Load(settings), records, outDir);
         }
+        if (*prune) PruneAtlases(outDir, atlases);
     } catch (const std::exception& e) {
         std::cerr << "art bake: " << e.what() << "\n";
         return 1;

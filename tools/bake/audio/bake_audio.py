@@ -137,7 +137,7 @@ class Recipe:
                 try:
                     self._read(line)
                 except (ValueError, BakeError) as e:
-                    raise BakeError(f"{path}:{number}: {e}")
+                    raise BakeError(f"line {number}: {e}")
         if not self.layers:
             raise BakeError(f"{path}: the recipe has no layer")
         if self.loop and self.length:
@@ -291,6 +291,16 @@ def bake_index(args):
     with open(args.out + ".part", "w") as f:
         f.write("\n".join(lines) + "\n")
     os.replace(args.out + ".part", args.out)
+    prune(os.path.dirname(args.out), {os.path.normpath(f"{s['name']}.ogg") for s in sounds})
+
+
+def prune(folder, keep):
+    """Removes baked sounds whose source is gone, so that they do not linger in the game's files."""
+    for root, _, files in os.walk(folder):
+        for file in files:
+            relative = os.path.normpath(os.path.relpath(os.path.join(root, file), folder))
+            if file.endswith(".ogg") and relative not in keep:
+                os.remove(os.path.join(root, file))
 
 
 def main():
