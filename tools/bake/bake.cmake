@@ -165,11 +165,16 @@ add_custom_command(OUTPUT ${QD_SOUND_INDEX}
 list(APPEND QD_BAKE_OUTPUTS ${QD_SOUND_INDEX})
 
 add_custom_target(qd_bake ALL DEPENDS ${QD_BAKE_OUTPUTS})
-foreach(program quiverdale quiverdale-drive)
-    if(TARGET ${program})
-        add_dependencies(${program} qd_bake)
-    endif()
-endforeach()
+# Everything that runs the game needs the baked files beside it. Some of these programs are declared
+# after this file is read, so the link is made once the whole project has been read.
+function(qd_bake_attach)
+    foreach(program quiverdale quiverdale-drive quiverdale-tests quiverdale-content-check quiverdale-bench)
+        if(TARGET ${program})
+            add_dependencies(${program} qd_bake)
+        endif()
+    endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL qd_bake_attach)
 
 # --- Checks of the baked files ----------------------------------------------------------------------
 file(GLOB QD_BAKE_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/tests/*.cpp)
