@@ -28,12 +28,14 @@ void WriteIndex(const fs::path& path, const std::vector<std::string>& pages,
                 " pivot: fractions from the lower left.\n";
         file << "pages: [";
         for (size_t i = 0; i < pages.size(); ++i) file << (i ? ", " : "") << pages[i];
-        file << "]\nsprites:\n";
+        // Names are quoted so that none can read as another YAML value (a sprite called "null").
+        file << "]\nsprites:" << (sprites.empty() ? " {}\n" : "\n");
         for (size_t i = 0; i < sprites.size(); ++i) {
             const SpriteRecord& s = sprites[i];
             const PackLayout::Place& place = layout.places[i];
             file << fmt::format(
-                "  {}: {{page: {}, rect: [{}, {}, {}, {}], size: [{}, {}], pivot: [{}, {}], border: [{}, {}, "
+                "  \"{}\": {{page: {}, rect: [{}, {}, {}, {}], size: [{}, {}], pivot: [{}, {}], border: [{}, "
+                "{}, "
                 "{}, {}]}}\n",
                 s.name, place.page, place.x, place.y, s.pixelWidth, s.pixelHeight, s.size[0], s.size[1],
                 s.pivot[0], s.pivot[1], s.border[0], s.border[1], s.border[2], s.border[3]);

@@ -6,6 +6,12 @@
 #include <cmath>
 #include <fstream>
 
+namespace {
+// Scaling by the atlas's unit leaves float dust (44 * 0.1 is 4.4000000000000004); the index is read
+// by people too.
+double Tidy(double value) { return std::round(value * 1e6) / 1e6; }
+}  // namespace
+
 bool SpriteRecord::IsPlainName(const std::string& name) {
     if (name.empty() || name.front() == '/' || name.back() == '/' || name.front() == '.') return false;
     if (name.find("//") != std::string::npos || name.find("..") != std::string::npos) return false;
@@ -23,7 +29,7 @@ SpriteRecord SpriteRecord::Resolve(const std::string& name, const SvgRoot& svg,
         throw RecordError("'" + name + "' is not a plain sprite name (letters, digits, _ - . and / only)");
     SpriteRecord record;
     record.name = name;
-    record.size = {svg.width * settings.unit, svg.height * settings.unit};
+    record.size = {Tidy(svg.width * settings.unit), Tidy(svg.height * settings.unit)};
     // Rounding may stretch a sprite by under half a pixel; its size in units stays exact.
     record.pixelWidth = std::max(1, static_cast<int>(std::lround(record.size[0] * settings.pixelsPerUnit)));
     record.pixelHeight = std::max(1, static_cast<int>(std::lround(record.size[1] * settings.pixelsPerUnit)));
@@ -36,7 +42,7 @@ SpriteRecord SpriteRecord::Resolve(const std::string& name, const SvgRoot& svg,
         if (it->second.slice) slice = *it->second.slice;
     }
     if (slice) {
-        for (int i = 0; i < 4; ++i) record.border[i] = (*slice)[i] * settings.unit;
+        for (int i = 0; i < 4; ++i) record.border[i] = Tidy((*slice)[i] * settings.unit);
         if ((*slice)[0] < 0 || (*slice)[1] < 0 || (*slice)[2] < 0 || (*slice)[3] < 0 ||
             (*slice)[0] + (*slice)[2] > svg.width || (*slice)[1] + (*slice)[3] > svg.height)
             throw RecordError("the slice borders of '" + name + "' do not fit inside it");
@@ -63,8 +69,8 @@ SpriteRecord SpriteRecord::Load(const std::string& path) {
 
 void SpriteRecord::Save(const std::string& path) const {
     std::ofstream file(path, std::ios::trunc);
-    file << fmt::format("name: {}\nimage: {}\npixels: [{}, {}]\nsize: [{}, {}]\npivot: [{}, {}]\n", name,
-                        image, pixelWidth, pixelHeight, size[0], size[1], pivot[0], pivot[1]);
+    file << fmt::format("name: \"{}\"\nimage: \"{}\"\npixels: [{}, {}]\nsize: [{}, {}]\npivot: [{}, {}]\n",
+                        name, image, pixelWidth, pixelHeight, size[0], size[1], pivot[0], pivot[1]);
     file << fmt::format("border: [{}, {}, {}, {}]\n", border[0], border[1], border[2], border[3]);
     if (!file) throw RecordError(path + ": cannot be written");
 }

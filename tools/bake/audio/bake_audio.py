@@ -281,12 +281,12 @@ def bake_index(args):
             sounds.append(json.load(f))
     sounds.sort(key=lambda s: s["name"])
     lines = ["# Baked sounds. file: beside this index; seconds: decoded length; loop: plays seamlessly on repeat.",
-             "sounds:"]
+             "sounds:" if sounds else "sounds: {}"]
     for s in sounds:
         folder = os.path.dirname(s["name"])
         file = f"{folder}/{s['file']}" if folder else s["file"]
         loop = "true" if s["loop"] else "false"
-        lines.append(f"  {s['name']}: {{file: {file}, kind: {s['kind']}, seconds: {s['seconds']}, "
+        lines.append(f"  \"{s['name']}\": {{file: \"{file}\", kind: {s['kind']}, seconds: {s['seconds']}, "
                      f"channels: {s['channels']}, loop: {loop}}}")
     with open(args.out + ".part", "w") as f:
         f.write("\n".join(lines) + "\n")
@@ -323,6 +323,9 @@ def main():
     p.add_argument("infos", nargs="*")
     args = parser.parse_args()
     try:
+        # Names become keys in the index and look-ups in game code.
+        if args.command != "index" and not re.fullmatch(r"[A-Za-z0-9_\-]+(/[A-Za-z0-9_\-]+)*", args.name):
+            raise BakeError(f"'{args.name}' is not a plain sound name (letters, digits, _ and -)")
         if args.command == "music":
             bake_music(args)
         elif args.command == "sfx":
