@@ -183,7 +183,11 @@ if(QD_BAKE_TEST_SOURCES)
     target_link_libraries(quiverdale-bake-tests PRIVATE qd_bake_art GTest::gtest GTest::gtest_main)
     target_compile_definitions(quiverdale-bake-tests PRIVATE QD_CONTENT_DIR="${QD_CONTENT}")
     add_dependencies(quiverdale-bake-tests qd_bake)
-    enable_testing()
     include(GoogleTest)
     gtest_discover_tests(quiverdale-bake-tests DISCOVERY_TIMEOUT 60)
 endif()
+enable_testing()
+add_test(NAME bake-recipes
+    COMMAND Python3::Interpreter -m unittest discover -s ${CMAKE_CURRENT_LIST_DIR}/audio -p "*_test.py")
+# Not a byte-code cache in the source tree.
+set_tests_properties(bake-recipes PROPERTIES ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")
