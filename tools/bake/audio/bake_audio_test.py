@@ -7,7 +7,7 @@ import bake_audio
 
 # A fixed list in place of the installed sox's, so the check does not depend on its version.
 SOX_EFFECTS = bake_audio.RECIPE_EFFECTS | {"noiseprof", "noisered", "fir", "output#", "input#", "synth",
-                                          "remix", "stat", "spectrogram"}
+                                          "remix", "stat", "splice"}
 
 
 def read(text):
