@@ -1,0 +1,49 @@
+#pragma once
+// Test helpers: tones, and a loopback engine stepped like the game's frame loop, mixing as it goes.
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/SoundClip.h"
+
+inline std::shared_ptr<SoundClip> Tone(float hertz, float seconds, float amplitude = 0.5f, int rate = 44100) {
+    std::vector<float> samples(std::size_t(seconds * rate));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = amplitude * std::sin(2.0f * 3.14159265f * hertz * float(i) / float(rate));
+    return SoundClip::FromSamples(samples, 1, rate, "tone");
+}
+
+struct AudioRig {
+    static constexpr int Rate = AudioDevice::LoopbackRate;
+    AudioEngine engine{AudioOutput::Loopback};
+    std::vector<float> left;  // everything mixed so far, left channel
+
+    /// Runs frames of 1/60 s: the engine's update, then that much mixing.
+    void Run(float seconds, bool update = true) {
+        const int frames = int(std::lround(seconds * 60));
+        std::vector<float> stereo(std::size_t(Rate / 60) * 2);
+        for (int f = 0; f < frames; ++f) {
+            if (update) engine.Update(1.0f / 60, 1.0f / 60);
+            engine.Render(stereo);
+            for (std::size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);
+        }
+    }
+
+    /// Root mean square of the last `seconds` mixed.
+    float Rms(float seconds) const {
+        std::size_t n = std::min(left.size(), std::size_t(seconds * Rate));
+        double sum = 0;
+        for (std::size_t i = left.size() - n; i < left.size(); ++i) sum += double(left[i]) * left[i];
+        return n ? float(std::sqrt(sum / double(n))) : 0.0f;
+    }
+
+    /// Frequency of the last `seconds` mixed, from rising zero crossings.
+    float Frequency(float seconds) const {
+        std::size_t n = std::min(left.size(), std::size_t(seconds * Rate));
+        int crossings = 0;
+        for (std::size_t i = left.size() - n + 1; i < left.size(); ++i)
+            if (left[i - 1] < 0 && left[i] >= 0) ++crossings;
+        return float(crossings) / seconds;
+    }
+};
