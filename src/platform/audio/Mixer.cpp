@@ -49,9 +49,7 @@ bool Mixer::SetLevel(std::string_view parameter, float decibels) {
             found = true;
         }
     if (!found) return false;
-    for (Group& g : _groups) g.levels = 0;
-    for (const Parameter& p : _parameters) _groups[p.group].levels += p.value;
-    UpdateGains();
+    UpdateLevels();
     return true;
 }
 
@@ -63,12 +61,22 @@ std::optional<float> Mixer::Level(std::string_view parameter) const {
 
 float Mixer::GroupDecibels(int group) const {
     if (group < 0 || group >= int(_groups.size())) return 0;
+    if (_groups[group].muted || _groups[group].now <= Silence) return Silence;
     return std::clamp(_groups[group].now + _groups[group].levels, Silence, Loudest);
 }
 
 float Mixer::GroupGain(int group) const {
     if (group < 0 || group >= int(_groups.size())) return 1.0f;
     return _groups[group].gain;
+}
+
+void Mixer::UpdateLevels() {
+    for (Group& g : _groups) g.levels = 0, g.muted = false;
+    for (const Parameter& p : _parameters) {
+        _groups[p.group].levels += p.value;
+        _groups[p.group].muted |= p.value <= Silence;
+    }
+    UpdateGains();
 }
 
 void Mixer::UpdateGains() {

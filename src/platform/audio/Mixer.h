@@ -1,7 +1,8 @@
 #pragma once
 // A tree of mixer groups. Each group has a volume in decibels that snapshots set, blended over a
 // time; named levels (the settings sliders) add their decibels on top, so a slider never undoes a
-// snapshot and a snapshot never undoes a slider. A group's gain is its own times its parents'.
+// snapshot and a snapshot never undoes a slider. Either one at -80 dB silences the group whatever the
+// other adds. A group's gain is its own times its parents'.
 // The text format is described in docs/formats/audio.md.
 #include <memory>
 #include <optional>
@@ -61,6 +62,7 @@ private:
         float authored = 0;
         float from = 0, to = 0, now = 0;  // decibels of the running blend
         float levels = 0;                 // sum of the named levels on this group, decibels
+        bool muted = false;               // a named level on it is at silence
         float gain = 1;                   // with parents
     };
     struct Parameter {
@@ -74,6 +76,7 @@ private:
     };
     friend class MixerReader;
 
+    void UpdateLevels();
     void UpdateGains();
 
     std::string _name;

@@ -34,7 +34,7 @@ public:
         if (const YAML::Node snapshots = root["snapshots"]; snapshots && !ReadSnapshots(snapshots))
             return false;
         for (auto& g : _mixer._groups) g.from = g.to = g.now = g.authored;
-        _mixer.UpdateGains();
+        _mixer.UpdateLevels();
         return true;
     }
 
@@ -103,7 +103,6 @@ private:
             }
             p.group = _mixer.FindGroup(group);
             if (p.group < 0) return Fail("level '" + p.name + "' names no group of this mixer");
-            _mixer._groups[p.group].levels += p.value;
             _mixer._parameters.push_back(p);
         }
         return true;
