@@ -1,7 +1,9 @@
 #pragma once
 // Test helpers: tones, and a loopback engine stepped like the game's frame loop, mixing as it goes.
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioEngine.h"
@@ -12,6 +14,25 @@ inline std::shared_ptr<SoundClip> Tone(float hertz, float seconds, float amplitu
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = amplitude * std::sin(2.0f * 3.14159265f * hertz * float(i) / float(rate));
     return SoundClip::FromSamples(samples, 1, rate, "tone");
+}
+
+/// A 16-bit mono WAV file of a tone, as bytes.
+inline std::string ToneWav(float hertz, float seconds, int rate = 22050) {
+    const auto frames = std::uint32_t(seconds * rate);
+    std::string out;
+    auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.push_back(char((v >> (8 * i)) & 0xff));
+    };
+    out += "RIFF";
+    put(36 + frames * 2, 4);
+    out += "WAVEfmt ";
+    put(16, 4), put(1, 2), put(1, 2), put(std::uint32_t(rate), 4), put(std::uint32_t(rate) * 2, 4), put(2, 2),
+        put(16, 2);
+    out += "data";
+    put(frames * 2, 4);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        put(std::uint16_t(std::int16_t(12000 * std::sin(2 * 3.14159265 * hertz * i / rate))), 2);
+    return out;
 }
 
 struct AudioRig {
