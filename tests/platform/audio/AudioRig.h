@@ -38,7 +38,7 @@ inline std::string ToneWav(float hertz, float seconds, int rate = 22050) {
 struct AudioRig {
     static constexpr int Rate = AudioDevice::LoopbackRate;
     AudioEngine engine{AudioOutput::Loopback};
-    std::vector<float> left;  // everything mixed so far, left channel
+    std::vector<float> left, right;  // everything mixed so far
 
     /// Runs frames of 1/60 s: the engine's update, then that much mixing.
     void Run(float seconds, bool update = true) {
@@ -47,15 +47,17 @@ struct AudioRig {
         for (int f = 0; f < frames; ++f) {
             if (update) engine.Update(1.0f / 60, 1.0f / 60);
             engine.Render(stereo);
-            for (std::size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);
+            for (std::size_t i = 0; i < stereo.size(); i += 2)
+                left.push_back(stereo[i]), right.push_back(stereo[i + 1]);
         }
     }
 
-    /// Root mean square of the last `seconds` mixed.
-    float Rms(float seconds) const {
-        std::size_t n = std::min(left.size(), std::size_t(seconds * Rate));
+    /// Root mean square of the last `seconds` mixed, of the left channel unless told.
+    float Rms(float seconds, const std::vector<float>* channel = nullptr) const {
+        const std::vector<float>& c = channel ? *channel : left;
+        std::size_t n = std::min(c.size(), std::size_t(seconds * Rate));
         double sum = 0;
-        for (std::size_t i = left.size() - n; i < left.size(); ++i) sum += double(left[i]) * left[i];
+        for (std::size_t i = c.size() - n; i < c.size(); ++i) sum += double(c[i]) * c[i];
         return n ? float(std::sqrt(sum / double(n))) : 0.0f;
     }
 

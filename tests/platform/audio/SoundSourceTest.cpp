@@ -155,3 +155,26 @@ TEST(RenderedSource, OneShotsLayerOverTheClip) {
     rig.Run(0.5f);
     EXPECT_NEAR(rig.Rms(0.1f), alone, alone * 0.05f);
 }
+
+TEST(RenderedSource, PlacedSoundsPanTowardsTheirSide) {
+    AudioRig rig;
+    SoundSource source(rig.engine);
+    source.clip = Tone(440, 1.0f);
+    source.loop = true;
+    source.maxDistance = 1000;
+    source.Play();
+    struct Case {
+        float x, blend;
+        int side;  // -1 left louder, 0 even, 1 right louder
+    };
+    for (Case c : {Case{40, 1, 1}, Case{-40, 1, -1}, Case{40, 0, 0}, Case{0, 1, 0}}) {
+        source.position = Vec3(c.x, 0, 0);
+        source.spatialBlend = c.blend;
+        rig.Run(0.2f);
+        const float l = rig.Rms(0.1f), r = rig.Rms(0.1f, &rig.right);
+        if (c.side == 0)
+            EXPECT_NEAR(l, r, 0.01f) << "at " << c.x << ", blend " << c.blend;
+        else
+            EXPECT_GT(c.side * (r - l), 0.1f) << "at " << c.x << ", blend " << c.blend;
+    }
+}
