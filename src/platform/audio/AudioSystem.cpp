@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "platform/AudioClip.h"
 #include "platform/AudioListener.h"
 #include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
+#include "platform/ContentCheck.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/audio/Mixer.h"
@@ -117,5 +120,18 @@ void RegisterAudioTypes() {
         int index = mixer->Engine()->FindSnapshot(name);
         if (index < 0) throw ContentError("the mixer '" + mixerPath + "' has no snapshot '" + name + "'");
         return std::make_unique<MixerSnapshot>(mixer, index);
+    });
+    ContentCheck::Add("mixers", [](std::vector<std::string>& problems) {
+        for (std::string path : Resources::List("audio", ".yaml")) {
+            if (!path.ends_with(".mixer")) continue;
+            path.resize(path.size() - 6);
+            std::string error;
+            std::string file = Resources::ContentRoot() + "/audio/" + path + ".mixer.yaml";
+            std::ifstream in(file);
+            std::stringstream text;
+            text << in.rdbuf();
+            if (!Mixer::Parse(text.str(), path, error))
+                problems.push_back("audio/" + path + ".mixer.yaml: " + error);
+        }
     });
 }

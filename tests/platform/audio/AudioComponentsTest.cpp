@@ -5,6 +5,7 @@
 #include "platform/AudioListener.h"
 #include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
+#include "platform/ContentCheck.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioRig.h"
@@ -100,4 +101,14 @@ TEST_F(AudioInScene, MissingSoundsAndMixerPartsAreContentErrors) {
     Log::SetQuiet(true);
     EXPECT_THROW(Resources::Load<AudioClip>("sfx/broken"), ContentError);
     Log::SetQuiet(false);
+}
+
+TEST_F(AudioInScene, TheContentCheckReadsEveryMixer) {
+    Write("audio/broken.mixer.yaml", "groups: {A: {volume: loud}}\n");
+    std::vector<std::string> problems = ContentCheck::Run();
+    Log::SetQuiet(false);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("audio/broken.mixer.yaml: the volume of 'A' is not a number"),
+              std::string::npos)
+        << problems[0];
 }
