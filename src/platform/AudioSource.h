@@ -25,6 +25,12 @@ public:
     AudioSource();
     ~AudioSource() override;
 
+    /// The object's audio source, added when it has none.
+    static AudioSource& OnObject(SceneObject& object);
+    /// Sets the source up as a sound placed in the world, the way level pieces want theirs: not
+    /// playing on creation, fully positional, linear roll-off between the distances, sent to `group`.
+    void MakePositional(float nearDistance, float farDistance, MixerGroup* group);
+
     /// Plays the clip from its start; nothing while the component is not active.
     void Play();
     /// Plays `sound` once over whatever plays here, at `volumeScale` times the volume.

@@ -1,6 +1,6 @@
 #pragma once
-// The sound output: a real device, a loopback device that mixes into memory on request (tests and
-// the driver's recordings), or nothing. Without a device every source still keeps its own clock, so
+// The sound output: a real device, a loopback device that mixes into memory on request (tests), or
+// nothing. Without a device every source still keeps its own clock, so
 // the game behaves the same with or without sound.
 #include <span>
 #include <string>

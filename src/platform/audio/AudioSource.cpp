@@ -11,6 +11,20 @@ AudioSource::~AudioSource() {
     if (AudioSystem* system = AudioSystem::Find()) system->Remove(this);
 }
 
+AudioSource& AudioSource::OnObject(SceneObject& object) {
+    if (auto* source = object.GetComponent<AudioSource>()) return *source;
+    return *object.AddComponent<AudioSource>();
+}
+
+void AudioSource::MakePositional(float nearDistance, float farDistance, MixerGroup* group) {
+    playOnCreation = false;
+    spatialBlend = 1;
+    minDistance = nearDistance;
+    maxDistance = farDistance;
+    rolloff = AudioRolloff::Linear;
+    output = group;
+}
+
 void AudioSource::OnCreate() {
     AudioSystem* system = AudioSystem::Find();
     if (!system || _sound) return;

@@ -112,3 +112,24 @@ TEST_F(AudioInScene, TheContentCheckReadsEveryMixer) {
               std::string::npos)
         << problems[0];
 }
+
+TEST_F(AudioInScene, APositionalSourceIsFoundOrAddedOnce) {
+    SceneObject* ear = scene->Find("Ear");
+    AudioSource& added = AudioSource::OnObject(*ear);
+    EXPECT_EQ(&AudioSource::OnObject(*ear), &added);
+    EXPECT_EQ(&AudioSource::OnObject(*scene->Find("Hum")), hum);
+    added.MakePositional(10, 40, Resources::Load<MixerGroup>("main#Effects"));
+    added.clip = hum->clip;
+    added.loop = true;
+    Frames(1);
+    EXPECT_FALSE(added.IsPlaying());
+    scene->Find("Hum")->SetPosition({25, 0, 0});
+    added.Play();
+    Frames(1);
+    EXPECT_TRUE(added.IsPlaying());
+    EXPECT_NEAR(added.Loudness(), 1.0f, 1e-3) << "the listener's own object, at distance 0";
+    ear->SetPosition({-15, 0, 0});  // listener and source move together
+    Frames(1);
+    EXPECT_NEAR(added.Loudness(), 1.0f, 1e-3);
+    EXPECT_NEAR(hum->Loudness(), 0.25f, 1e-3) << "40 units from the listener, between 10 and 50";
+}
