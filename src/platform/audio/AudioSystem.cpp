@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSystem.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -104,6 +105,23 @@ void RegisterAudioTypes() {
         if (file.empty()) return nullptr;
         std::shared_ptr<Mixer> mixer = Mixer::Load(file);
         if (!mixer) throw ContentError("the mixer '" + std::string(path) + "' is malformed; see the log");
+        if (!mixer->OutputName().empty()) {
+            // A mixer loads the one it sends to; one that comes back here is a circle.
+            static std::vector<std::string> loading;
+            if (std::find(loading.begin(), loading.end(), path) != loading.end())
+                throw ContentError("the mixer '" + std::string(path) + "' sends its sound round in a circle");
+            loading.emplace_back(path);
+            MixerGroup* to = nullptr;
+            try {
+                to = Resources::Load<MixerGroup>(mixer->OutputName());
+            } catch (...) {
+                loading.pop_back();
+                throw;
+            }
+            loading.pop_back();
+            if (!mixer->SetOutput(to->Mixer().Engine(), to->Index()))
+                throw ContentError("the mixer '" + std::string(path) + "' sends its sound round in a circle");
+        }
         if (AudioSystem* system = AudioSystem::Find()) system->Engine().AddMixer(mixer);
         return std::make_unique<AudioMixer>(std::move(mixer));
     });

@@ -67,7 +67,15 @@ float Mixer::GroupDecibels(int group) const {
 
 float Mixer::GroupGain(int group) const {
     if (group < 0 || group >= int(_groups.size())) return 1.0f;
-    return _groups[group].gain;
+    return _output ? _groups[group].gain * _output->GroupGain(_outputGroup) : _groups[group].gain;
+}
+
+bool Mixer::SetOutput(std::shared_ptr<const Mixer> mixer, int group) {
+    for (const Mixer* m = mixer.get(); m; m = m->_output.get())
+        if (m == this) return false;
+    _output = std::move(mixer);
+    _outputGroup = group;
+    return true;
 }
 
 void Mixer::UpdateLevels() {

@@ -52,8 +52,15 @@ public:
 
     /// A group's volume in decibels as snapshots and levels leave it, without its parents.
     float GroupDecibels(int group) const;
-    /// Linear gain of a group, parents included; 1 for an index out of range (no group).
+    /// Linear gain of a group, parents included (and the group this mixer sends to, if any); 1 for
+    /// an index out of range (no group).
     float GroupGain(int group) const;
+
+    /// "mixer#group" this mixer's sound goes on to, as written; empty for straight out.
+    const std::string& OutputName() const { return _outputName; }
+    /// Sends this mixer's sound through a group of another mixer. False, changing nothing, when that
+    /// would send the sound round in a circle.
+    bool SetOutput(std::shared_ptr<const Mixer> mixer, int group);
 
 private:
     struct Group {
@@ -81,6 +88,9 @@ private:
 
     std::string _name;
     Clock _clock = Clock::Game;
+    std::string _outputName;
+    std::shared_ptr<const Mixer> _output;
+    int _outputGroup = -1;
     std::vector<Group> _groups;
     std::vector<Parameter> _parameters;
     std::vector<Snapshot> _snapshots;

@@ -15,7 +15,7 @@ public:
         if (!root.IsMap()) return Fail("a mixer is a map with groups, levels and snapshots");
         for (const auto& entry : root) {
             std::string key = entry.first.as<std::string>();
-            if (key != "clock" && key != "groups" && key != "levels" && key != "snapshots")
+            if (key != "clock" && key != "output" && key != "groups" && key != "levels" && key != "snapshots")
                 return Fail("unknown entry '" + key + "'");
         }
         if (const YAML::Node clock = root["clock"]) {
@@ -26,6 +26,12 @@ public:
                 _mixer._clock = Mixer::Clock::Real;
             else
                 return Fail("clock is 'game' or 'real'");
+        }
+        if (const YAML::Node output = root["output"]) {
+            std::string value = output.IsScalar() ? output.as<std::string>() : "";
+            if (value.find('#') == std::string::npos || value.front() == '#' || value.back() == '#')
+                return Fail("output names a group of another mixer: mixer#group");
+            _mixer._outputName = value;
         }
         const YAML::Node groups = root["groups"];
         if (!groups || !groups.IsMap() || groups.size() == 0) return Fail("a mixer needs at least one group");

@@ -133,3 +133,19 @@ TEST_F(AudioInScene, APositionalSourceIsFoundOrAddedOnce) {
     EXPECT_NEAR(added.Loudness(), 1.0f, 1e-3);
     EXPECT_NEAR(hum->Loudness(), 0.25f, 1e-3) << "40 units from the listener, between 10 and 50";
 }
+
+TEST_F(AudioInScene, AMixerCanSendItsSoundThroughAnothersGroup) {
+    Write("audio/jetpack.mixer.yaml", "output: main#Effects\ngroups: {Jetpack: {volume: -6}}\n");
+    Write("audio/a.mixer.yaml", "output: b#B\ngroups: {A: }\n");
+    Write("audio/b.mixer.yaml", "output: a#A\ngroups: {B: }\n");
+    Write("audio/self.mixer.yaml", "output: self#S\ngroups: {S: }\n");
+    auto* jetpack = Resources::Load<MixerGroup>("jetpack#Jetpack");
+    EXPECT_NEAR(jetpack->Gain(), std::pow(10.0f, -6 / 20.0f), 1e-4);
+    Resources::Load<AudioMixer>("main")->SetLevel("sfxVol", -6);
+    EXPECT_NEAR(jetpack->Gain(), std::pow(10.0f, -12 / 20.0f), 1e-4)
+        << "the effects slider reaches the jetpack";
+    Resources::Load<MixerSnapshot>("main#quiet")->BlendTo(0);
+    EXPECT_EQ(jetpack->Gain(), 0.0f);
+    for (const char* circle : {"a", "b", "self"})
+        EXPECT_THROW(Resources::Load<AudioMixer>(circle), ContentError) << circle;
+}

@@ -95,6 +95,7 @@ TEST(Mixer, MalformedDescriptionsSayWhatIsWrong) {
              Case{"groups: {A: }\nsnapshots: {s: {B: 0}}", "no group 'B'"},
              Case{"groups: {A: }\nclock: sometimes", "clock"},
              Case{"groups: {A: }\nmusic: yes", "unknown entry 'music'"},
+             Case{"groups: {A: }\noutput: main", "mixer#group"},
              Case{"groups: [A, B", ""},  // not YAML at all
          }) {
         std::string error;
@@ -141,4 +142,14 @@ TEST(Mixer, BlendsFollowTheClockTheyName) {
     engine.Update(0.005f, 0.5f);  // time scale 0.01, as in the pause menu
     EXPECT_NEAR(game->GroupDecibels(0), -0.4f, 1e-4);
     EXPECT_NEAR(real->GroupDecibels(0), -40, 1e-4);
+}
+
+TEST(Mixer, SendsThroughAnotherMixerButNeverInACircle) {
+    auto main = Parse("groups: {Effects: {volume: -6}}");
+    auto jetpack = Parse("groups: {Jetpack: {volume: -6}}");
+    EXPECT_TRUE(jetpack->SetOutput(main, 0));
+    EXPECT_NEAR(jetpack->GroupGain(0), Db(-12), 1e-5);
+    EXPECT_FALSE(main->SetOutput(jetpack, 0));
+    EXPECT_FALSE(main->SetOutput(main, 0));
+    EXPECT_NEAR(main->GroupGain(0), Db(-6), 1e-5);
 }
