@@ -45,7 +45,7 @@ bool Mixer::SetLevel(std::string_view parameter, float decibels) {
     bool found = false;
     for (Parameter& p : _parameters)
         if (p.name == parameter) {
-            p.value = std::clamp(decibels, Silence, Loudest);
+            p.value = std::isnan(decibels) ? Silence : std::clamp(decibels, Silence, Loudest);
             found = true;
         }
     if (!found) return false;

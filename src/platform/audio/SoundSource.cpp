@@ -2,8 +2,15 @@
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
+
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/SoundClip.h"
+
+namespace {
+// Pitch as the clock and the device take it: 0..10, and NaN as 1.
+float Speed(float pitch) { return std::isnan(pitch) ? 1.0f : std::clamp(pitch, 0.0f, 10.0f); }
+}  // namespace
 
 SoundSource::SoundSource(AudioEngine& engine) : _engine(&engine) { engine.Attach(this); }
 
@@ -34,7 +41,8 @@ void SoundSource::PlayOnce(std::shared_ptr<const SoundClip> sound, float volumeS
         for (int i = 2; i < MaxVoices; ++i)
             if (_voices[i].Time() > slot->Time()) slot = &_voices[i];
     }
-    slot->Start(_engine, std::move(sound), 0, false, std::max(volumeScale, 0.0f));
+    slot->Start(_engine, std::move(sound), 0, false,
+                std::isfinite(volumeScale) ? std::max(volumeScale, 0.0f) : 0.0f);
     ApplyAll();
 }
 
@@ -67,7 +75,7 @@ float SoundSource::Time() const { return _voices[0].IsActive() ? float(_voices[0
 
 void SoundSource::SetTime(float seconds) {
     float length = clip ? clip->Length() : 0.0f;
-    seconds = std::clamp(seconds, 0.0f, length);
+    seconds = std::isnan(seconds) ? 0.0f : std::clamp(seconds, 0.0f, length);
     if (_voices[0].IsActive())
         _voices[0].Seek(seconds);
     else
@@ -88,7 +96,7 @@ void SoundSource::Update(float seconds) {
     Voice& main = _voices[0];
     if (main.IsActive() && main.Clip() != clip.get()) main.Stop();
     if (main.IsActive()) main.SetLoop(loop);
-    const double played = double(seconds) * std::clamp(pitch, 0.0f, 10.0f);
+    const double played = double(seconds) * Speed(pitch);
     for (Voice& v : _voices)
         if (v.IsActive() && !v.Advance(played)) v.Stop();
     ApplyAll();
@@ -101,11 +109,12 @@ void SoundSource::ApplyAll() {
     const float distance = glm::length(offset);
     const float near = std::max(minDistance, 0.0f);
     float rolloff = 1;
-    if (distance >= maxDistance)
+    if (!(distance < maxDistance))  // a position gone to NaN is out of hearing too
         rolloff = 0;
     else if (distance > near)
         rolloff = (maxDistance - distance) / (maxDistance - near);
     _loudness = std::clamp(volume, 0.0f, 1.0f) * output.Gain() * (1 - blend + blend * rolloff);
+    if (!std::isfinite(_loudness)) _loudness = 0;  // a NaN setting mutes rather than reaching the device
 
     // Panning: straight ahead for a sound that is not placed, towards the source as it is. World +x
     // is the listener's right, +y up, and +z (into the screen) ahead, which is -z for the device.
@@ -116,7 +125,7 @@ void SoundSource::ApplyAll() {
     pan = length > 1e-4f ? pan / length : ahead;
     const float direction[3] = {pan.x, pan.y, pan.z};
 
-    const float speed = std::clamp(pitch, 0.0f, 10.0f);
+    const float speed = Speed(pitch);
     for (Voice& v : _voices)
         if (v.IsActive()) v.Apply(_loudness * v.Scale(), speed, direction);
 }

@@ -62,6 +62,8 @@ TEST(Mixer, GroupsLevelsAndSnapshotsMultiplyDownTheTree) {
     EXPECT_EQ(mixer->GroupGain(jetpack), 0.0f);
     mixer->BlendTo(mixer->FindSnapshot("normal"), 0);
     EXPECT_NEAR(mixer->GroupGain(music), Db(14), 1e-4);
+    mixer->SetLevel("musicVol", std::nanf(""));  // a slider's log of 0 gone wrong
+    EXPECT_EQ(mixer->Level("musicVol"), Mixer::Silence);
     mixer->SetLevel("musicVol", -200);  // a slider at 0
     EXPECT_EQ(mixer->Level("musicVol"), Mixer::Silence);
     mixer->BlendTo(mixer->FindSnapshot("quietMusic"), 0);

@@ -92,6 +92,31 @@ TEST_F(SilentSource, PlaysOnCreationOnlyWhenAskedAndNotWhileOff) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(SilentSource, NonsenseSettingsMuteInsteadOfReachingTheDevice) {
+    source.clip = Tone(440, 1.0f);
+    source.Play();
+    for (float nonsense : {std::nanf(""), INFINITY}) {
+        source.volume = 1;
+        source.spatialBlend = 1;
+        source.position = Vec3(nonsense, 0, 0);
+        Step(0.01f);
+        EXPECT_EQ(source.Loudness(), 0.0f) << nonsense;
+        source.position = Vec3(0);
+        source.volume = nonsense;
+        Step(0.01f);
+        EXPECT_LE(source.Loudness(), 1.0f) << nonsense;
+        EXPECT_FALSE(std::isnan(source.Loudness())) << nonsense;
+    }
+    source.volume = 1;
+    source.loop = true;
+    source.pitch = std::nanf("");
+    Step(0.25f);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_FALSE(std::isnan(source.Time()));
+    source.SetTime(std::nanf(""));
+    EXPECT_EQ(source.Time(), 0.0f);
+}
+
 TEST_F(SilentSource, OutlivingTheEngineIsHarmless) {
     auto gone = std::make_unique<AudioEngine>(AudioOutput::Silent);
     SoundSource orphan(*gone);
