@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-/// -80 dB and below is silence; 0 dB is unity.
+/// -80 dB and below is silence; 0 dB leaves the sound as it is.
 float DecibelsToGain(float decibels);
 
 class Mixer {
