@@ -5,12 +5,17 @@
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/save/SaveSystem.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
     RegisterRecord<Application>("Application");
     RegisterRecord<Screen>("Screen");
+    RegisterAudioTypes();
 }
 
-void InstallPlatformSystems(App& app) { app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir)); }
+void InstallPlatformSystems(App& app) {
+    app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
+    app.AddSystem(std::make_unique<AudioSystem>());
+}
