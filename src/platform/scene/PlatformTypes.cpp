@@ -7,15 +7,18 @@
 #include "platform/Time.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/save/SaveSystem.h"
+#include "platform/services/ServiceSystem.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
     RegisterRecord<Application>("Application");
     RegisterRecord<Screen>("Screen");
     RegisterAudioTypes();
+    RegisterServiceTypes();
 }
 
 void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
     app.AddSystem(std::make_unique<AudioSystem>());
+    InstallServiceSystem(app);
 }
