@@ -3,8 +3,8 @@
 // and the tutorial. Kept on the device in analytics/engine.jsonl under the user's data folder, one JSON
 // object a line (see AnalyticsLog); nothing is sent anywhere.
 //
-//   EngineAnalytics::CustomEvent("GameSession", {{"Session Count", int64_t{3}}, {"Session UseEnergy", true}});
-//   EngineAnalytics::TutorialStep(1, "End Cinematic");
+//   EngineAnalytics::CustomEvent("GameSession", {{"Session Count", int64_t{3}}, {"Session UseEnergy",
+//   true}}); EngineAnalytics::TutorialStep(1, "End Cinematic");
 #include <string_view>
 
 #include "platform/services/AnalyticsLog.h"

@@ -21,8 +21,8 @@ ENUM(ScoreOrder, HighFirst, LowFirst)
 
 struct LeaderboardScore {
     int64_t value = 0;
-    int rank = 0;          // 1 for the best
-    int64_t date = 0;      // seconds since 1970, UTC
+    int rank = 0;      // 1 for the best
+    int64_t date = 0;  // seconds since 1970, UTC
     std::string player = "You";
 };
 

@@ -20,7 +20,8 @@ public:
     static void Describe(Type<ModalPopup>& type);
 
     ModalPopup() = default;
-    ModalPopup(std::string title, std::string message) : _title(std::move(title)), _message(std::move(message)) {}
+    ModalPopup(std::string title, std::string message)
+        : _title(std::move(title)), _message(std::move(message)) {}
     ModalPopup& AddAction(std::string label, std::function<void()> action);
     ModalPopup& SetDismissListener(std::function<void()> listener);
     /// Shows a copy of this dialog; one already shown is dismissed first.

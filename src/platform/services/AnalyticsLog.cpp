@@ -13,7 +13,8 @@
 #include "platform/SaveStore.h"
 #include "platform/Time.h"
 
-AnalyticsLog::AnalyticsLog(std::string path, size_t limitBytes) : _path(std::move(path)), _limit(limitBytes) {}
+AnalyticsLog::AnalyticsLog(std::string path, size_t limitBytes)
+    : _path(std::move(path)), _limit(limitBytes) {}
 
 AnalyticsLog& AnalyticsLog::InDataFolder(std::string_view fileName) {
     // One log per file, made again when the data folder moves (each test app has its own).
@@ -29,11 +30,21 @@ void AnalyticsLog::WriteJsonString(std::string& out, std::string_view text) {
     out += '"';
     for (unsigned char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 // Control characters would break the line structure or the JSON; bytes above 127
                 // pass through, as the game's own text is UTF-8.

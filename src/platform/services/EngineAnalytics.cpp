@@ -1,6 +1,5 @@
 #include "platform/EngineAnalytics.h"
 
-
 AnalyticsLog& EngineAnalytics::File() { return AnalyticsLog::InDataFolder("engine.jsonl"); }
 
 bool EngineAnalytics::CustomEvent(std::string_view name, const AnalyticsFields& fields) {
@@ -26,4 +25,3 @@ bool EngineAnalytics::TutorialComplete(const AnalyticsFields& fields) {
 bool EngineAnalytics::FirstInteraction(std::string_view actionName, const AnalyticsFields& fields) {
     return File().Append("first_interaction", {{"name", std::string(actionName)}}, fields);
 }
-

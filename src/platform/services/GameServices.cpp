@@ -78,7 +78,9 @@ void GameServices::Describe(Type<GameServices>& type) {
     type.FIELD(shownBoard).ACTION(ShowLeaderboardUI).ACTION(CloseLeaderboardUI);
 }
 
-std::string GameServices::FilePath() { return (std::filesystem::path(SaveStore::Folder()) / "scores.txt").string(); }
+std::string GameServices::FilePath() {
+    return (std::filesystem::path(SaveStore::Folder()) / "scores.txt").string();
+}
 
 void GameServices::SetOrder(std::string_view id, ScoreOrder order) { Orders()[std::string(id)] = order; }
 

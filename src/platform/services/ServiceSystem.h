@@ -1,7 +1,7 @@
 #pragma once
-// The services in the frame. Completions of the services (a score reported, scores loaded) run at the start of the next frame,
-// never inside the call that asked, so a caller is never re-entered half-way. A completion whose owner
-// has been destroyed by then is dropped. Without an app there is no next frame: it runs at once.
+// The services in the frame. Completions of the services (a score reported, scores loaded) run at the start
+// of the next frame, never inside the call that asked, so a caller is never re-entered half-way. A completion
+// whose owner has been destroyed by then is dropped. Without an app there is no next frame: it runs at once.
 #include <functional>
 #include <vector>
 

@@ -39,7 +39,8 @@ std::string SocialShare::Share(ShareApp app, std::string_view text, int width, i
     // Two shares in one second get their own names.
     fs::path base;
     for (int n = 0;; ++n) {
-        base = folder / (n == 0 ? fmt::format("{}-{}", stamp, appName) : fmt::format("{}-{}-{}", stamp, appName, n));
+        base = folder /
+               (n == 0 ? fmt::format("{}-{}", stamp, appName) : fmt::format("{}-{}-{}", stamp, appName, n));
         if (!fs::exists(base.string() + ".png") && !fs::exists(base.string() + ".txt")) break;
     }
     const std::string png = base.string() + ".png", txt = base.string() + ".txt";

@@ -32,36 +32,41 @@ protected:
 }  // namespace
 
 TEST_F(Services, AnalyticsWriteOneJsonObjectALineWithFieldsEscaped) {
-    EXPECT_TRUE(EngineAnalytics::CustomEvent(
-        "GameSession", {{"Session Count", int64_t{3}},
-                        {"Session PlayTime", 12.5},
-                        {"Session UseEnergy", true},
-                        {"Session Version", std::string("0.1 \"beta\"\n\x01")}}));
+    EXPECT_TRUE(EngineAnalytics::CustomEvent("GameSession",
+                                             {{"Session Count", int64_t{3}},
+                                              {"Session PlayTime", 12.5},
+                                              {"Session UseEnergy", true},
+                                              {"Session Version", std::string("0.1 \"beta\"\n\x01")}}));
     EXPECT_TRUE(EngineAnalytics::TutorialStep(1, "End Cinematic"));
-    EXPECT_TRUE(UsageAnalytics::LevelEnd("level 4", std::nullopt, false, {{"EndCause", std::string("InGameQuit")}}));
+    EXPECT_TRUE(
+        UsageAnalytics::LevelEnd("level 4", std::nullopt, false, {{"EndCause", std::string("InGameQuit")}}));
     EXPECT_TRUE(UsageAnalytics::LevelEnd("level 4", std::nan(""), true));
 
     auto engine = Lines(EngineAnalytics::File().Path());
     ASSERT_EQ(engine.size(), 2u);
     EXPECT_NE(engine[0].find(R"("event":"GameSession")"), std::string::npos);
-    EXPECT_NE(engine[0].find(R"("fields":{"Session Count":3,"Session PlayTime":12.5,"Session UseEnergy":true,)"
-                             R"("Session Version":"0.1 \"beta\"\n\u0001"}})"),
-              std::string::npos)
+    EXPECT_NE(
+        engine[0].find(R"("fields":{"Session Count":3,"Session PlayTime":12.5,"Session UseEnergy":true,)"
+                       R"("Session Version":"0.1 \"beta\"\n\u0001"}})"),
+        std::string::npos)
         << engine[0];
     EXPECT_NE(engine[1].find(R"("step":1,"name":"End Cinematic")"), std::string::npos);
 
     auto usage = Lines(UsageAnalytics::File().Path());
     ASSERT_EQ(usage.size(), 2u);
-    EXPECT_NE(usage[0].find(R"("level":"level 4","success":false,"score":null,"fields":{"EndCause":"InGameQuit"})"),
-              std::string::npos)
+    EXPECT_NE(
+        usage[0].find(R"("level":"level 4","success":false,"score":null,"fields":{"EndCause":"InGameQuit"})"),
+        std::string::npos)
         << usage[0];
-    EXPECT_NE(usage[1].find(R"("score":null)"), std::string::npos) << "a score that is not a number stays valid JSON";
+    EXPECT_NE(usage[1].find(R"("score":null)"), std::string::npos)
+        << "a score that is not a number stays valid JSON";
     EXPECT_EQ(std::filesystem::path(usage[0].empty() ? "" : UsageAnalytics::File().Path()).parent_path(),
               std::filesystem::path(SaveStore::Folder()) / "analytics");
 }
 
 TEST_F(Services, AnalyticsFileStaysWithinItsBound) {
-    const std::string path = (std::filesystem::path(SaveStore::Folder()) / "analytics" / "bounded.jsonl").string();
+    const std::string path =
+        (std::filesystem::path(SaveStore::Folder()) / "analytics" / "bounded.jsonl").string();
     AnalyticsLog log(path, 1000);
     for (int i = 0; i < 100; ++i) ASSERT_TRUE(log.Append("tick", {{"n", int64_t{i}}}, {}));
     EXPECT_LE(std::filesystem::file_size(path), 1000u);
@@ -69,18 +74,21 @@ TEST_F(Services, AnalyticsFileStaysWithinItsBound) {
     auto lines = Lines(path);
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find(R"("n":99)"), std::string::npos) << "the newest events are kept";
-    EXPECT_FALSE(log.Append("huge", {}, {{"text", std::string(2000, 'x')}})) << "an event larger than the bound";
+    EXPECT_FALSE(log.Append("huge", {}, {{"text", std::string(2000, 'x')}}))
+        << "an event larger than the bound";
     EXPECT_LE(std::filesystem::file_size(path), 1000u);
 }
 
 TEST_F(Services, ScoresAreStoredRankedAndCompletedAtTheNextFrame) {
     GameServices::SetOrder("Time: Level 3", ScoreOrder::LowFirst);
     std::vector<std::string> order;
-    GameServices::ReportScore(4200, "LeaderTest", [&](bool ok) { order.push_back(ok ? "reported" : "failed"); });
+    GameServices::ReportScore(4200, "LeaderTest",
+                              [&](bool ok) { order.push_back(ok ? "reported" : "failed"); });
     GameServices::ReportScore(9100, "LeaderTest");
     GameServices::ReportScore(30500, "Time: Level 3");
     GameServices::ReportScore(28250, "Time: Level 3");
-    GameServices::ReportScore(1, "bad\tid", [&](bool ok) { order.push_back(ok ? "bad reported" : "bad failed"); });
+    GameServices::ReportScore(1, "bad\tid",
+                              [&](bool ok) { order.push_back(ok ? "bad reported" : "bad failed"); });
     EXPECT_TRUE(order.empty()) << "never inside the call";
     auto board = GameServices::CreateLeaderboard("LeaderTest");
     board->LoadScores([&](bool ok) { order.push_back(ok ? "loaded" : "not loaded"); });
@@ -118,7 +126,8 @@ TEST_F(Services, ACompletionDiesWithItsOwner) {
     struct Owner : Referable {};
     auto owner = std::make_unique<Owner>();
     int calls = 0;
-    GameServices::ReportScore(1, "LeaderTest", [&](bool) { ++calls; }, owner.get());
+    GameServices::ReportScore(
+        1, "LeaderTest", [&](bool) { ++calls; }, owner.get());
     owner.reset();
     Frames(2);
     EXPECT_EQ(calls, 0);
@@ -130,7 +139,8 @@ TEST_F(Services, ShareWritesThePictureAndItsTextToTheOutbox) {
     ASSERT_FALSE(png.empty());
     const std::string again = SocialShare::Share(ShareApp::Instagram, "again", 4, 3, pixels);
     EXPECT_NE(png, again) << "a second share in the same second keeps the first";
-    EXPECT_EQ(std::filesystem::path(png).parent_path(), std::filesystem::path(SaveStore::Folder()) / "outbox");
+    EXPECT_EQ(std::filesystem::path(png).parent_path(),
+              std::filesystem::path(SaveStore::Folder()) / "outbox");
     int w = 0, h = 0;
     EXPECT_EQ(ReadPng(png, w, h).size(), pixels.size());
     EXPECT_EQ(Lines(std::filesystem::path(png).replace_extension(".txt").string()),
@@ -138,7 +148,8 @@ TEST_F(Services, ShareWritesThePictureAndItsTextToTheOutbox) {
     EXPECT_NE(SocialShare::notice.find("Instagram"), std::string::npos);
     EXPECT_GT(SocialShare::noticeSeconds, 0);
 
-    EXPECT_TRUE(SocialShare::Share(ShareApp::WhatsApp, "short", 4, 4, pixels).empty()) << "size and pixels disagree";
+    EXPECT_TRUE(SocialShare::Share(ShareApp::WhatsApp, "short", 4, 4, pixels).empty())
+        << "size and pixels disagree";
     EXPECT_NE(SocialShare::notice.find("Could not"), std::string::npos);
     int files = 0;
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(SocialShare::OutboxFolder())) ++files;

@@ -10,11 +10,11 @@ class CameraFollow {
 public:
     struct Target {
         uint64_t key = 0;
-        Vec2 position{0};   // world, without the offset
+        Vec2 position{0};      // world, without the offset
         Vec2 influence{1, 1};  // pull on x and on y; 0 leaves that axis alone
         Vec2 offset{0};
-        float weight = 1;        // grows from 0 to 1 on arrival and back to 0 on leaving
-        float weightSpeed = 0;   // per second; positive arriving, negative leaving
+        float weight = 1;       // grows from 0 to 1 on arrival and back to 0 on leaving
+        float weightSpeed = 0;  // per second; positive arriving, negative leaving
     };
 
     CameraFollow() { _targets.reserve(8); }

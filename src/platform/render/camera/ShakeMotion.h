@@ -10,13 +10,13 @@ struct ShakeSettings {
         type.FIELD(duration).FIELD(strength).FIELD(vibrato).FIELD(randomness).FIELD(initialAngle);
         type.FIELD(rotation).FIELD(smoothness).FIELD(ignoreTimeScale).FIELD(fadeIn);
     }
-    float duration = 0.5f;  // seconds for a one-off; a constant shake runs until stopped
-    Vec2 strength{1, 1};    // world units: the greatest offset on each axis
-    float vibrato = 10;     // new points per second
-    float randomness = 90;  // degrees a new point may turn away from straight across
-    float initialAngle = -1;  // degrees of the first point's direction; below 0 picks one at random
-    float rotation = 0;       // degrees: the greatest roll about the view axis
-    float smoothness = 0.5f;  // share of the way between two points spent gliding; 0 jumps
+    float duration = 0.5f;         // seconds for a one-off; a constant shake runs until stopped
+    Vec2 strength{1, 1};           // world units: the greatest offset on each axis
+    float vibrato = 10;            // new points per second
+    float randomness = 90;         // degrees a new point may turn away from straight across
+    float initialAngle = -1;       // degrees of the first point's direction; below 0 picks one at random
+    float rotation = 0;            // degrees: the greatest roll about the view axis
+    float smoothness = 0.5f;       // share of the way between two points spent gliding; 0 jumps
     bool ignoreTimeScale = false;  // runs on real time, through pauses
     float fadeIn = 0;              // seconds a constant shake takes to reach its strength
 };
