@@ -8,7 +8,7 @@
 
 class PhysicsCollider;
 
-enum class TouchPhase { Begin, Stay, End };
+enum class ContactPhase { Begin, Stay, End };
 
 struct PhysicsContact {
     static constexpr int kMaxPoints = 4;
@@ -46,6 +46,6 @@ struct PhysicsOverlap {
 class PhysicsListener {
 public:
     virtual ~PhysicsListener() = default;
-    virtual void OnContact(TouchPhase phase, const PhysicsContact& contact) = 0;
-    virtual void OnOverlap(TouchPhase phase, const PhysicsOverlap& overlap) = 0;
+    virtual void OnContact(ContactPhase phase, const PhysicsContact& contact) = 0;
+    virtual void OnOverlap(ContactPhase phase, const PhysicsOverlap& overlap) = 0;
 };

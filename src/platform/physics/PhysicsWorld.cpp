@@ -142,7 +142,7 @@ bool PhysicsWorld::Meets(const PhysicsCollider& a, const PhysicsCollider& b) con
 
 // ---- stepping ---------------------------------------------------------------------------------------
 
-void PhysicsWorld::Step(PhysicsListener* listener) {
+void PhysicsWorld::Advance() {
     if (_inDelivery) {
         Log::Fault("physics world", "a step was asked for while its events were being handled");
         return;
@@ -159,7 +159,6 @@ void PhysicsWorld::Step(PhysicsListener* listener) {
     Diff(_contacts, _contactsNow, true);
     GatherOverlaps();
     Diff(_overlaps, _overlapsNow, false);
-    Deliver(listener);
 }
 
 void PhysicsWorld::Flush(PhysicsListener* listener) {
@@ -272,26 +271,26 @@ void PhysicsWorld::GatherOverlaps() {
 }
 
 void PhysicsWorld::Diff(std::vector<PairRecord>& previous, std::vector<PairRecord>& current, bool solid) {
-    auto owe = [&](TouchPhase phase, const PairRecord& record) {
+    auto owe = [&](ContactPhase phase, const PairRecord& record) {
         Pending pending;
         pending.solid = solid;
         pending.phase = phase;
         pending.key = record.key;
         pending.contact = record.contact;
-        if (phase == TouchPhase::End) pending.contact.pointCount = 0;
+        if (phase == ContactPhase::End) pending.contact.pointCount = 0;
         _pending.push_back(pending);
     };
     size_t i = 0, j = 0;
     while (i < previous.size() || j < current.size()) {
         if (j == current.size() || (i < previous.size() && previous[i].key < current[j].key)) {
-            if (previous[i].reported) owe(TouchPhase::End, previous[i]);
+            if (previous[i].reported) owe(ContactPhase::End, previous[i]);
             ++i;
         } else if (i == previous.size() || current[j].key < previous[i].key) {
-            owe(TouchPhase::Begin, current[j]);
+            owe(ContactPhase::Begin, current[j]);
             ++j;
         } else {
             current[j].reported = previous[i].reported;
-            owe(current[j].reported ? TouchPhase::Stay : TouchPhase::Begin, current[j]);
+            owe(current[j].reported ? ContactPhase::Stay : ContactPhase::Begin, current[j]);
             ++i;
             ++j;
         }
@@ -313,7 +312,7 @@ void PhysicsWorld::EndPairsOf(PhysicsCollider& collider) {
             if (record.reported) {
                 Pending pending;
                 pending.solid = solid != 0;
-                pending.phase = TouchPhase::End;
+                pending.phase = ContactPhase::End;
                 pending.key = record.key;
                 pending.contact = record.contact;
                 pending.contact.pointCount = 0;
@@ -335,11 +334,11 @@ void PhysicsWorld::Deliver(PhysicsListener* listener) {
         _delivering.swap(_pending);
         _pending.clear();
         for (const Pending& event : _delivering) {
-            if (event.phase != TouchPhase::End) {
+            if (event.phase != ContactPhase::End) {
                 // Gone since the pass (switched off or destroyed by an earlier handler): nothing to say.
                 PairRecord* record = FindPair(event.solid ? _contacts : _overlaps, event.key);
                 if (!record) continue;
-                if (event.phase == TouchPhase::Begin) record->reported = true;
+                if (event.phase == ContactPhase::Begin) record->reported = true;
             }
             if (!listener) continue;
             if (event.solid) {

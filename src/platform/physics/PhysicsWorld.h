@@ -57,7 +57,13 @@ public:
     void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
 
     /// One fixed step of kStep, then the events of that step go to `listener` (which may be null).
-    void Step(PhysicsListener* listener);
+    void Step(PhysicsListener* listener) {
+        Advance();
+        Flush(listener);
+    }
+    /// One fixed step; its events are owed until the next Flush, so that the owner can first bring
+    /// its objects up to date.
+    void Advance();
     /// Reports ends that are still owed (colliders switched off or destroyed since the last events)
     /// without stepping, and frees what was destroyed.
     void Flush(PhysicsListener* listener);
@@ -98,7 +104,7 @@ private:
     };
     struct Pending {
         bool solid = false;
-        TouchPhase phase = TouchPhase::Begin;
+        ContactPhase phase = ContactPhase::Begin;
         uint64_t key = 0;
         PhysicsContact contact;
     };

@@ -88,25 +88,25 @@ void TriggerVolumes::Update(Listener* listener) {
     // Ids grow in the order added and the scan is in that order, so _pairsNow is sorted already.
     // The changes are listed first and told after, so a handler may add, move or remove volumes.
     _events.clear();
-    for (const Pair& p : _ended) _events.push_back({TouchPhase::End, p});
+    for (const Pair& p : _ended) _events.push_back({ContactPhase::End, p});
     _ended.clear();
     size_t i = 0, j = 0;
     while (i < _pairs.size() || j < _pairsNow.size()) {
         if (j == _pairsNow.size() || (i < _pairs.size() && Before(_pairs[i], _pairsNow[j]))) {
-            if (_pairs[i].reported) _events.push_back({TouchPhase::End, _pairs[i]});
+            if (_pairs[i].reported) _events.push_back({ContactPhase::End, _pairs[i]});
             ++i;
         } else if (i == _pairs.size() || Before(_pairsNow[j], _pairs[i])) {
-            _events.push_back({TouchPhase::Begin, _pairsNow[j++]});
+            _events.push_back({ContactPhase::Begin, _pairsNow[j++]});
         } else {
             _pairsNow[j].reported = _pairs[i].reported;
-            _events.push_back({_pairs[i].reported ? TouchPhase::Stay : TouchPhase::Begin, _pairsNow[j]});
+            _events.push_back({_pairs[i].reported ? ContactPhase::Stay : ContactPhase::Begin, _pairsNow[j]});
             ++i;
             ++j;
         }
     }
     _pairs.swap(_pairsNow);
     for (const Event& e : _events) {
-        if (e.phase != TouchPhase::End) {
+        if (e.phase != ContactPhase::End) {
             // Switched off or removed by an earlier handler: its End is owed instead.
             const Volume* x = Find(e.pair.a);
             const Volume* y = Find(e.pair.b);

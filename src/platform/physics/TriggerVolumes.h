@@ -16,7 +16,7 @@ public:
     public:
         virtual ~Listener() = default;
         /// Once per pair, `self` being the volume added first; the owner tells both sides.
-        virtual void OnVolumeOverlap(TouchPhase phase, uint64_t selfData, uint64_t otherData) = 0;
+        virtual void OnVolumeOverlap(ContactPhase phase, uint64_t selfData, uint64_t otherData) = 0;
     };
 
     /// Non-finite boxes are refused with a fault (the volume then stays empty until moved).
@@ -43,7 +43,7 @@ private:
         bool reported;  // its Begin has gone out
     };
     struct Event {
-        TouchPhase phase;
+        ContactPhase phase;
         Pair pair;
     };
     Volume* Find(Id id);

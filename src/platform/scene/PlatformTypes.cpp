@@ -5,11 +5,13 @@
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
+#include "platform/physics/PhysicsSystem.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
     RegisterRecord<Application>("Application");
     RegisterRecord<Screen>("Screen");
+    RegisterPhysicsTypes();
 }
 
-void InstallPlatformSystems(App& app) { (void)app; }
+void InstallPlatformSystems(App& app) { app.AddSystem(std::make_unique<PhysicsSystem>()); }

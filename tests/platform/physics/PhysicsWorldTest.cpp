@@ -9,28 +9,28 @@
 
 namespace {
 struct Heard {
-    TouchPhase phase;
+    ContactPhase phase;
     bool solid;
     PhysicsContact contact;  // self/other only, for overlaps
 };
 
 class Recorder : public PhysicsListener {
 public:
-    void OnContact(TouchPhase phase, const PhysicsContact& contact) override {
+    void OnContact(ContactPhase phase, const PhysicsContact& contact) override {
         heard.push_back({phase, true, contact});
     }
-    void OnOverlap(TouchPhase phase, const PhysicsOverlap& overlap) override {
+    void OnOverlap(ContactPhase phase, const PhysicsOverlap& overlap) override {
         PhysicsContact c;
         c.self = overlap.self;
         c.other = overlap.other;
         heard.push_back({phase, false, c});
     }
-    int Count(TouchPhase phase, bool solid) const {
+    int Count(ContactPhase phase, bool solid) const {
         int n = 0;
         for (const Heard& h : heard) n += h.phase == phase && h.solid == solid;
         return n;
     }
-    const Heard* First(TouchPhase phase, bool solid) const {
+    const Heard* First(ContactPhase phase, bool solid) const {
         for (const Heard& h : heard)
             if (h.phase == phase && h.solid == solid) return &h;
         return nullptr;
@@ -98,19 +98,19 @@ TEST_F(PhysicsWorldTest, KinematicBodyIsSeenByStaticTrigger) {
 
     held.Body().MoveTo({0, 0});
     Steps(1);
-    ASSERT_EQ(recorder.Count(TouchPhase::Begin, false), 1);
-    const Heard* begin = recorder.First(TouchPhase::Begin, false);
+    ASSERT_EQ(recorder.Count(ContactPhase::Begin, false), 1);
+    const Heard* begin = recorder.First(ContactPhase::Begin, false);
     EXPECT_EQ(begin->contact.self, &trigger);  // created first
     EXPECT_EQ(begin->contact.other, &held);
     EXPECT_EQ(held.Body().Velocity(), Vec2(0));  // the move's velocity lasts one step
 
     Steps(3);
-    EXPECT_EQ(recorder.Count(TouchPhase::Stay, false), 3);
-    EXPECT_EQ(recorder.Count(TouchPhase::Stay, true), 0);
+    EXPECT_EQ(recorder.Count(ContactPhase::Stay, false), 3);
+    EXPECT_EQ(recorder.Count(ContactPhase::Stay, true), 0);
 
     held.Body().SetPosition({10, 0});
     Steps(1);
-    EXPECT_EQ(recorder.Count(TouchPhase::End, false), 1);
+    EXPECT_EQ(recorder.Count(ContactPhase::End, false), 1);
     EXPECT_EQ(world.OverlapCount(), 0);
 }
 
@@ -131,9 +131,9 @@ TEST_F(PhysicsWorldTest, TriggersMeetTriggersUnlessBothStatic) {
         a.SetTrigger(true);
         b.SetTrigger(true);
         local.Step(&heard);
-        EXPECT_EQ(heard.Count(TouchPhase::Begin, false), c.meet ? 1 : 0)
+        EXPECT_EQ(heard.Count(ContactPhase::Begin, false), c.meet ? 1 : 0)
             << static_cast<int>(c.first) << " with " << static_cast<int>(c.second);
-        EXPECT_EQ(heard.Count(TouchPhase::Begin, true), 0);
+        EXPECT_EQ(heard.Count(ContactPhase::Begin, true), 0);
     }
 }
 
@@ -170,8 +170,8 @@ TEST_F(PhysicsWorldTest, ContactRelativeVelocityIsReceiverMinusOtherBeforeTheSol
     PhysicsCollider& ground = Ground(0);
     PhysicsCollider& ball = Ball(BodyKind::Dynamic, {0, 3});
     ball.Body().SetVelocity({0, -40});
-    for (int i = 0; i < 20 && !recorder.First(TouchPhase::Begin, true); ++i) Steps(1);
-    const Heard* begin = recorder.First(TouchPhase::Begin, true);
+    for (int i = 0; i < 20 && !recorder.First(ContactPhase::Begin, true); ++i) Steps(1);
+    const Heard* begin = recorder.First(ContactPhase::Begin, true);
     ASSERT_NE(begin, nullptr);
     // The ground was made first, so the pair is told from its side; the ball's side is the mirror.
     ASSERT_EQ(begin->contact.self, &ground);
@@ -207,8 +207,8 @@ TEST_F(PhysicsWorldTest, LayersThatDoNotMeetPassThrough) {
     ball.Body().SetPose({0, 1.5f}, 0);
     ball.Body().SetVelocity({0, 0});
     Steps(30);
-    EXPECT_EQ(recorder.Count(TouchPhase::Begin, true), 1);
-    EXPECT_EQ(recorder.Count(TouchPhase::Begin, false), 1);
+    EXPECT_EQ(recorder.Count(ContactPhase::Begin, true), 1);
+    EXPECT_EQ(recorder.Count(ContactPhase::Begin, false), 1);
     EXPECT_GT(ball.Body().Position().y, 0.9f);
     EXPECT_EQ(world.Layers().MaskOf({"Player", "Ghost"}), (1u << 8) | (1u << 9));
 }
@@ -277,35 +277,35 @@ TEST_F(PhysicsWorldTest, SwitchingOffEndsContactsAndOverlaps) {
         world.CreateCollider(world.CreateBody(BodyKind::Static, {0, 0}), BoxOutline{{10, 10}});
     zone.SetTrigger(true);
     Steps(5);
-    ASSERT_EQ(recorder.Count(TouchPhase::Begin, true), 1);
+    ASSERT_EQ(recorder.Count(ContactPhase::Begin, true), 1);
     // The ground is inside too, but a still trigger does not meet a still collider.
-    ASSERT_EQ(recorder.Count(TouchPhase::Begin, false), 1);
+    ASSERT_EQ(recorder.Count(ContactPhase::Begin, false), 1);
 
     recorder.heard.clear();
     ball.SetEnabled(false);
     world.Flush(&recorder);
-    EXPECT_EQ(recorder.Count(TouchPhase::End, true), 1);
-    EXPECT_EQ(recorder.Count(TouchPhase::End, false), 1);
+    EXPECT_EQ(recorder.Count(ContactPhase::End, true), 1);
+    EXPECT_EQ(recorder.Count(ContactPhase::End, false), 1);
     Steps(2);
-    EXPECT_EQ(recorder.Count(TouchPhase::End, true), 1);  // no second End, no Stay
-    EXPECT_EQ(recorder.Count(TouchPhase::Stay, true), 0);
+    EXPECT_EQ(recorder.Count(ContactPhase::End, true), 1);  // no second End, no Stay
+    EXPECT_EQ(recorder.Count(ContactPhase::Stay, true), 0);
 
     // On again: it begins again; off by turning into a trigger: the contact ends, an overlap begins.
     ball.SetEnabled(true);
     Steps(2);
-    EXPECT_EQ(recorder.Count(TouchPhase::Begin, true), 1);
+    EXPECT_EQ(recorder.Count(ContactPhase::Begin, true), 1);
     recorder.heard.clear();
     ball.SetTrigger(true);
     Steps(2);
-    EXPECT_EQ(recorder.Count(TouchPhase::End, true), 1);
-    EXPECT_GE(recorder.Count(TouchPhase::Begin, false), 1);
+    EXPECT_EQ(recorder.Count(ContactPhase::End, true), 1);
+    EXPECT_GE(recorder.Count(ContactPhase::Begin, false), 1);
 
     // A destroyed body's pairs end too, and the pointers they carry are still readable then.
     recorder.heard.clear();
     world.DestroyBody(ground.Body());
     world.Flush(&recorder);
-    ASSERT_EQ(recorder.Count(TouchPhase::End, false), 1);  // the ball, a trigger now, left the ground
-    const Heard* end = recorder.First(TouchPhase::End, false);
+    ASSERT_EQ(recorder.Count(ContactPhase::End, false), 1);  // the ball, a trigger now, left the ground
+    const Heard* end = recorder.First(ContactPhase::End, false);
     EXPECT_EQ(end->contact.self, &ground);
     EXPECT_FALSE(end->contact.self->IsAlive());
     EXPECT_TRUE(end->contact.other->IsAlive());
@@ -316,15 +316,15 @@ TEST_F(PhysicsWorldTest, HandlersMayDestroyWhatTheyAreToldAbout) {
     struct Breaker : PhysicsListener {
         PhysicsWorld* world;
         int ends = 0, others = 0;
-        void OnContact(TouchPhase phase, const PhysicsContact& c) override {
-            if (phase == TouchPhase::Begin)
+        void OnContact(ContactPhase phase, const PhysicsContact& c) override {
+            if (phase == ContactPhase::Begin)
                 world->DestroyBody(c.other->Body());
-            else if (phase == TouchPhase::End)
+            else if (phase == ContactPhase::End)
                 ++ends;
             else
                 ++others;
         }
-        void OnOverlap(TouchPhase, const PhysicsOverlap&) override {}
+        void OnOverlap(ContactPhase, const PhysicsOverlap&) override {}
     } breaker;
     breaker.world = &world;
     Ground(0);

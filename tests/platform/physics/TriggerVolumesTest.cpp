@@ -8,12 +8,12 @@
 
 namespace {
 struct Heard {
-    TouchPhase phase;
+    ContactPhase phase;
     uint64_t self, other;
 };
 
 struct Recorder : TriggerVolumes::Listener {
-    void OnVolumeOverlap(TouchPhase phase, uint64_t self, uint64_t other) override {
+    void OnVolumeOverlap(ContactPhase phase, uint64_t self, uint64_t other) override {
         heard.push_back({phase, self, other});
     }
     std::vector<Heard> heard;
@@ -38,17 +38,17 @@ TEST(TriggerVolumesTest, ReportsTriggerPairsAsTheyBeginStayAndEnd) {
     volumes.Update(&recorder);
     EXPECT_EQ(recorder.heard.size(), 3u);
     // In pair order: the new one first, then the two that stay.
-    EXPECT_EQ(recorder.heard[0].phase, TouchPhase::Begin);
+    EXPECT_EQ(recorder.heard[0].phase, ContactPhase::Begin);
     EXPECT_EQ(recorder.heard[0].self, 1u);
     EXPECT_EQ(recorder.heard[0].other, 2u);
-    EXPECT_EQ(recorder.heard[1].phase, TouchPhase::Stay);
+    EXPECT_EQ(recorder.heard[1].phase, ContactPhase::Stay);
 
     recorder.heard.clear();
     volumes.Move(pip, Box({2.5f, 0, 5}));  // beside it in depth only
     volumes.SetEnabled(zone, false);
     volumes.Update(&recorder);
     ASSERT_EQ(recorder.heard.size(), 3u);
-    for (const Heard& h : recorder.heard) EXPECT_EQ(h.phase, TouchPhase::End);
+    for (const Heard& h : recorder.heard) EXPECT_EQ(h.phase, ContactPhase::End);
 
     recorder.heard.clear();
     volumes.SetEnabled(zone, true);
@@ -56,7 +56,7 @@ TEST(TriggerVolumesTest, ReportsTriggerPairsAsTheyBeginStayAndEnd) {
     volumes.Remove(zone);
     volumes.Update(&recorder);
     EXPECT_EQ(recorder.heard.size(), 4u);  // two begins, two ends
-    EXPECT_EQ(recorder.heard.back().phase, TouchPhase::End);
+    EXPECT_EQ(recorder.heard.back().phase, ContactPhase::End);
 }
 
 TEST(TriggerVolumesTest, NonFiniteBoxIsRefused) {
