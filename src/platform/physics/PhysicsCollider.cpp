@@ -64,6 +64,22 @@ std::vector<b2Vec2> ChainCorners(const std::vector<Vec2>& points, const Placing&
     return out;
 }
 
+bool FiniteOutline(const ColliderShape& shape) {
+    return std::visit(
+        [](const auto& outline) {
+            using T = std::decay_t<decltype(outline)>;
+            if (!Finite(outline.offset)) return false;
+            if constexpr (std::is_same_v<T, CircleOutline>) {
+                return std::isfinite(outline.radius);
+            } else if constexpr (std::is_same_v<T, BoxOutline>) {
+                return Finite(outline.size);
+            } else {
+                return std::all_of(outline.points.begin(), outline.points.end(), Finite);
+            }
+        },
+        shape);
+}
+
 float SkinOf(const b2Shape& shape) { return shape.GetType() == b2Shape::e_circle ? 0.0f : shape.m_radius; }
 }  // namespace
 
@@ -202,6 +218,11 @@ void PhysicsCollider::AddFixture(const void* shape) {
 
 void PhysicsCollider::CreateFixtures() {
     if (!_enabled || !_alive || !_body->_body) return;
+    if (!FiniteOutline(_shape)) {
+        Log::Fault("physics collider",
+                   "refused an outline with a non-finite size or point; it takes no part");
+        return;
+    }
     Placing place(_placement);
     std::visit(
         [&](const auto& outline) {

@@ -70,7 +70,7 @@ void PhysicsSystem::PhysicsStep() {
     // Indexed: a setter may add or drop components of the list while it is walked.
     for (size_t i = 0; i < _bodies.size(); ++i) _bodies[i]->BeforeStep();
     for (size_t i = 0; i < _colliders.size(); ++i) _colliders[i]->BeforeStep();
-    _world.Advance();
+    _world.Advance(Time::fixedDeltaTime);
     for (size_t i = 0; i < _bodies.size(); ++i) _bodies[i]->AfterStep();
     for (TriggerVolume* v : _volumeComponents) {
         _volumes.Move(v->_id, v->WorldBounds());

@@ -142,15 +142,19 @@ bool PhysicsWorld::Meets(const PhysicsCollider& a, const PhysicsCollider& b) con
 
 // ---- stepping ---------------------------------------------------------------------------------------
 
-void PhysicsWorld::Advance() {
+void PhysicsWorld::Advance(float seconds) {
     if (_inDelivery) {
         Log::Fault("physics world", "a step was asked for while its events were being handled");
         return;
     }
-    for (PhysicsBody* body : _bodyList) body->BeforeStep(kStep);
+    if (!(seconds > 0) || !std::isfinite(seconds)) {
+        Log::Fault("physics world", fmt::format("refused a step of {} s", seconds));
+        return;
+    }
+    for (PhysicsBody* body : _bodyList) body->BeforeStep(seconds);
     _solver->approaches.clear();
     _solver->inStep = true;
-    _solver->world.Step(kStep, _velocityIterations, _positionIterations);
+    _solver->world.Step(seconds, _velocityIterations, _positionIterations);
     _solver->inStep = false;
     ++_stepCount;
     for (PhysicsBody* body : _bodyList) body->AfterStep();

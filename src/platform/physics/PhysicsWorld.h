@@ -61,9 +61,9 @@ public:
         Advance();
         Flush(listener);
     }
-    /// One fixed step; its events are owed until the next Flush, so that the owner can first bring
-    /// its objects up to date.
-    void Advance();
+    /// One step of `seconds` (kStep unless the game changed its step); its events are owed until the
+    /// next Flush, so that the owner can first bring its objects up to date.
+    void Advance(float seconds = kStep);
     /// Reports ends that are still owed (colliders switched off or destroyed since the last events)
     /// without stepping, and frees what was destroyed.
     void Flush(PhysicsListener* listener);
