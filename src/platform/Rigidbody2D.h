@@ -30,6 +30,10 @@ public:
     bool simulated = true;
     /// Drawn between steps; off, the object jumps from step to step.
     bool interpolate = true;
+    /// State as of the last step, for content and the driver; a value written here is given to the
+    /// body at the next step. Code uses Velocity() and SetVelocity(), which are current.
+    Vec2 velocity{0};
+    float angularVelocity = 0;  // degrees per second
 
     bool IsKinematic() const { return bodyType == BodyType2D::Kinematic; }
     void SetKinematic(bool kinematic);
@@ -40,7 +44,7 @@ public:
     void SetSimulated(bool on);
 
     Vec2 Velocity() const;
-    void SetVelocity(Vec2 velocity);
+    void SetVelocity(Vec2 v);
     /// Degrees per second, counter-clockwise.
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
@@ -78,4 +82,7 @@ private:
 
     PhysicsBody* _body = nullptr;
     uint32_t _seenVersion = 0;  // the object's placement as last written or read by physics
+    Vec2 _toldVelocity{0};      // the state fields as last written from the body, to see writes
+    float _toldSpin = 0;
+    void TellState();
 };

@@ -24,6 +24,7 @@ ForceMode ModeOf(ForceMode2D mode) {
 void Rigidbody2D::Describe(Type<Rigidbody2D>& type) {
     type.FIELD(bodyType).FIELD(mass).FIELD(linearDrag).FIELD(angularDrag).FIELD(gravityScale);
     type.FIELD(fixedRotation).FIELD(continuous).FIELD(simulated).FIELD(interpolate);
+    type.FIELD(velocity).FIELD(angularVelocity);
     type.ACTION(SetKinematic).ACTION(SetVelocity).ACTION(Velocity).ACTION(AngularVelocity).ACTION(MoveTo);
 }
 
@@ -37,6 +38,9 @@ void Rigidbody2D::OnEnabled() {
     _body = &system->World().CreateBody(KindOf(bodyType), Vec2(at), o.Euler().z);
     _body->userData = PhysicsSystem::Pack(Id());
     _seenVersion = o.TransformVersion();
+    // Authored state is where the body starts.
+    _toldVelocity = Vec2{0};
+    _toldSpin = 0;
     BeforeStep();
     system->Add(this);
     // Colliders below that stood on their own, or on a body further up, now move with this one.
@@ -79,6 +83,9 @@ void Rigidbody2D::BeforeStep() {
     if (_body->FixedRotation() != fixedRotation) _body->SetFixedRotation(fixedRotation);
     if (_body->Continuous() != continuous) _body->SetContinuous(continuous);
     if (_body->Simulated() != simulated) _body->SetSimulated(simulated);
+    if (velocity != _toldVelocity) _body->SetVelocity(velocity);
+    if (angularVelocity != _toldSpin) _body->SetAngularVelocity(angularVelocity);
+    TellState();
     SceneObject& o = Object();
     if (o.TransformVersion() != _seenVersion) {
         // Moved by code or a tween since physics last placed it: the body goes there.
@@ -87,8 +94,15 @@ void Rigidbody2D::BeforeStep() {
     }
 }
 
+void Rigidbody2D::TellState() {
+    velocity = _toldVelocity = _body->Velocity();
+    angularVelocity = _toldSpin = _body->AngularVelocity();
+}
+
 void Rigidbody2D::AfterStep() {
-    if (!_body || !_body->Simulated() || _body->Kind() == BodyKind::Static) return;
+    if (!_body) return;
+    TellState();
+    if (!_body->Simulated() || _body->Kind() == BodyKind::Static) return;
     SceneObject& o = Object();
     Vec2 at = _body->Position();
     float turn = _body->Rotation();
@@ -147,12 +161,16 @@ void Rigidbody2D::SetSimulated(bool on) {
 }
 
 Vec2 Rigidbody2D::Velocity() const { return _body ? _body->Velocity() : Vec2{0}; }
-void Rigidbody2D::SetVelocity(Vec2 velocity) {
-    if (_body) _body->SetVelocity(velocity);
+void Rigidbody2D::SetVelocity(Vec2 v) {
+    if (!_body) return;
+    _body->SetVelocity(v);
+    TellState();
 }
 float Rigidbody2D::AngularVelocity() const { return _body ? _body->AngularVelocity() : 0; }
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    if (_body) _body->SetAngularVelocity(degreesPerSecond);
+    if (!_body) return;
+    _body->SetAngularVelocity(degreesPerSecond);
+    TellState();
 }
 Vec2 Rigidbody2D::BodyPosition() const { return _body ? _body->Position() : Vec2(Object().Position()); }
 float Rigidbody2D::BodyRotation() const { return _body ? _body->Rotation() : Object().Euler().z; }

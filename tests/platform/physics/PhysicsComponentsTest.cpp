@@ -192,12 +192,13 @@ TEST_F(PhysicsComponents, BodiesAreDrawnBetweenSteps) {
     CircleCollider2D: {}
 )");
     Frames(1, 0.02);
-    Find("Pip")->GetComponent<Rigidbody2D>()->SetVelocity({100, 0});
+    Find("Pip")->GetComponent<Rigidbody2D>()->velocity = {100, 0};  // as content or the driver would
     // Shown a step behind, between the last two poses by the time not yet stepped.
     Frames(1, 0.03);  // one step, half a step left over
     Rigidbody2D* body = Find("Pip")->GetComponent<Rigidbody2D>();
     EXPECT_NEAR(body->BodyPosition().x, 2, 1e-3f);
     EXPECT_NEAR(Find("Pip")->Position().x, 1, 1e-3f);
+    EXPECT_EQ(body->velocity, body->Velocity());
     Frames(1, 0.01);  // a second step, nothing left over
     EXPECT_NEAR(body->BodyPosition().x, 4, 1e-3f);
     EXPECT_NEAR(Find("Pip")->Position().x, 2, 1e-3f);
