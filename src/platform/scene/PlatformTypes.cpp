@@ -6,6 +6,7 @@
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/save/SaveSystem.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
@@ -14,4 +15,7 @@ void RegisterPlatformTypes() {
     RegisterPhysicsTypes();
 }
 
-void InstallPlatformSystems(App& app) { app.AddSystem(std::make_unique<PhysicsSystem>()); }
+void InstallPlatformSystems(App& app) {
+    app.AddSystem(std::make_unique<PhysicsSystem>());
+    app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
+}

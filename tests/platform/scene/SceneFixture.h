@@ -17,7 +17,8 @@ class SceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         _dir = std::filesystem::temp_directory_path() /
-               ("qd-scene-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("qd-scene-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir / "scenes");
         std::filesystem::create_directories(_dir / "templates");
@@ -41,6 +42,7 @@ protected:
         AppOptions o;
         o.clock = clock;
         o.seed = 7;
+        o.saveDir = (_dir / "saves").string();  // never the user's own saves
         o.registerTypes = std::move(registerTypes);
         app = std::make_unique<App>(o);
     }
