@@ -1,5 +1,7 @@
 #include "platform/Rigidbody2D.h"
 
+#include <cmath>
+
 #include "platform/Collider2D.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -16,6 +18,8 @@ BodyKind KindOf(BodyType2D type) {
     }
     return BodyKind::Dynamic;
 }
+// Object angles read back from a matrix, and may be wrapped; body angles are not.
+bool SameTurn(float a, float b) { return std::fabs(std::remainder(a - b, 360.0f)) < 1e-4f; }
 ForceMode ModeOf(ForceMode2D mode) {
     return mode == ForceMode2D::Impulse ? ForceMode::Impulse : ForceMode::Force;
 }
@@ -109,7 +113,7 @@ void Rigidbody2D::AfterStep() {
     Vec3 now = o.Position();
     if (now.x != at.x || now.y != at.y) o.SetPosition({at.x, at.y, now.z});
     Vec3 euler = o.Euler();
-    if (euler.z != turn) o.SetEuler({euler.x, euler.y, turn});
+    if (!SameTurn(euler.z, turn)) o.SetEuler({euler.x, euler.y, turn});
     _seenVersion = o.TransformVersion();
 }
 
@@ -118,10 +122,12 @@ void Rigidbody2D::ShowBetweenSteps(float alpha) {
     SceneObject& o = Object();
     if (o.TransformVersion() != _seenVersion) return;  // placed by code since: that wins
     Vec2 at = _body->InterpolatedPosition(alpha);
+    float turn = _body->InterpolatedRotation(alpha);
+    // Unchanged poses are not written, so that resting bodies leave their objects' versions alone.
     Vec3 now = o.Position();
-    o.SetPosition({at.x, at.y, now.z});
+    if (now.x != at.x || now.y != at.y) o.SetPosition({at.x, at.y, now.z});
     Vec3 euler = o.Euler();
-    o.SetEuler({euler.x, euler.y, _body->InterpolatedRotation(alpha)});
+    if (!SameTurn(euler.z, turn)) o.SetEuler({euler.x, euler.y, turn});
     _seenVersion = o.TransformVersion();
 }
 

@@ -206,6 +206,12 @@ TEST_F(PhysicsComponents, BodiesAreDrawnBetweenSteps) {
     Find("Pip")->SetPosition({-20, 0, 0});
     Frames(1, 0.02);
     EXPECT_NEAR(body->BodyPosition().x, -18, 1e-3f);
+    // At rest its object is left alone, so whatever follows it sees no change.
+    body->SetVelocity({0, 0});
+    Frames(2);
+    uint32_t version = Find("Pip")->TransformVersion();
+    Frames(5);
+    EXPECT_EQ(Find("Pip")->TransformVersion(), version);
 }
 
 TEST_F(PhysicsComponents, VolumesTellBothSidesOnEntry) {
