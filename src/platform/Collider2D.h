@@ -53,6 +53,7 @@ private:
     void OnDestroyed() override;
     void Attach();
     void Release();
+    void Unregister();
     void BeforeStep();
     ColliderPlacement PlacementOnBody() const;
 

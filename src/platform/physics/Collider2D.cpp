@@ -26,7 +26,12 @@ void Collider2D::Describe(Type<Collider2D>& type) {
     type.FIELD(isTrigger).FIELD(offset).FIELD(friction).FIELD(bounciness).ACTION(SetTrigger);
 }
 
-Collider2D::~Collider2D() { Release(); }
+Collider2D::~Collider2D() { Unregister(); }
+
+void Collider2D::Unregister() {
+    Release();
+    if (PhysicsSystem* system = PhysicsSystem::Instance()) system->Remove(this);
+}
 
 void Collider2D::OnEnabled() {
     if (PhysicsSystem* system = PhysicsSystem::Instance()) {
@@ -36,12 +41,12 @@ void Collider2D::OnEnabled() {
 }
 
 void Collider2D::OnDisabled() {
-    Release();
+    Unregister();
     // Ends are told now, while both objects are still whole.
     if (PhysicsSystem* system = PhysicsSystem::Instance()) system->Flush();
 }
 
-void Collider2D::OnDestroyed() { Release(); }
+void Collider2D::OnDestroyed() { Unregister(); }
 
 Rigidbody2D* Collider2D::AttachedBody() const { return _attachedTo.Get(); }
 
@@ -51,7 +56,6 @@ void Collider2D::Attach() {
     Rigidbody2D* body = NearestBody(Object());
     if (_collider && body == _attachedTo.Get() && (body || _ownBody)) return;
     Release();
-    system->Add(this);
     PhysicsWorld& world = system->World();
     SceneObject& o = Object();
     PhysicsBody* on;
@@ -85,7 +89,6 @@ void Collider2D::Release() {
         _ownBody = nullptr;
         return;
     }
-    system->Remove(this);
     if (_collider) system->World().DestroyCollider(*_collider);
     if (_ownBody) system->World().DestroyBody(*_ownBody);
     _collider = nullptr;
@@ -119,6 +122,15 @@ ColliderPlacement Collider2D::PlacementOnBody() const {
 void Collider2D::BeforeStep() {
     if (!_collider) return;
     SceneObject& o = Object();
+    // Moved under another body, or out from under its own, since it was attached.
+    if (Rigidbody2D* body = _attachedTo.Get()) {
+        const SceneObject* up = &o;
+        while (up && up != &body->Object()) up = up->Parent();
+        if (!up) Attach();
+    } else if (NearestBody(o)) {
+        Attach();
+    }
+    if (!_collider) return;
     if (_collider->Layer() != o.Layer()) _collider->SetLayer(o.Layer());
     if (_collider->IsTrigger() != isTrigger) _collider->SetTrigger(isTrigger);
     if (_collider->Friction() != friction) _collider->SetFriction(friction);

@@ -149,10 +149,21 @@ TEST_F(PhysicsComponents, CollidersFollowScaleAndChildPlacement) {
     EXPECT_NEAR(b.center.y, 8, 1e-2f);
     EXPECT_NEAR(b.extents.x, 2, 1e-2f);
     EXPECT_EQ(Physics2D::OverlapPoint({10, 9}), arm);
-    // Without the body the arm stands on its own where it is.
-    Find("Body")->GetComponent<Rigidbody2D>()->SetEnabled(false);
+    // Without the body the arm stands on its own where it is; with it again, it goes with it.
+    Rigidbody2D* body = Find("Body")->GetComponent<Rigidbody2D>();
+    body->SetEnabled(false);
     EXPECT_EQ(arm->AttachedBody(), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({10, 9}), arm);
+    body->SetEnabled(true);
+    EXPECT_EQ(arm->AttachedBody(), body);
+    // Taken out from under the body, it stands on its own from the next step.
+    arm->Object().SetParent(nullptr);
+    Frames(1);
+    EXPECT_EQ(arm->AttachedBody(), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 9}), arm);
+    arm->Object().SetParent(Find("Body"));
+    Frames(1);
+    EXPECT_EQ(arm->AttachedBody(), body);
 }
 
 TEST_F(PhysicsComponents, RayCastsSkipTheCasterByLayerAndTriggersWhenAsked) {
