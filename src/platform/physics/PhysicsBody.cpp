@@ -116,6 +116,8 @@ float PhysicsBody::AngularVelocity() const { return IsAlive() ? ToDegrees(_body-
 
 void PhysicsBody::SetAngularVelocity(float degreesPerSecond) {
     if (Refuse(degreesPerSecond, "angular velocity")) return;
+    // The solver would still turn a body with fixed rotation that is given a spin.
+    if (_fixedRotation) degreesPerSecond = 0;
     _body->SetAngularVelocity(ToRadians(degreesPerSecond));
     if (_moving || _turning) _spinBeforeMove = degreesPerSecond;
 }

@@ -435,7 +435,10 @@ TEST_F(PhysicsWorldTest, KinematicMoveCarriesAndInterpolates) {
     EXPECT_GT(spinner.AngularVelocity(), 0);
     spinner.SetFixedRotation(true);
     spinner.AddTorque(360, ForceMode::Impulse);
+    spinner.SetAngularVelocity(90);
+    float turned = spinner.Rotation();
     Steps(1);
     EXPECT_EQ(spinner.AngularVelocity(), 0);
+    EXPECT_EQ(spinner.Rotation(), turned);
 }
 }  // namespace
