@@ -245,7 +245,8 @@ void PhysicsWorld::GatherOverlaps() {
         for (b2Fixture* fixture : trigger->_fixtures) {
             const b2Shape* shape = fixture->GetShape();
             for (int child = 0; child < shape->GetChildCount(); ++child) {
-                VisitTree(world, BoxOf(*shape, xf, child), [&](b2Fixture* otherFixture, int otherChild) {
+                b2AABB box = BoxOf(*shape, xf, child);
+                VisitTree(world, box, [&](b2Fixture* otherFixture, int otherChild) {
                     PhysicsCollider* other = Solver::ColliderOf(otherFixture);
                     const b2Body* otherBody = otherFixture->GetBody();
                     if (other == trigger || otherBody == body || !other->Active()) return;
@@ -253,9 +254,11 @@ void PhysicsWorld::GatherOverlaps() {
                     if (other->IsTrigger() && other->Id() < trigger->Id()) return;
                     if (body->GetType() == b2_staticBody && otherBody->GetType() == b2_staticBody) return;
                     if (!Meets(*trigger, *other)) return;
-                    if (!b2TestOverlap(shape, child, otherFixture->GetShape(), otherChild, xf,
-                                       otherBody->GetTransform()))
-                        return;
+                    // The tree holds boxes grown for motion; the tight box is a cheap first test.
+                    const b2Shape* otherShape = otherFixture->GetShape();
+                    const b2Transform& otherXf = otherBody->GetTransform();
+                    if (!b2TestOverlap(box, BoxOf(*otherShape, otherXf, otherChild))) return;
+                    if (!b2TestOverlap(shape, child, otherShape, otherChild, xf, otherXf)) return;
                     PairRecord record;
                     record.key = PairKey(*trigger, *other);
                     record.a = trigger->Id() < other->Id() ? trigger : other;
