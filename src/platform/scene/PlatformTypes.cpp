@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/camera/CameraSystem.h"
 #include "platform/save/SaveSystem.h"
 #include "platform/services/ServiceSystem.h"
 
@@ -17,6 +18,7 @@ void RegisterPlatformTypes() {
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterServiceTypes();
+    RegisterCameraTypes();
 }
 
 void InstallPlatformSystems(App& app) {
@@ -24,4 +26,5 @@ void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
     app.AddSystem(std::make_unique<AudioSystem>());
     InstallServiceSystem(app);
+    InstallCameraSystem(app);
 }

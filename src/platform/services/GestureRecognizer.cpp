@@ -37,7 +37,8 @@ const std::vector<Gesture>& GestureRecognizer::Update(const std::vector<Touch>& 
     int released = 0;
     Vec2 releasedAt{0};
     for (const Touch& t : touches) {
-        auto it = std::find_if(_fingers.begin(), _fingers.end(), [&](const Finger& f) { return f.id == t.fingerId; });
+        auto it = std::find_if(_fingers.begin(), _fingers.end(),
+                               [&](const Finger& f) { return f.id == t.fingerId; });
         const bool ending = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
         if (it == _fingers.end()) {
             if (ending && t.phase == TouchPhase::Canceled) continue;
@@ -125,7 +126,8 @@ const std::vector<Gesture>& GestureRecognizer::Update(const std::vector<Touch>& 
         std::erase_if(_fingers, [&](const Finger& f) {
             if (!f.seen) return true;
             for (const Touch& t : touches)
-                if (t.fingerId == f.id) return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                if (t.fingerId == f.id)
+                    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
             return false;
         });
     }

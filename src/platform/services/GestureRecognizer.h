@@ -15,9 +15,9 @@ enum class GestureKind { DragStart, Drag, DragEnd, Tap, Pinch };
 struct Gesture {
     GestureKind kind = GestureKind::Tap;
     int fingerId = 0;
-    int touchCount = 1;          // fingers down together during a tap; 1 for drags, 2 for pinches
-    Vec2 screenPosition{0};      // pixels from the lower left
-    Vec2 screenDelta{0};         // since the last drag event
+    int touchCount = 1;           // fingers down together during a tap; 1 for drags, 2 for pinches
+    Vec2 screenPosition{0};       // pixels from the lower left
+    Vec2 screenDelta{0};          // since the last drag event
     Vec2 startScreenPosition{0};  // where the finger came down
     /// The spread's change since the last frame as a share of the screen's height; above 0 apart.
     float pinchDelta = 0;
@@ -56,9 +56,9 @@ private:
     std::vector<Gesture> _out;
     bool _dragging = false;
     int _dragFinger = -1;
-    bool _moved = false;     // some finger of the present touch went past the slop
-    bool _noTap = false;     // a finger of it was cancelled or lost
-    int _mostFingers = 0;    // since the first finger came down
+    bool _moved = false;   // some finger of the present touch went past the slop
+    bool _noTap = false;   // a finger of it was cancelled or lost
+    int _mostFingers = 0;  // since the first finger came down
     float _firstDown = 0;
     float _lastSpread = -1;
 };

@@ -8,6 +8,7 @@
 #include "platform/ModalPopup.h"
 #include "platform/SocialShare.h"
 #include "platform/Time.h"
+#include "platform/TouchGestures.h"
 
 void ServiceSystem::Post(std::function<void()> completion, const Referable* owner) {
     if (!completion) return;
@@ -19,7 +20,10 @@ void ServiceSystem::Post(std::function<void()> completion, const Referable* owne
     queue->_pending.push_back({std::move(completion), owner ? owner->Id() : RefId{}, owner != nullptr});
 }
 
+ServiceSystem::ServiceSystem() { TouchGestures::Reset(); }
+
 void ServiceSystem::BeginFrame() {
+    TouchGestures::Update();
     if (SocialShare::noticeSeconds > 0)
         SocialShare::noticeSeconds = std::max(0.0f, SocialShare::noticeSeconds - Time::unscaledDeltaTime);
     if (_pending.empty()) return;
@@ -43,6 +47,7 @@ void RegisterServiceTypes() {
     RegisterRecord<GameServices>("GameServices");
     RegisterRecord<SocialShare>("SocialShare");
     RegisterRecord<ModalPopup>("ModalPopup");
+    RegisterRecord<TouchGestures>("TouchGestures");
 }
 
 void InstallServiceSystem(App& app) { app.AddSystem(std::make_unique<ServiceSystem>()); }

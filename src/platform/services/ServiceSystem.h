@@ -10,6 +10,7 @@
 
 class ServiceSystem : public AppSystem {
 public:
+    ServiceSystem();
     static void Post(std::function<void()> completion, const Referable* owner = nullptr);
     void BeginFrame() override;
     /// The dialog on screen goes with the app.

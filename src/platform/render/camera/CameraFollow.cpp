@@ -9,6 +9,10 @@ CameraFollow::Target* CameraFollow::Find(uint64_t key) {
     return nullptr;
 }
 
+bool CameraFollow::Has(uint64_t key) const {
+    return std::any_of(_targets.begin(), _targets.end(), [key](const Target& t) { return t.key == key; });
+}
+
 void CameraFollow::Add(uint64_t key, Vec2 position, Vec2 influence, float seconds, Vec2 offset) {
     Target* t = Find(key);
     if (!t) {

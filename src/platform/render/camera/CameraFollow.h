@@ -49,9 +49,11 @@ public:
     Vec2 halfView{0};
 
     const std::vector<Target>& Targets() const { return _targets; }
+    bool Has(uint64_t key) const;
+    /// `p` moved so that the view around it lies in the bounds.
+    Vec2 Clamp(Vec2 p) const;
 
 private:
     Target* Find(uint64_t key);
-    Vec2 Clamp(Vec2 p) const;
     std::vector<Target> _targets;
 };

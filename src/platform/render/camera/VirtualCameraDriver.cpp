@@ -1,0 +1,99 @@
+#if __has_include("platform/Camera.h")
+#include "platform/Camera.h"
+#define QD_HAS_CAMERA 1
+#endif
+#include <algorithm>
+
+#include "platform/Time.h"
+#include "platform/VirtualCameraRig.h"
+#include "platform/render/camera/CameraSystem.h"
+
+VirtualCameraDriver::VirtualCameraDriver() { CameraSystem::Enter(CameraSystem::Drivers(), this); }
+VirtualCameraDriver::~VirtualCameraDriver() { CameraSystem::Leave(CameraSystem::Drivers(), this); }
+
+VirtualCameraDriver* VirtualCameraDriver::Main() {
+#ifdef QD_HAS_CAMERA
+    Camera* main = Camera::Main();
+#endif
+    VirtualCameraDriver* first = nullptr;
+    for (VirtualCameraDriver* d : CameraSystem::Drivers()) {
+        if (!d->IsActive()) continue;
+#ifdef QD_HAS_CAMERA
+        if (main && d->GetComponent<Camera>() == main) return d;
+#endif
+        if (!first) first = d;
+    }
+    return first;
+}
+
+void VirtualCameraDriver::SetShot(Ref<VirtualCamera> from, Ref<VirtualCamera> to, float weight) {
+    _shotFrom = from;
+    _shotTo = to;
+    _shotWeight = weight;
+    _shotFrame = Time::frameCount;
+}
+
+VirtualCamera* VirtualCameraDriver::Choose() const {
+    VirtualCamera* best = nullptr;
+    for (VirtualCamera* v : CameraSystem::VirtualCameras()) {
+        if (!v->IsActive()) continue;
+        if (!best || v->priority > best->priority ||
+            (v->priority == best->priority && v->ActivatedAt() > best->ActivatedAt()))
+            best = v;
+    }
+    return best;
+}
+
+const CameraBlendRule& VirtualCameraDriver::RuleFor(const VirtualCamera* from, const VirtualCamera* to) const {
+    auto matches = [](const std::string& pattern, const VirtualCamera* v) {
+        return pattern == "*" || (v && v->Object().Name() == pattern);
+    };
+    for (const auto& rule : blends)
+        if (matches(rule.from, from) && matches(rule.to, to)) return rule;
+    return defaultBlend;
+}
+
+void VirtualCameraDriver::Apply(const CameraPose& pose) {
+    _pose = pose;
+    _hasPose = true;
+    SceneObject& o = Object();
+    o.SetPosition(pose.position);
+    Vec3 e = o.LocalEuler();
+    e.z = pose.roll;
+    o.SetLocalEuler(e);
+#ifdef QD_HAS_CAMERA
+    if (Camera* camera = GetComponent<Camera>()) {
+        camera->fieldOfView = pose.fieldOfView;
+        camera->orthographicSize = pose.orthographicSize;
+    }
+#endif
+}
+
+void VirtualCameraDriver::UpdateDriver() {
+    if (_shotFrame == Time::frameCount) {
+        VirtualCamera* to = _shotTo.Get();
+        VirtualCamera* from = _shotFrom.Get();
+        if (to) {
+            live = to;
+            blendProgress = 1;
+            Apply(from && from != to ? Mix(from->Pose(), to->Pose(), _shotWeight) : to->Pose());
+            return;
+        }
+    }
+    VirtualCamera* next = Choose();
+    if (!next) return;  // nothing to show: the camera stays where it is
+    if (!_hasPose) {
+        live = next;
+        blendProgress = 1;
+        Apply(next->Pose());
+        return;
+    }
+    if (next != live.Get()) {
+        _blendStart = _pose;
+        _rule = RuleFor(live.Get(), next);
+        live = next;
+        blendProgress = _rule.style == CameraBlendStyle::Cut || !(_rule.seconds > 0) ? 1 : 0;
+    }
+    if (blendProgress < 1) blendProgress = std::min(1.0f, blendProgress + Time::deltaTime / _rule.seconds);
+    Apply(blendProgress >= 1 ? next->Pose() : Mix(_blendStart, next->Pose(), BlendWeight(_rule.style, blendProgress)));
+}
