@@ -173,7 +173,9 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
     // and it makes its own first (timeless) update in the same pass.
     float c = 0;
     TweenHandle next;
-    Tween(Target(3), &c).To(4, 1).OnComplete([&] { next = Tween(Target(3), &c).To(0, 1).Ease(Ease::Linear); });
+    Tween(Target(3), &c).To(4, 1).OnComplete([&] {
+        next = Tween(Target(3), &c).To(0, 1).Ease(Ease::Linear);
+    });
     FirstFrame();
     Run(1);
     EXPECT_FLOAT_EQ(c, 4);
@@ -246,6 +248,7 @@ TEST_F(TweenTest, PauseTimeScaleAndRealTime) {
     EXPECT_FLOAT_EQ(game, 0.01f);
     EXPECT_FALSE(p.IsPlaying());
     p.Play();
+    FirstFrame();  // it never ran: like a new tween, its first update takes no time
     Run(0.5f);
     EXPECT_FLOAT_EQ(paused, 0.5f);
 }

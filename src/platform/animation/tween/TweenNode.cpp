@@ -114,7 +114,7 @@ void TweenNode::SetTime(double t) {
 }
 
 void TweenNode::ApplyEarly() {
-    if (!CanApplyEarly() || _begun) return;
+    if (!CanApplyEarly() || _begun || duration > 0 || delay > 0 || paused || _nested) return;
     _begun = true;
     Begin();
     Render(LoopCount() - 1, duration);

@@ -89,7 +89,8 @@ void TweenSystem::Update(float gameSeconds, float realSeconds) {
             continue;
         }
         if (node->paused) continue;
-        double step = node->_fresh ? 0.0 : (node->ignoreTimeScale ? realSeconds : gameSeconds) * node->timeScale;
+        double step =
+            node->_fresh ? 0.0 : (node->ignoreTimeScale ? realSeconds : gameSeconds) * node->timeScale;
         node->_fresh = false;
         if (!node->_begun) node->Prepare();
         node->SetTime(node->_position + std::max(step, 0.0));
@@ -143,7 +144,7 @@ void TweenSystem::CompleteNode(TweenNode& node) {
 void TweenSystem::Reconsider(TweenNode& node) {
     if (!node.AppliedEarly() || node.Started()) return;
     node.TakeBackEarly();
-    if (!node._nested && !node.paused && node.delay <= 0) node.ApplyEarly();
+    node.ApplyEarly();
 }
 
 bool TweenSystem::Adopt(TweenNode& parent, TweenNode& child) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 struct TweenTarget {
-    uint64_t key = 0;  // 0: belongs to nothing, never matched by a kill
+    uint64_t key = 0;                       // 0: belongs to nothing, never matched by a kill
     bool (*alive)(uint64_t key) = nullptr;  // null: lives until it ends
 
     bool IsAlive() const { return !alive || alive(key); }

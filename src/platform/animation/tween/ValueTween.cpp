@@ -74,14 +74,22 @@ void ValueTween<T>::Render(int64_t loop, double local) {
     T value{};
     T direction{};
     switch (motion) {
-        case Motion::To: value = _start + (_to - _start) * p; break;
-        case Motion::Punch: value = _start + PunchOffset(p); break;
-        case Motion::Shake: value = _start + ShakeOffset(p); break;
+        case Motion::To:
+            value = _start + (_to - _start) * p;
+            break;
+        case Motion::Punch:
+            value = _start + PunchOffset(p);
+            break;
+        case Motion::Shake:
+            value = _start + ShakeOffset(p);
+            break;
         case Motion::Jump:
             value = _start + (_to - _start) * p;
             if constexpr (!std::is_same_v<T, float>) value.y += jumpPower * Hop(q, jumps);
             break;
-        case Motion::Path: value = PathPoint(std::clamp(p, 0.0f, 1.0f), &direction); break;
+        case Motion::Path:
+            value = PathPoint(std::clamp(p, 0.0f, 1.0f), &direction);
+            break;
     }
     if (loopKind == Loop::Incremental && loop > 0) {
         T step{};
@@ -145,8 +153,8 @@ void ValueTween<T>::MakeShake() {
             if constexpr (std::is_same_v<T, float>)
                 size = 1 - _system.Random() * turn;
             else
-                size = Vec4(1 - _system.Random() * turn, 1 - _system.Random() * turn, 1 - _system.Random() * turn,
-                            1 - _system.Random() * turn);
+                size = Vec4(1 - _system.Random() * turn, 1 - _system.Random() * turn,
+                            1 - _system.Random() * turn, 1 - _system.Random() * turn);
             _shake[k] = end * sign * size * height(k);
             sign = -sign;
         }
@@ -209,10 +217,12 @@ T ValueTween<T>::PathPoint(float fraction, T* direction) const {
         if (segments <= 0 || _along.back() <= 0) return _route.empty() ? _start : _route.back();
         // Even speed: find the sample whose distance along matches, then the curve parameter there.
         const float distance = fraction * _along.back();
-        size_t i = static_cast<size_t>(std::upper_bound(_along.begin(), _along.end(), distance) - _along.begin());
+        size_t i =
+            static_cast<size_t>(std::upper_bound(_along.begin(), _along.end(), distance) - _along.begin());
         i = std::clamp<size_t>(i, 1, _along.size() - 1) - 1;
         const float span = _along[i + 1] - _along[i];
-        const float s = (static_cast<float>(i) + (span > 0 ? (distance - _along[i]) / span : 0)) / SamplesPerSegment;
+        const float s =
+            (static_cast<float>(i) + (span > 0 ? (distance - _along[i]) / span : 0)) / SamplesPerSegment;
         const int seg = std::min(static_cast<int>(s), segments - 1);
         const float f = s - static_cast<float>(seg);
         const T p1 = _route[seg], p2 = _route[seg + 1];

@@ -30,15 +30,15 @@ public:
 
     Motion motion = Motion::To;
     T end{};
-    int vibrato = 10;         // punch: swings each way; shake: direction changes
-    float elasticity = 1;     // punch: how far the back swings go past the start, 0..1
-    float randomness = 90;    // shake: degrees by which a new direction may turn from straight back
-    bool fadeOut = true;      // shake: settles as it goes
-    float jumpPower = 0;      // jump: height of a hop, world units
+    int vibrato = 10;       // punch: swings each way; shake: direction changes
+    float elasticity = 1;   // punch: how far the back swings go past the start, 0..1
+    float randomness = 90;  // shake: degrees by which a new direction may turn from straight back
+    bool fadeOut = true;    // shake: settles as it goes
+    float jumpPower = 0;    // jump: height of a hop, world units
     int jumps = 1;
-    std::vector<T> points;    // path: the points after the start value
+    std::vector<T> points;  // path: the points after the start value
     PathShape shape = PathShape::Linear;
-    Setter orient;            // path: receives the direction of travel each update
+    Setter orient;  // path: receives the direction of travel each update
 
     bool Drives(uint64_t key) const override { return key != 0 && _target.key == key; }
     bool Alive() const override { return _target.IsAlive() && owner.IsAlive(); }

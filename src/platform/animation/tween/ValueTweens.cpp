@@ -3,7 +3,8 @@
 #include "platform/animation/tween/TweenSystem.h"
 
 template <class T>
-std::unique_ptr<ValueTween<T>> ValueTweens<T>::Make(typename ValueTween<T>::Motion motion, float duration) const {
+std::unique_ptr<ValueTween<T>> ValueTweens<T>::Make(typename ValueTween<T>::Motion motion,
+                                                    float duration) const {
     auto node = std::make_unique<ValueTween<T>>(TweenSystem::Current(), _target, _get, _set);
     node->motion = motion;
     node->duration = std::max(duration, 0.0f);
@@ -38,9 +39,8 @@ TweenHandle ValueTweens<T>::Shake(float duration, const T& strength, int vibrato
 }
 
 template <class T>
-TweenHandle ValueTweens<T>::Jump(const T& end, float power, int jumps, float duration) const
-    requires TweenPosition<T>
-{
+TweenHandle ValueTweens<T>::Jump(const T& end, float power, int jumps,
+                                 float duration) const requires TweenPosition<T> {
     auto node = Make(ValueTween<T>::Motion::Jump, duration);
     node->end = end;
     node->jumpPower = power;
@@ -49,9 +49,8 @@ TweenHandle ValueTweens<T>::Jump(const T& end, float power, int jumps, float dur
 }
 
 template <class T>
-TweenHandle ValueTweens<T>::Path(std::vector<T> points, float duration, PathShape shape, Setter orient) const
-    requires TweenPosition<T>
-{
+TweenHandle ValueTweens<T>::Path(std::vector<T> points, float duration, PathShape shape,
+                                 Setter orient) const requires TweenPosition<T> {
     auto node = Make(ValueTween<T>::Motion::Path, duration);
     node->points = std::move(points);
     node->shape = shape;

@@ -30,19 +30,15 @@ public:
     TweenHandle Shake(float duration, const T& strength, int vibrato = 10, float randomness = 90,
                       bool fadeOut = true) const;
     TweenHandle Shake(float duration, float strength, int vibrato = 10, float randomness = 90,
-                      bool fadeOut = true) const
-        requires(!std::same_as<T, float>)
-    {
+                      bool fadeOut = true) const requires(!std::same_as<T, float>) {
         return Shake(duration, T(strength), vibrato, randomness, fadeOut);
     }
     /// To `end` in `jumps` hops that rise `power` units up (y).
-    TweenHandle Jump(const T& end, float power, int jumps, float duration) const
-        requires TweenPosition<T>;
+    TweenHandle Jump(const T& end, float power, int jumps, float duration) const requires TweenPosition<T>;
     /// From the value at the start through `points`, at an even speed. `orient`, when given, receives
     /// the direction of travel (a unit vector) with each update.
     TweenHandle Path(std::vector<T> points, float duration, PathShape shape = PathShape::Linear,
-                     Setter orient = nullptr) const
-        requires TweenPosition<T>;
+                     Setter orient = nullptr) const requires TweenPosition<T>;
 
 private:
     std::unique_ptr<ValueTween<T>> Make(typename ValueTween<T>::Motion motion, float duration) const;
@@ -61,7 +57,8 @@ ValueTweens<T> Tween(TweenTarget target, std::function<T()> get, std::function<v
 /// Tweens of a plain variable; it must live as long as the target does.
 template <class T>
 ValueTweens<T> Tween(TweenTarget target, T* value) {
-    return ValueTweens<T>(target, [value] { return *value; }, [value](const T& v) { *value = v; });
+    return ValueTweens<T>(
+        target, [value] { return *value; }, [value](const T& v) { *value = v; });
 }
 
 extern template class ValueTweens<float>;
