@@ -7,6 +7,7 @@
 //   Tween(target, getter, setter).To(1, 0.5f).OnComplete([this] { ... });
 #include "platform/animation/tween/Easing.h"
 #include "platform/animation/tween/Loop.h"
+#include "platform/animation/tween/SceneTweens.h"
 #include "platform/animation/tween/Sequence.h"
 #include "platform/animation/tween/TweenHandle.h"
 #include "platform/animation/tween/TweenSystem.h"

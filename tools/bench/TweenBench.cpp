@@ -22,8 +22,12 @@ void TweenFrames(benchmark::State& state) {
             case 0:
                 Tween(target, &values[i]).To(1, 0.5f + i % 7 * 0.1f).Ease(Ease::InOutSine).Loop(Loop::Yoyo);
                 break;
-            case 1: Tween(target, &points[i]).Punch(Vec3(0.2f), 0.3f, 10, 1).Loop(Loop::Restart); break;
-            case 2: Tween(target, &points[i]).Shake(0.4f, 1.0f).Loop(Loop::Restart).OnUpdate([&] { ++updates; }); break;
+            case 1:
+                Tween(target, &points[i]).Punch(Vec3(0.2f), 0.3f, 10, 1).Loop(Loop::Restart);
+                break;
+            case 2:
+                Tween(target, &points[i]).Shake(0.4f, 1.0f).Loop(Loop::Restart).OnUpdate([&] { ++updates; });
+                break;
             case 3:
                 Tween(target, &points[i])
                     .Path({Vec3(5, 0, 0), Vec3(5, 5, 0), Vec3(0, 5, 0)}, 2, PathShape::Smooth)

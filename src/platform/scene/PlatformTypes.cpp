@@ -5,6 +5,7 @@
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
+#include "platform/animation/tween/TweenRunner.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
@@ -12,4 +13,4 @@ void RegisterPlatformTypes() {
     RegisterRecord<Screen>("Screen");
 }
 
-void InstallPlatformSystems(App& app) { (void)app; }
+void InstallPlatformSystems(App& app) { app.AddSystem(std::make_unique<TweenRunner>()); }

@@ -93,7 +93,11 @@ TEST_F(TweenMotionTest, APathRunsThroughItsPointsAtAnEvenSpeed) {
 
     // Speed-based and relative: 20 units of path at 10 a second, offsets from where it starts.
     Vec3 from(1, 1, 0);
-    Tween(Target(2), &from).Path({Vec3(10, 0, 0), Vec3(0, 0, 0)}, 10).Relative().SpeedBased().Ease(Ease::Linear);
+    Tween(Target(2), &from)
+        .Path({Vec3(10, 0, 0), Vec3(0, 0, 0)}, 10)
+        .Relative()
+        .SpeedBased()
+        .Ease(Ease::Linear);
     FirstFrame();
     Run(0.5f);
     EXPECT_NEAR(from.x, 6, 1e-3f);

@@ -114,3 +114,10 @@ void SequenceTween::MoveTo(double x) {
             if (!visit(_parts[i], false)) return;
     }
 }
+
+std::string SequenceTween::Where() const {
+    if (owner.key) return owner.Describe();
+    for (const Part& part : _parts)
+        if (part.tween) return part.tween->Where();
+    return TweenNode::Where();
+}

@@ -23,6 +23,7 @@ public:
     bool Alive() const override;
     void Prepare() override;
     void ForEachChild(const std::function<void(TweenNode&)>& visit) override;
+    std::string Where() const override;
 
 protected:
     void Begin() override {}

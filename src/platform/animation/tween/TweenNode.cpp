@@ -34,7 +34,7 @@ bool TweenNode::Raise(TweenCallback& slot, uint32_t version) {
             call();
         } catch (const std::exception& e) {
             // As with every callback of the frame: logged, and the game goes on.
-            Log::Fault("tween callback", e.what());
+            Log::Fault(Where(), fmt::format("{} in a tween callback", e.what()));
         }
         if (!slot) slot = std::move(call);
     }

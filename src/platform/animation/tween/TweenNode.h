@@ -3,6 +3,7 @@
 // subclass. Nodes live in the TweenSystem; game code holds TweenHandles to them.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/animation/tween/Easing.h"
 #include "platform/animation/tween/Loop.h"
@@ -66,6 +67,8 @@ public:
     virtual void MakeFrom() {}
     /// Whether the tween may show its end the moment it is made (a value tween of no length).
     virtual bool CanApplyEarly() const { return false; }
+    /// What a fault in a callback is reported against.
+    virtual std::string Where() const { return owner.key ? owner.Describe() : std::string("a tween"); }
     /// Visits the tweens inside a sequence.
     virtual void ForEachChild(const std::function<void(TweenNode&)>&) {}
 

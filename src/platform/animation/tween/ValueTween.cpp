@@ -54,6 +54,13 @@ template <class T>
 void ValueTween<T>::Begin() {
     if (!_startGiven) _start = _get();
     _to = relative ? _start + end : end;
+    if (shortestTurn) {
+        if constexpr (std::is_same_v<T, float> || std::is_same_v<T, Vec3>) {
+            T turn = _to - _start;
+            turn = turn - T(360) * glm::floor((turn + T(180)) / T(360));  // into -180..180
+            _to = _start + turn;
+        }
+    }
     if (motion == Motion::Shake) MakeShake();
     if (motion == Motion::Path) MakePath();
     if (speedBased) {

@@ -38,10 +38,12 @@ public:
     int jumps = 1;
     std::vector<T> points;  // path: the points after the start value
     PathShape shape = PathShape::Linear;
-    Setter orient;  // path: receives the direction of travel each update
+    Setter orient;              // path: receives the direction of travel each update
+    bool shortestTurn = false;  // angles in degrees: turns the short way round, never past 180
 
     bool Drives(uint64_t key) const override { return key != 0 && _target.key == key; }
     bool Alive() const override { return _target.IsAlive() && owner.IsAlive(); }
+    std::string Where() const override { return _target.key ? _target.Describe() : TweenNode::Where(); }
     void MakeFrom() override;
     bool CanApplyEarly() const override { return true; }
 

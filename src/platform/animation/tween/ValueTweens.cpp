@@ -19,6 +19,15 @@ TweenHandle ValueTweens<T>::To(const T& end, float duration) const {
 }
 
 template <class T>
+TweenHandle ValueTweens<T>::Turn(const T& end, float duration) const
+    requires(std::same_as<T, float> || std::same_as<T, Vec3>) {
+    auto node = Make(ValueTween<T>::Motion::To, duration);
+    node->end = end;
+    node->shortestTurn = true;
+    return TweenSystem::Current().Add(std::move(node));
+}
+
+template <class T>
 TweenHandle ValueTweens<T>::Punch(const T& punch, float duration, int vibrato, float elasticity) const {
     auto node = Make(ValueTween<T>::Motion::Punch, duration);
     node->end = punch;

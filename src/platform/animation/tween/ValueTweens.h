@@ -22,6 +22,9 @@ public:
 
     /// From the value at the start to `end` over `duration` seconds.
     TweenHandle To(const T& end, float duration) const;
+    /// As To, for angles in degrees: turns the short way round, never more than 180 degrees.
+    TweenHandle Turn(const T& end, float duration) const
+        requires(std::same_as<T, float> || std::same_as<T, Vec3>);
     /// Out by `punch` and back, `vibrato` swings each way, settling on the start value. `elasticity`
     /// 0..1: how far the back swings go past the start.
     TweenHandle Punch(const T& punch, float duration, int vibrato = 10, float elasticity = 1) const;

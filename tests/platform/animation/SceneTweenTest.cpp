@@ -1,0 +1,179 @@
+// Tweens of scene objects and components, driven by the app's frame.
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/TweenAnimation.h"
+#include "platform/scene/SceneFixture.h"
+
+namespace {
+// Components in the three shapes the shortcuts fit.
+class Glow : public SceneComponent {
+public:
+    static void Describe(Type<Glow>& type) { type.FIELD(color).FIELD(radius); }
+    Color color = Colors::White;
+    float radius = 1;
+};
+class Panel : public SceneComponent {
+public:
+    static void Describe(Type<Panel>& type) { type.FIELD(alpha); }
+    float alpha = 1;
+};
+class Bar : public SceneComponent {
+public:
+    static void Describe(Type<Bar>& type) { type.FIELD(shown); }
+    float GetValue() const { return shown; }
+    void SetValue(float v) { shown = std::max(v, 0.0f); }
+    float shown = 0;
+};
+/// Blinks its glow once started, as a lamp in a level would.
+class Lamp : public SceneComponent {
+public:
+    static void Describe(Type<Lamp>& type) { type.FIELD(glow).FIELD(blinkTime); }
+    Ref<Glow> glow;
+    float blinkTime = 0.5f;
+
+private:
+    void OnStart() override {
+        Tween(glow).Fade(0, blinkTime).Ease(Ease::Linear).Loop(Loop::Yoyo).Owner(TweenTargetOf(*this));
+    }
+};
+
+class SceneTweenTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        MakeApp([] {
+            RegisterComponent<Glow>("Glow");
+            RegisterComponent<Panel>("Panel");
+            RegisterComponent<Bar>("Bar");
+            RegisterComponent<Lamp>("Lamp");
+        });
+        scene = Scenes::Create("Tweens");
+        object = scene->CreateObject("Pip");
+        glow = object->AddComponent<Glow>();
+    }
+    void TearDown() override {
+        Time::timeScale = 1;
+        SceneFixture::TearDown();
+    }
+
+    Scene* scene = nullptr;
+    SceneObject* object = nullptr;
+    Glow* glow = nullptr;
+};
+}  // namespace
+
+TEST_F(SceneTweenTest, TheFrameMovesTweensByGameOrRealTime) {
+    SceneObject* other = scene->CreateObject("Other");
+    Tween(*object).Move(Vec3(10, 0, 0), 1).Ease(Ease::Linear);
+    Tween(*other).Move(Vec3(10, 0, 0), 1).Ease(Ease::Linear).IgnoreTimeScale();
+    Frames(1);  // the frame they were made in takes no time for them
+    Time::timeScale = 0.5f;
+    Frames(25);
+    EXPECT_NEAR(object->Position().x, 2.5f, 1e-3f);
+    EXPECT_NEAR(other->Position().x, 5, 1e-3f);
+
+    // Made after the switch: every tween follows real time from then on.
+    Tweens::SetIgnoreTimeScaleByDefault(true);
+    Tween(*glow).Fade(0, 1).Ease(Ease::Linear);
+    Frames(26);
+    EXPECT_NEAR(glow->color.a, 0.5f, 1e-3f);
+}
+
+TEST_F(SceneTweenTest, TheTransformAndEachComponentAreSeparateTargets) {
+    Tween(*object).Scale(2, 1);
+    Tween(*glow).Color(Colors::Black, 1);
+    Frames(2);
+    EXPECT_TRUE(Tweens::IsTweening(*object));
+    EXPECT_EQ(Tweens::Kill(Ref<Glow>(glow), true), 1);
+    EXPECT_EQ(glow->color, Colors::Black);
+    EXPECT_TRUE(Tweens::IsTweening(*object));
+    EXPECT_FALSE(Tweens::IsTweening(*glow));
+    EXPECT_EQ(Tweens::Kill(*object), 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(SceneTweenTest, ShortcutsFitFieldsAndAccessors) {
+    auto* panel = object->AddComponent<Panel>();
+    auto* bar = object->AddComponent<Bar>();
+    glow->color = Color(1, 0, 0, 1);
+    Tween(*glow).Fade(0.5f, 1).Ease(Ease::Linear);
+    Tween(*panel).Fade(0, 1).Ease(Ease::Linear);
+    Tween(*bar).Value(-2, 1).Ease(Ease::Linear);  // through the setter, which clamps
+    Tween(*glow).Field(&Glow::radius).To(3, 1).Ease(Ease::Linear);
+    Frames(1);
+    Frames(25);
+    EXPECT_NEAR(glow->color.a, 0.75f, 1e-3f);
+    EXPECT_EQ(glow->color.r, 1);  // a fade leaves the colour alone
+    EXPECT_NEAR(panel->alpha, 0.5f, 1e-3f);
+    EXPECT_EQ(bar->shown, 0);
+    EXPECT_NEAR(glow->radius, 2, 1e-3f);
+}
+
+TEST_F(SceneTweenTest, RotationsTurnTheShortWayTheFullWayOrBy) {
+    struct Case {
+        RotateMode mode;
+        float to;
+        float halfway;
+    };
+    for (Case c :
+         {Case{RotateMode::Fast, 10, 360}, Case{RotateMode::Full, 10, 180}, Case{RotateMode::Add, 20, 360}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        Tweens::Kill(*object);
+        object->SetLocalEuler(Vec3(0, 0, 350));
+        Tween(*object).LocalRotate(Vec3(0, 0, c.to), 1, c.mode).Ease(Ease::Linear);
+        Frames(1);
+        Frames(25);
+        EXPECT_NEAR(object->LocalEuler().z, c.halfway, 1e-2f);
+    }
+}
+
+TEST_F(SceneTweenTest, APathCanTurnTheObjectToFaceItsWay) {
+    Tween(*object).Path({Vec3(10, 0, 0), Vec3(10, 10, 0)}, 2, PathShape::Linear, true).Ease(Ease::Linear);
+    Frames(1);
+    Frames(25);
+    EXPECT_NEAR(object->Euler().z, 0, 1e-2f);
+    Frames(50);
+    EXPECT_NEAR(object->Euler().z, 90, 1e-2f);
+    EXPECT_NEAR(object->Position().y, 5, 1e-2f);
+}
+
+TEST_F(SceneTweenTest, TweensDieWithTheirObjectOrTheirOwner) {
+    SceneObject* lampObject = scene->CreateObject("Lamp");
+    auto* lamp = lampObject->AddComponent<Lamp>();
+    lamp->glow = glow;
+    Frames(10);
+    EXPECT_TRUE(Tweens::IsTweening(*glow));
+    lampObject->Destroy();  // the lamp that started the blink goes; the glow stays
+    Frames(2);
+    EXPECT_FALSE(Tweens::IsTweening(*glow));
+
+    Tween(*object).Move(Vec3(5, 0, 0), 1);
+    Tween(*glow).Fade(0, 1);
+    Frames(2);
+    EXPECT_EQ(Tweens::ActiveCount(), 2);
+    object->Destroy();
+    Frames(2);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+TEST_F(SceneTweenTest, AnEmptyRefThrowsWhenTweenedAndKillsNothing) {
+    Ref<Glow> gone;
+    EXPECT_THROW(Tween(gone), EmptyReference);
+    EXPECT_EQ(Tweens::Kill(gone, true), 0);
+}
+
+TEST_F(SceneTweenTest, AFaultInACallbackIsLoggedWithTheTargetsPathAndTheGameGoesOn) {
+    Log::SetQuiet(true);
+    Log::ResetFaults();
+    Tween(*glow).Fade(0, 0.1f).OnComplete([] { throw EmptyReference("use of an empty reference"); });
+    Tween(*object).Move(Vec3(1, 0, 0), 0.1f);
+    Frames(10);
+    Log::SetQuiet(false);
+    EXPECT_EQ(Log::FaultCount(), 1);
+    EXPECT_NE(Log::FirstFault().find("/Pip"), std::string::npos);
+    EXPECT_EQ(object->Position().x, 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
