@@ -90,3 +90,9 @@ TEST(Easing, AmountsShapeBackAndFlashCurvesAndProgressIsClamped) {
     EXPECT_EQ(Easing::Evaluate(Ease::OutBack, -1), 0);
     EXPECT_EQ(Easing::Evaluate(Ease::OutBack, 2), 1);
 }
+
+TEST(Easing, ScenesNameCurvesAndLoops) {
+    EXPECT_EQ(EnumName(Ease::InOutBack), "InOutBack");
+    EXPECT_EQ(EnumInfoOf<Ease>().Parse("OutBounce"), static_cast<int>(Ease::OutBounce));
+    EXPECT_EQ(EnumInfoOf<Loop>().Parse("Incremental"), 2);
+}

@@ -30,13 +30,14 @@ public:
 /// Blinks its glow once started, as a lamp in a level would.
 class Lamp : public SceneComponent {
 public:
-    static void Describe(Type<Lamp>& type) { type.FIELD(glow).FIELD(blinkTime); }
+    static void Describe(Type<Lamp>& type) { type.FIELD(glow).FIELD(blinkTime).FIELD(ease); }
     Ref<Glow> glow;
     float blinkTime = 0.5f;
+    Ease ease = Ease::Linear;  // scenes name it
 
 private:
     void OnStart() override {
-        Tween(glow).Fade(0, blinkTime).Ease(Ease::Linear).Loop(Loop::Yoyo).Owner(TweenTargetOf(*this));
+        Tween(glow).Fade(0, blinkTime).Ease(ease).Loop(Loop::Yoyo).Owner(TweenTargetOf(*this));
     }
 };
 

@@ -42,6 +42,7 @@ TEST_F(TweenMotionTest, AShakeStaysWithinItsStrengthEndsAtTheStartAndRepeatsWith
             EXPECT_LE(glm::length(at - Vec2(3, 4)), 2 + 1e-4f);
         }
         EXPECT_EQ(at, Vec2(3, 4));
+        system.Kill(1);  // `at` goes now; so must anything that might still drive it
         return seen;
     };
     std::vector<Vec2> first = shake(7);

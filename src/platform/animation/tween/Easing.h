@@ -4,45 +4,14 @@
 #include <cstdint>
 #include <functional>
 
-// Scenes name them; their numbers are never stored, so new curves may go anywhere.
-enum class Ease : uint8_t {
-    Linear,
-    InSine,
-    OutSine,
-    InOutSine,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InCubic,
-    OutCubic,
-    InOutCubic,
-    InQuart,
-    OutQuart,
-    InOutQuart,
-    InQuint,
-    OutQuint,
-    InOutQuint,
-    InExpo,
-    OutExpo,
-    InOutExpo,
-    InCirc,
-    OutCirc,
-    InOutCirc,
-    InBack,
-    OutBack,
-    InOutBack,
-    InElastic,
-    OutElastic,
-    InOutElastic,
-    InBounce,
-    OutBounce,
-    InOutBounce,
-    // Blinks: the value runs to its end and back several times, arriving at the end at the finish.
-    Flash,
-    InFlash,
-    OutFlash,
-    InOutFlash,
-};
+#include "platform/Enum.h"
+
+// Scenes name them; their numbers are never stored, so new curves may go anywhere. The flash curves
+// blink: the value runs to its end and back several times, arriving at the end at the finish.
+ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+     InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc,
+     OutCirc, InOutCirc, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic, InBounce, OutBounce,
+     InOutBounce, Flash, InFlash, OutFlash, InOutFlash)
 
 /// A hand-drawn ease: progress 0..1 in, eased progress out. It should give 0 at 0 and 1 at 1.
 using EaseCurve = std::function<float(float)>;

@@ -1,9 +1,7 @@
 #pragma once
-#include <cstdint>
+#include "platform/Enum.h"
 
-/// How a looping tween repeats. The numbers are authored in scenes.
-enum class Loop : uint8_t {
-    Restart = 0,      // jumps back to the start value each time
-    Yoyo = 1,         // runs back to the start value along the same curve, then forward again
-    Incremental = 2,  // each repetition carries on from where the last one ended
-};
+/// How a looping tween repeats; scenes give it by name or by number. Restart jumps back to the start
+/// value each time; Yoyo runs back to it along the same curve, then forward again; Incremental carries
+/// on from where the last repetition ended.
+ENUM(Loop, Restart = 0, Yoyo = 1, Incremental = 2)

@@ -4,17 +4,16 @@
 // Angles are Euler degrees; 2D code turns about z.
 #include <vector>
 
+#include "platform/Enum.h"
 #include "platform/Ref.h"
 #include "platform/animation/tween/ValueTweens.h"
 
 class SceneObject;
 
-/// How a rotation tween turns.
-enum class RotateMode : uint8_t {
-    Fast,  // the short way round, never more than 180 degrees about an axis
-    Full,  // to the angles as given, turning more than once when they ask for it
-    Add,   // by the given angles, from wherever it stands
-};
+/// How a rotation tween turns: Fast the short way round, never more than 180 degrees about an axis;
+/// Full to the angles as given, turning more than once when they ask for it; Add by the given angles,
+/// from wherever it stands.
+ENUM(RotateMode, Fast, Full, Add)
 
 class TransformTweens {
 public:

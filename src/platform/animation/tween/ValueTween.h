@@ -3,14 +3,12 @@
 #include <functional>
 #include <vector>
 
+#include "platform/Enum.h"
 #include "platform/Math.h"
 #include "platform/animation/tween/TweenNode.h"
 
-/// How a path tween joins its points.
-enum class PathShape : uint8_t {
-    Linear,  // straight lines, sharp corners
-    Smooth,  // a curve through every point
-};
+/// How a path tween joins its points: straight lines with sharp corners, or a curve through them all.
+ENUM(PathShape, Linear, Smooth)
 
 template <class T>
 class ValueTween final : public TweenNode {
