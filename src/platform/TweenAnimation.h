@@ -10,6 +10,7 @@
 #include "platform/animation/tween/SceneTweens.h"
 #include "platform/animation/tween/Sequence.h"
 #include "platform/animation/tween/TweenHandle.h"
+#include "platform/animation/tween/TweenPath.h"
 #include "platform/animation/tween/TweenSystem.h"
 #include "platform/animation/tween/TweenTarget.h"
 #include "platform/animation/tween/ValueTweens.h"

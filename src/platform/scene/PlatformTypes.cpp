@@ -5,12 +5,14 @@
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
+#include "platform/animation/tween/TweenPath.h"
 #include "platform/animation/tween/TweenRunner.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
     RegisterRecord<Application>("Application");
     RegisterRecord<Screen>("Screen");
+    RegisterComponent<TweenPath>("TweenPath");
 }
 
 void InstallPlatformSystems(App& app) { app.AddSystem(std::make_unique<TweenRunner>()); }

@@ -178,3 +178,28 @@ TEST_F(SceneTweenTest, AFaultInACallbackIsLoggedWithTheTargetsPathAndTheGameGoes
     EXPECT_EQ(object->Position().x, 1);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
+
+TEST_F(SceneTweenTest, AnAuthoredPathWaitsUntilPlayedWhenAskedTo) {
+    Write("scenes/Chase.yaml", R"(objects:
+  - name: Threat
+    at: [0, 0]
+    TweenPath: {points: [[10, 0, 0], [10, 10, 0]], duration: 5, speedBased: true, playOnStart: false}
+  - name: Drifter
+    at: [1, 1]
+    TweenPath: {points: [[2, 0, 0]], duration: 0.5, relative: true, ease: OutQuad, loops: 2, loopKind: Yoyo}
+)");
+    Scene* chase = Scenes::Load("Chase");
+    SceneObject* threat = chase->Find("Threat");
+    SceneObject* drifter = chase->Find("Drifter");
+    Frames(60);
+    EXPECT_EQ(threat->Position(), Vec3(0, 0, 0));
+    EXPECT_NEAR(drifter->Position().x, 1, 1e-3f);  // there and back
+    threat->GetComponent<TweenPath>()->Play();
+    Frames(1);
+    Frames(100);  // 20 units at 5 a second: halfway after 2 s
+    EXPECT_NEAR(threat->Position().x, 10, 1e-2f);
+    EXPECT_NEAR(threat->Position().y, 0, 1e-2f);
+    Frames(101);
+    EXPECT_NEAR(threat->Position().y, 10, 1e-3f);
+    EXPECT_FALSE(threat->GetComponent<TweenPath>()->IsPlaying());
+}

@@ -120,3 +120,15 @@ TEST_F(SequenceTest, RefusesPartsThatCannotJoin) {
     EXPECT_EQ(system.ActiveCount(), 2);
     Log::SetQuiet(false);
 }
+
+TEST_F(SequenceTest, AddingToAnEndedSequenceStartsANewOne) {
+    float x = 0;
+    Sequence seq;  // made early and left empty: it ends at the next update
+    FirstFrame();
+    EXPECT_FALSE(seq.IsActive());
+    seq.Append(Tween(Target(1), &x).To(2, 1).Ease(Ease::Linear));
+    EXPECT_TRUE(seq.IsActive());
+    FirstFrame();
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(x, 1);
+}

@@ -288,3 +288,16 @@ TEST_F(TweenTest, TheNewestSystemServesWhileItLives) {
     Tween(Target(1), &v).To(1, 1);
     EXPECT_EQ(system.ActiveCount(), 1);
 }
+
+TEST_F(TweenTest, RestartGoesBackToTheStartValueItTookFirst) {
+    float v = 2;
+    TweenHandle h = Tween(Target(1), &v).To(4, 1).Ease(Ease::Linear);
+    FirstFrame();
+    Run(0.5f);
+    v = 100;  // not taken again
+    h.Restart();
+    EXPECT_FLOAT_EQ(v, 2);
+    Run(0.25f);
+    EXPECT_FLOAT_EQ(v, 2.5f);
+    EXPECT_FLOAT_EQ(h.Elapsed(), 0.25f);
+}

@@ -11,9 +11,11 @@ Sequence::Sequence() {
 
 SequenceTween* Sequence::Editable() {
     TweenSystem& system = TweenSystem::Current();
-    if (_serial == 0) static_cast<TweenHandle&>(*this) = system.Add(std::make_unique<SequenceTween>(system));
     TweenNode* node = system.Find(*this);
-    if (!node) return nullptr;
+    if (!node) {
+        static_cast<TweenHandle&>(*this) = system.Add(std::make_unique<SequenceTween>(system));
+        node = system.Find(*this);
+    }
     if (node->Begun()) {
         Log::Warning("a sequence cannot change once it plays");
         return nullptr;

@@ -4,6 +4,8 @@
 //   seq.Append(Tween(star).PunchScale(Vec3(1.5f), 0.75f, 2, 1)).Append(Tween(star).Scale(1, 0.25f));
 // Parts must be set up before they are added, and nothing can be added once the sequence plays.
 // The sequence as a whole loops, eases (linear unless told), delays and calls back like a tween.
+// An empty sequence ends at the next update, so one made long before it is filled (a field) has ended
+// by then: adding to an ended sequence starts a new one, without the settings given to the old.
 #include <functional>
 
 #include "platform/animation/tween/TweenHandle.h"
@@ -26,7 +28,7 @@ public:
     Sequence& InsertCallback(float seconds, TweenCallback call);
 
 private:
-    /// The sequence, made when needed; null once it has ended or when it plays already.
+    /// The sequence, made anew when there is none; null once it plays.
     SequenceTween* Editable();
     bool Take(SequenceTween& sequence, const TweenHandle& tween);
 };

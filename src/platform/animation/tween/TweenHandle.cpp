@@ -103,6 +103,10 @@ void TweenHandle::Play() {
 void TweenHandle::Restart() {
     TweenNode* node = Node();
     if (!node || node->Nested()) return;
+    if (!node->Alive()) {
+        TweenSystem::Current().KillNode(*node, false, true);
+        return;
+    }
     node->paused = false;
     if (node->Begun()) node->SetTime(0);
 }
