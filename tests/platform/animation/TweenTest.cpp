@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "TweenFixture.h"
+#include "platform/Log.h"
+#include "platform/Ref.h"
 
 using TweenTest = TweenFixture;
 
@@ -92,6 +94,9 @@ TEST_F(TweenTest, KillLeavesTheValueAndCompleteJumpsToTheEnd) {
     EXPECT_FLOAT_EQ(c, 10);
     EXPECT_EQ(calls, (std::vector<std::string>{"a kill", "b complete", "b kill", "c start", "c complete"}));
     EXPECT_FALSE(ha.IsActive());
+    float d = 0;  // speed-based: its length is known only once it starts
+    Tween(Target(4), &d).To(10, 2).SpeedBased().Complete();
+    EXPECT_FLOAT_EQ(d, 10);
     ha.Complete();  // a dead handle does nothing
     EXPECT_FLOAT_EQ(a, 7.5f);
     EXPECT_EQ(system.ActiveCount(), 0);
@@ -287,6 +292,22 @@ TEST_F(TweenTest, TheNewestSystemServesWhileItLives) {
     }
     Tween(Target(1), &v).To(1, 1);
     EXPECT_EQ(system.ActiveCount(), 1);
+}
+
+TEST_F(TweenTest, AThrowingGetterOrSetterEndsItsTweenAsAFault) {
+    Log::SetQuiet(true);
+    Log::ResetFaults();
+    float v = 0;
+    Tween<float>(
+        Target(1), [] { return 0.0f; }, [](const float&) { throw EmptyReference("gone"); })
+        .To(1, 1);
+    Tween(Target(2), &v).To(1, 1);
+    FirstFrame();
+    Run(1);
+    Log::SetQuiet(false);
+    EXPECT_EQ(Log::FaultCount(), 1);
+    EXPECT_FLOAT_EQ(v, 1);  // the others go on
+    EXPECT_EQ(system.ActiveCount(), 0);
 }
 
 TEST_F(TweenTest, RestartGoesBackToTheStartValueItTookFirst) {

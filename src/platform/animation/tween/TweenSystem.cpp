@@ -92,10 +92,22 @@ void TweenSystem::Update(float gameSeconds, float realSeconds) {
         double step =
             node->_fresh ? 0.0 : (node->ignoreTimeScale ? realSeconds : gameSeconds) * node->timeScale;
         node->_fresh = false;
-        if (!node->_begun) node->Prepare();
-        node->SetTime(node->_position + std::max(step, 0.0));
+        try {
+            if (!node->_begun) node->Prepare();
+            node->SetTime(node->_position + std::max(step, 0.0));
+        } catch (const std::exception& e) {
+            Fault(*node, e);
+            continue;
+        }
         if (node->_completed && !node->_killed) Finish(*node);
     }
+}
+
+void TweenSystem::Fault(TweenNode& node, const std::exception& e) {
+    // A getter or setter threw (its target half gone, say): the tween cannot go on, the game can.
+    Log::Fault(node.Where(), fmt::format("{} in a tween", e.what()));
+    node._completing = false;
+    KillNode(node, false, true);
 }
 
 void TweenSystem::Finish(TweenNode& node) {
@@ -134,9 +146,16 @@ void TweenSystem::CompleteNode(TweenNode& node) {
         KillNode(node, false, true);
         return;
     }
-    if (!node._begun) node.Prepare();
     node._completing = true;
-    node.SetTime(node.Total());
+    try {
+        if (!node._begun) node.Prepare();
+        node.SetTime(node.Total());
+        // A speed-based tween learns its length as it starts: the end may lie further on.
+        if (!node._completed && !node._killed && !node.Endless()) node.SetTime(node.Total());
+    } catch (const std::exception& e) {
+        Fault(node, e);
+        return;
+    }
     node._completing = false;
     if (node._completed && !node._killed) Finish(node);
 }

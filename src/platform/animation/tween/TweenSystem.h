@@ -2,6 +2,7 @@
 // Runs every tween of an app. The frame loop calls Update once a frame, after the routines; tweens
 // advance in the order they were made, so of two tweens on one value the later one wins.
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,7 @@ private:
     };
 
     void Finish(TweenNode& node);
+    void Fault(TweenNode& node, const std::exception& e);
     void RaiseKillInside(TweenNode& node);
     void Free(TweenNode& node);
     void Sweep();
