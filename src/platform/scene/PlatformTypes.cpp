@@ -7,12 +7,19 @@
 #include "platform/Time.h"
 #include "platform/animation/tween/TweenPath.h"
 #include "platform/animation/tween/TweenRunner.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/save/SaveSystem.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
     RegisterRecord<Application>("Application");
     RegisterRecord<Screen>("Screen");
+    RegisterAudioTypes();
     RegisterComponent<TweenPath>("TweenPath");
 }
 
-void InstallPlatformSystems(App& app) { app.AddSystem(std::make_unique<TweenRunner>()); }
+void InstallPlatformSystems(App& app) {
+    app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
+    app.AddSystem(std::make_unique<AudioSystem>());
+    app.AddSystem(std::make_unique<TweenRunner>());
+}
