@@ -87,11 +87,11 @@ TEST_F(SceneTweenTest, TheTransformAndEachComponentAreSeparateTargets) {
     Tween(*object).Scale(2, 1);
     Tween(*glow).Color(Colors::Black, 1);
     Frames(2);
-    EXPECT_TRUE(Tweens::IsTweening(*object));
+    EXPECT_TRUE(Tweens::HasTweens(*object));
     EXPECT_EQ(Tweens::Kill(Ref<Glow>(glow), true), 1);
     EXPECT_EQ(glow->color, Colors::Black);
-    EXPECT_TRUE(Tweens::IsTweening(*object));
-    EXPECT_FALSE(Tweens::IsTweening(*glow));
+    EXPECT_TRUE(Tweens::HasTweens(*object));
+    EXPECT_FALSE(Tweens::HasTweens(*glow));
     EXPECT_EQ(Tweens::Kill(*object), 1);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
@@ -115,12 +115,12 @@ TEST_F(SceneTweenTest, ShortcutsFitFieldsAndAccessors) {
 
 TEST_F(SceneTweenTest, RotationsTurnTheShortWayTheFullWayOrBy) {
     struct Case {
-        RotateMode mode;
+        TurnMode mode;
         float to;
         float halfway;
     };
     for (Case c :
-         {Case{RotateMode::Fast, 10, 360}, Case{RotateMode::Full, 10, 180}, Case{RotateMode::Add, 20, 360}}) {
+         {Case{TurnMode::Short, 10, 360}, Case{TurnMode::AsGiven, 10, 180}, Case{TurnMode::By, 20, 360}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         Tweens::Kill(*object);
         object->SetLocalEuler(Vec3(0, 0, 350));
@@ -146,10 +146,10 @@ TEST_F(SceneTweenTest, TweensDieWithTheirObjectOrTheirOwner) {
     auto* lamp = lampObject->AddComponent<Lamp>();
     lamp->glow = glow;
     Frames(10);
-    EXPECT_TRUE(Tweens::IsTweening(*glow));
+    EXPECT_TRUE(Tweens::HasTweens(*glow));
     lampObject->Destroy();  // the lamp that started the blink goes; the glow stays
     Frames(2);
-    EXPECT_FALSE(Tweens::IsTweening(*glow));
+    EXPECT_FALSE(Tweens::HasTweens(*glow));
 
     Tween(*object).Move(Vec3(5, 0, 0), 1);
     Tween(*glow).Fade(0, 1);

@@ -82,7 +82,7 @@ TEST_F(SequenceTest, KillingATargetEndsTheSequenceThatDrivesIt) {
     seq.OnComplete([&] { ++completed; });
     FirstFrame();
     Run(0.5f);
-    EXPECT_TRUE(system.IsTweening(2));
+    EXPECT_TRUE(system.HasTweens(2));
     EXPECT_EQ(system.Kill(2, true), 1);
     EXPECT_FLOAT_EQ(x, 2);
     EXPECT_FLOAT_EQ(y, 3);

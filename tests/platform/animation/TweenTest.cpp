@@ -109,13 +109,13 @@ TEST_F(TweenTest, KillByTargetAndIdReachOnlyTheirOwn) {
     Tween(Target(2), &b).To(10, 1).Id("intro");
     Tween(TweenTarget{}, &c).To(10, 1);  // belongs to nothing
     FirstFrame();
-    EXPECT_TRUE(system.IsTweening(1));
+    EXPECT_TRUE(system.HasTweens(1));
     EXPECT_EQ(system.Kill(1, true), 2);
     EXPECT_FLOAT_EQ(a, 20);
     EXPECT_EQ(system.Kill(0), 0);
     EXPECT_EQ(system.KillById("outro"), 0);
     EXPECT_EQ(system.KillById("intro"), 1);
-    EXPECT_FALSE(system.IsTweening(2));
+    EXPECT_FALSE(system.HasTweens(2));
     EXPECT_EQ(system.ActiveCount(), 1);
 }
 

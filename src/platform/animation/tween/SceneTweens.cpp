@@ -11,7 +11,7 @@ int Kill(const Referable& target, bool complete) {
     return TweenSystem::Current().Kill(KeyOf(target), complete);
 }
 int Complete(const Referable& target) { return TweenSystem::Current().Complete(KeyOf(target)); }
-bool IsTweening(const Referable& target) { return TweenSystem::Current().IsTweening(KeyOf(target)); }
+bool HasTweens(const Referable& target) { return TweenSystem::Current().HasTweens(KeyOf(target)); }
 int Pause(const Referable& target) { return TweenSystem::Current().Pause(KeyOf(target)); }
 int Play(const Referable& target) { return TweenSystem::Current().Play(KeyOf(target)); }
 int KillById(std::string_view id, bool complete) { return TweenSystem::Current().KillById(id, complete); }

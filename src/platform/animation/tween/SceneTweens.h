@@ -39,7 +39,7 @@ int Complete(const Ref<T>& target) {
     T* t = target.Get();
     return t ? Complete(*t) : 0;
 }
-bool IsTweening(const Referable& target);
+bool HasTweens(const Referable& target);
 int Pause(const Referable& target);
 int Play(const Referable& target);
 int KillById(std::string_view id, bool complete = false);

@@ -86,21 +86,21 @@ TweenHandle TransformTweens::ScaleX(float x, float duration) const { return Scal
 TweenHandle TransformTweens::ScaleY(float y, float duration) const { return ScaleAxis(1).To(y, duration); }
 
 TweenHandle TransformTweens::Turn(const ValueTweens<Vec3>& angles, Vec3 degrees, float duration,
-                                  RotateMode mode) const {
+                                  TurnMode mode) const {
     switch (mode) {
-        case RotateMode::Fast:
+        case TurnMode::Short:
             return angles.Turn(degrees, duration);
-        case RotateMode::Full:
+        case TurnMode::AsGiven:
             return angles.To(degrees, duration);
-        case RotateMode::Add:
+        case TurnMode::By:
             return angles.To(degrees, duration).Relative();
     }
     return {};
 }
-TweenHandle TransformTweens::Rotate(Vec3 degrees, float duration, RotateMode mode) const {
+TweenHandle TransformTweens::Rotate(Vec3 degrees, float duration, TurnMode mode) const {
     return Turn(Euler(), degrees, duration, mode);
 }
-TweenHandle TransformTweens::LocalRotate(Vec3 degrees, float duration, RotateMode mode) const {
+TweenHandle TransformTweens::LocalRotate(Vec3 degrees, float duration, TurnMode mode) const {
     return Turn(LocalEuler(), degrees, duration, mode);
 }
 

@@ -10,10 +10,10 @@
 
 class SceneObject;
 
-/// How a rotation tween turns: Fast the short way round, never more than 180 degrees about an axis;
-/// Full to the angles as given, turning more than once when they ask for it; Add by the given angles,
+/// How a rotation tween turns: Short the short way round, never more than 180 degrees about an axis;
+/// AsGiven to the angles as given, turning more than once when they ask for it; By the given angles,
 /// from wherever it stands.
-ENUM(RotateMode, Fast, Full, Add)
+ENUM(TurnMode, Short, AsGiven, By)
 
 class TransformTweens {
 public:
@@ -31,8 +31,8 @@ public:
     TweenHandle ScaleX(float x, float duration) const;
     TweenHandle ScaleY(float y, float duration) const;
 
-    TweenHandle Rotate(Vec3 degrees, float duration, RotateMode mode = RotateMode::Fast) const;
-    TweenHandle LocalRotate(Vec3 degrees, float duration, RotateMode mode = RotateMode::Fast) const;
+    TweenHandle Rotate(Vec3 degrees, float duration, TurnMode mode = TurnMode::Short) const;
+    TweenHandle LocalRotate(Vec3 degrees, float duration, TurnMode mode = TurnMode::Short) const;
 
     TweenHandle PunchPosition(Vec3 punch, float duration, int vibrato = 10, float elasticity = 1) const;
     TweenHandle PunchScale(Vec3 punch, float duration, int vibrato = 10, float elasticity = 1) const;
@@ -73,7 +73,7 @@ private:
     ValueTweens<float> PositionAxis(int axis, bool local) const;
     ValueTweens<float> ScaleAxis(int axis) const;
     ValueTweens<float> LocalEulerZ() const;
-    TweenHandle Turn(const ValueTweens<Vec3>& angles, Vec3 degrees, float duration, RotateMode mode) const;
+    TweenHandle Turn(const ValueTweens<Vec3>& angles, Vec3 degrees, float duration, TurnMode mode) const;
     ValueTweens<Vec3>::Setter Heading(bool local) const;
 
     SceneObject* _object;  // only reached while the object lives: its tweens die with it

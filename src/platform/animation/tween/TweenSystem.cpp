@@ -269,7 +269,7 @@ int TweenSystem::Play(uint64_t key) {
                           [](TweenNode& n) { n.paused = false; });
 }
 
-bool TweenSystem::IsTweening(uint64_t key) const {
+bool TweenSystem::HasTweens(uint64_t key) const {
     if (key == 0) return false;
     for (uint32_t slot : _running) {
         const TweenNode* node = _slots[slot].node.get();

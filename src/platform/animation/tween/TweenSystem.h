@@ -37,7 +37,7 @@ public:
     int KillAll(bool complete = false);
     int Pause(uint64_t key);
     int Play(uint64_t key);
-    bool IsTweening(uint64_t key) const;
+    bool HasTweens(uint64_t key) const;
     /// Running tweens and sequences, not counting the tweens inside sequences.
     int ActiveCount() const;
 
