@@ -322,3 +322,8 @@ TEST_F(TweenTest, RestartGoesBackToTheStartValueItTookFirst) {
     EXPECT_FLOAT_EQ(v, 2.5f);
     EXPECT_FLOAT_EQ(h.Elapsed(), 0.25f);
 }
+
+TEST(Tweens, WithNoSystemThereIsNothingToKill) {
+    EXPECT_EQ(Tweens::KillAll(true), 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
