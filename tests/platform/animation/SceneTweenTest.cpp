@@ -41,6 +41,17 @@ private:
     }
 };
 
+/// Pushes its object about in OnFrame and notes where it stands in OnAfterFrame.
+class Pusher : public SceneComponent {
+public:
+    static void Describe(Type<Pusher>&) {}
+    float seenAfter = 0;
+
+private:
+    void OnFrame() override { Object().SetPosition(Vec3(100, 0, 0)); }
+    void OnAfterFrame() override { seenAfter = Object().Position().x; }
+};
+
 class SceneTweenTest : public SceneFixture {
 protected:
     void SetUp() override {
@@ -50,6 +61,7 @@ protected:
             RegisterComponent<Panel>("Panel");
             RegisterComponent<Bar>("Bar");
             RegisterComponent<Lamp>("Lamp");
+            RegisterComponent<Pusher>("Pusher");
         });
         scene = Scenes::Create("Tweens");
         object = scene->CreateObject("Pip");
@@ -81,6 +93,15 @@ TEST_F(SceneTweenTest, TheFrameMovesTweensByGameOrRealTime) {
     Tween(*glow).Fade(0, 1).Ease(Ease::Linear);
     Frames(26);
     EXPECT_NEAR(glow->color.a, 0.5f, 1e-3f);
+}
+
+TEST_F(SceneTweenTest, TweensMoveAfterTheFrameCallbacksAndBeforeTheAfterFrameOnes) {
+    auto* pusher = object->AddComponent<Pusher>();
+    Tween(*object).MoveX(5, 1).Ease(Ease::Linear);
+    Frames(1);
+    Frames(25);
+    // Halfway from where OnFrame put it, and OnFrame loses to the tween each frame.
+    EXPECT_NEAR(pusher->seenAfter, 100 + (5 - 100) * 0.5f, 1e-3f);
 }
 
 TEST_F(SceneTweenTest, TheTransformAndEachComponentAreSeparateTargets) {
