@@ -8,6 +8,7 @@
 #include "platform/animation/tween/TweenPath.h"
 #include "platform/animation/tween/TweenRunner.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/save/SaveSystem.h"
 
 void RegisterPlatformTypes() {
@@ -15,10 +16,12 @@ void RegisterPlatformTypes() {
     RegisterRecord<Application>("Application");
     RegisterRecord<Screen>("Screen");
     RegisterAudioTypes();
+    RegisterPhysicsTypes();
     RegisterComponent<TweenPath>("TweenPath");
 }
 
 void InstallPlatformSystems(App& app) {
+    app.AddSystem(std::make_unique<PhysicsSystem>());
     app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
     app.AddSystem(std::make_unique<AudioSystem>());
     app.AddSystem(std::make_unique<TweenRunner>());
