@@ -5,6 +5,8 @@
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
+#include "platform/animation/tween/TweenPath.h"
+#include "platform/animation/tween/TweenRunner.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/camera/CameraSystem.h"
@@ -17,6 +19,7 @@ void RegisterPlatformTypes() {
     RegisterRecord<Screen>("Screen");
     RegisterAudioTypes();
     RegisterPhysicsTypes();
+    RegisterComponent<TweenPath>("TweenPath");
     RegisterServiceTypes();
     RegisterCameraTypes();
 }
@@ -25,6 +28,7 @@ void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<PhysicsSystem>());
     app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
     app.AddSystem(std::make_unique<AudioSystem>());
+    app.AddSystem(std::make_unique<TweenRunner>());
     InstallServiceSystem(app);
     InstallCameraSystem(app);
 }
