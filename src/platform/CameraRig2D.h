@@ -78,8 +78,8 @@ public:
     void ShakeOnce(const ShakeSettings& settings) { _shaker.Shake(settings); }
     /// A one-off shake: `strength` world units, `vibrato` points a second, `randomness` degrees,
     /// `initialAngle` degrees (below 0 random), `rotation` degrees of roll, `smoothness` 0 to 1.
-    void ShakeOnce(float duration, Vec2 strength, float vibrato, float randomness, float initialAngle, float rotation,
-               float smoothness, bool ignoreTimeScale);
+    void ShakeOnce(float duration, Vec2 strength, float vibrato, float randomness, float initialAngle,
+                   float rotation, float smoothness, bool ignoreTimeScale);
     /// Starts the constant shake of preset `name` (a second start of the same runs it once).
     void ConstantShake(const std::string& name);
     void StopConstantShaking(float duration);

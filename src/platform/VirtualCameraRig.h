@@ -79,7 +79,9 @@ private:
 
 /// A blend between two named virtual cameras; "*" stands for any.
 struct CameraBlendRule {
-    static void Describe(Type<CameraBlendRule>& type) { type.FIELD(from).FIELD(to).FIELD(seconds).FIELD(style); }
+    static void Describe(Type<CameraBlendRule>& type) {
+        type.FIELD(from).FIELD(to).FIELD(seconds).FIELD(style);
+    }
     std::string from = "*", to = "*";
     float seconds = 1;
     CameraBlendStyle style = CameraBlendStyle::EaseInOut;
@@ -93,15 +95,15 @@ public:
     }
     CameraBlendRule defaultBlend{"*", "*", 1.0f, CameraBlendStyle::EaseInOut};
     std::vector<CameraBlendRule> blends;  // the first that matches wins
-    Ref<VirtualCamera> live;               // state: the shot being blended to or held
-    float blendProgress = 1;               // state: 0 to 1 through the blend
+    Ref<VirtualCamera> live;              // state: the shot being blended to or held
+    float blendProgress = 1;              // state: 0 to 1 through the blend
 
     /// The driver on the main camera, or null.
     static VirtualCameraDriver* Main();
 
     /// The timeline's camera track calls this each frame while it plays a shot: `to` is held, or
-    /// blended to from `from` by `weight` (0 all `from`, 1 all `to`). Priorities rule again the frame
-    /// after the track stops calling.
+    /// blended to from `from` by `weight` (0 all `from`, 1 all `to`). A shot holds for the next
+    /// update of the cameras only, so priorities rule again once the track stops calling.
     void SetShot(Ref<VirtualCamera> from, Ref<VirtualCamera> to, float weight);
     /// The pose written to the main camera last.
     const CameraPose& Pose() const { return _pose; }
@@ -121,5 +123,5 @@ private:
     bool _hasPose = false;
     Ref<VirtualCamera> _shotFrom, _shotTo;
     float _shotWeight = 1;
-    long long _shotFrame = -1;
+    bool _shotSet = false;  // since the last update
 };

@@ -46,17 +46,28 @@ void TouchGestures::Update() {
     for (const Gesture& found : gestures) {
         Gesture g = found;
         g.worldPosition = ScreenToWorld(g.screenPosition);
-        if (g.screenDelta != Vec2(0)) g.worldDelta = g.worldPosition - ScreenToWorld(g.screenPosition - g.screenDelta);
+        if (g.screenDelta != Vec2(0))
+            g.worldDelta = g.worldPosition - ScreenToWorld(g.screenPosition - g.screenDelta);
         switch (g.kind) {
-            case GestureKind::DragStart: ++drags; Raise(OnDragStart, g); break;
-            case GestureKind::Drag: Raise(OnDrag, g); break;
-            case GestureKind::DragEnd: Raise(OnDragEnd, g); break;
+            case GestureKind::DragStart:
+                ++drags;
+                Raise(OnDragStart, g);
+                break;
+            case GestureKind::Drag:
+                Raise(OnDrag, g);
+                break;
+            case GestureKind::DragEnd:
+                Raise(OnDragEnd, g);
+                break;
             case GestureKind::Tap:
                 ++taps;
                 g.picked = PickAt(g.worldPosition);
                 Raise(OnTap, g);
                 break;
-            case GestureKind::Pinch: ++pinches; Raise(OnPinch, g); break;
+            case GestureKind::Pinch:
+                ++pinches;
+                Raise(OnPinch, g);
+                break;
         }
     }
 }

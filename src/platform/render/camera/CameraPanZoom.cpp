@@ -22,6 +22,7 @@ void CameraPanZoom::Pinched(const Gesture& g) {
     CameraRig2D* rig = GetComponent<CameraRig2D>();
     if (!rig) return;
     // Fingers apart zoom in: a smaller view.
-    const float height = std::clamp(rig->ScreenHeight() * (1 - g.pinchDelta * zoomSpeed), minHeight, maxHeight);
+    const float height =
+        std::clamp(rig->ScreenHeight() * (1 - g.pinchDelta * zoomSpeed), minHeight, maxHeight);
     rig->SetScreenHeight(height, 0);
 }

@@ -6,11 +6,16 @@
 float BlendWeight(CameraBlendStyle style, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (style) {
-        case CameraBlendStyle::Cut: return 1;
-        case CameraBlendStyle::Linear: return t;
-        case CameraBlendStyle::EaseInOut: return t * t * (3 - 2 * t);
-        case CameraBlendStyle::EaseIn: return t * t;
-        case CameraBlendStyle::EaseOut: return 1 - (1 - t) * (1 - t);
+        case CameraBlendStyle::Cut:
+            return 1;
+        case CameraBlendStyle::Linear:
+            return t;
+        case CameraBlendStyle::EaseInOut:
+            return t * t * (3 - 2 * t);
+        case CameraBlendStyle::EaseIn:
+            return t * t;
+        case CameraBlendStyle::EaseOut:
+            return 1 - (1 - t) * (1 - t);
     }
     return t;
 }

@@ -34,12 +34,13 @@ CameraRig2D* CameraRig2D::Instance() {
     return nullptr;
 }
 
-void CameraRig2D::AddTarget(SceneObject* target, float horizontalInfluence, float verticalInfluence, float duration,
-                            Vec2 offset) {
+void CameraRig2D::AddTarget(SceneObject* target, float horizontalInfluence, float verticalInfluence,
+                            float duration, Vec2 offset) {
     if (!target) return;
     const Vec3 p = target->Position();
     _follow.Add(KeyOf(target), {p.x, p.y}, {horizontalInfluence, verticalInfluence}, duration, offset);
-    if (std::find(_targetObjects.begin(), _targetObjects.end(), Ref<SceneObject>(target)) == _targetObjects.end())
+    if (std::find(_targetObjects.begin(), _targetObjects.end(), Ref<SceneObject>(target)) ==
+        _targetObjects.end())
         _targetObjects.emplace_back(target);
 }
 
@@ -96,7 +97,8 @@ Vec2 CameraRig2D::HalfView() const {
     CameraView view;
     if (const Camera* camera = GetComponent<Camera>()) view = camera->View();
     view.position = Object().Position();
-    const float h = view.orthographic ? view.orthographicSize : view.ViewHeightAt(std::abs(view.position.z)) * 0.5f;
+    const float h =
+        view.orthographic ? view.orthographicSize : view.ViewHeightAt(std::abs(view.position.z)) * 0.5f;
     return {h * view.Aspect(), h};
 #else
     const float h = std::abs(Object().Position().z) * std::tan(glm::radians(30.0f));
@@ -130,8 +132,8 @@ void CameraRig2D::Shake(const std::string& name) {
     if (const ShakeSettings* s = Preset(name)) _shaker.Shake(*s);
 }
 
-void CameraRig2D::ShakeOnce(float duration, Vec2 strength, float vibrato, float randomness, float initialAngle,
-                        float rotation, float smoothness, bool ignoreTimeScale) {
+void CameraRig2D::ShakeOnce(float duration, Vec2 strength, float vibrato, float randomness,
+                            float initialAngle, float rotation, float smoothness, bool ignoreTimeScale) {
     ShakeSettings s;
     s.duration = duration;
     s.strength = strength;
@@ -199,8 +201,9 @@ void CameraRig2D::UpdateRig() {
         }
     for (size_t i = _follow.Targets().size(); i-- > 0;) {
         const uint64_t key = _follow.Targets()[i].key;
-        const bool live = std::any_of(_targetObjects.begin(), _targetObjects.end(),
-                                      [key](const Ref<SceneObject>& r) { return r.Get() && KeyOf(r.Get()) == key; });
+        const bool live =
+            std::any_of(_targetObjects.begin(), _targetObjects.end(),
+                        [key](const Ref<SceneObject>& r) { return r.Get() && KeyOf(r.Get()) == key; });
         if (!live) _follow.Drop(key);
     }
 
@@ -221,7 +224,8 @@ void CameraRig2D::UpdateRig() {
         if (!_follow.Targets().empty()) _pan += kept - place;
         place = kept;
     }
-    std::erase_if(_targetObjects, [this](const Ref<SceneObject>& r) { return !r.Get() || !_follow.Has(KeyOf(r.Get())); });
+    std::erase_if(_targetObjects,
+                  [this](const Ref<SceneObject>& r) { return !r.Get() || !_follow.Has(KeyOf(r.Get())); });
 
     _shaker.Advance(dt, realDt);
     _appliedOffset = _shaker.Offset();

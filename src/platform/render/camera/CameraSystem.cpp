@@ -42,9 +42,11 @@ void CameraSystem::UpdateCameras() {
     for (size_t i = 0; i < VirtualCameras().size(); ++i)
         Guarded(VirtualCameras()[i], [](VirtualCamera* v) { v->UpdateCamera(); });
     for (size_t i = 0; i < Drivers().size(); ++i)
-        if (Drivers()[i]->IsActive()) Guarded(Drivers()[i], [](VirtualCameraDriver* d) { d->UpdateDriver(); });
+        if (Drivers()[i]->IsActive())
+            Guarded(Drivers()[i], [](VirtualCameraDriver* d) { d->UpdateDriver(); });
     for (size_t i = 0; i < Rigs().size(); ++i)
         if (Rigs()[i]->IsActive()) Guarded(Rigs()[i], [](CameraRig2D* r) { r->UpdateRig(); });
     ++CameraRig2D::updateCount;
-    for (size_t i = 0; i < Triggers().size(); ++i) Guarded(Triggers()[i], [](CameraTrigger* t) { t->CheckTargets(); });
+    for (size_t i = 0; i < Triggers().size(); ++i)
+        Guarded(Triggers()[i], [](CameraTrigger* t) { t->CheckTargets(); });
 }

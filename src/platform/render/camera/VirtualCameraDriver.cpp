@@ -30,7 +30,7 @@ void VirtualCameraDriver::SetShot(Ref<VirtualCamera> from, Ref<VirtualCamera> to
     _shotFrom = from;
     _shotTo = to;
     _shotWeight = weight;
-    _shotFrame = Time::frameCount;
+    _shotSet = true;
 }
 
 VirtualCamera* VirtualCameraDriver::Choose() const {
@@ -44,7 +44,8 @@ VirtualCamera* VirtualCameraDriver::Choose() const {
     return best;
 }
 
-const CameraBlendRule& VirtualCameraDriver::RuleFor(const VirtualCamera* from, const VirtualCamera* to) const {
+const CameraBlendRule& VirtualCameraDriver::RuleFor(const VirtualCamera* from,
+                                                    const VirtualCamera* to) const {
     auto matches = [](const std::string& pattern, const VirtualCamera* v) {
         return pattern == "*" || (v && v->Object().Name() == pattern);
     };
@@ -70,7 +71,9 @@ void VirtualCameraDriver::Apply(const CameraPose& pose) {
 }
 
 void VirtualCameraDriver::UpdateDriver() {
-    if (_shotFrame == Time::frameCount) {
+    const bool shot = _shotSet;
+    _shotSet = false;
+    if (shot) {
         VirtualCamera* to = _shotTo.Get();
         VirtualCamera* from = _shotFrom.Get();
         if (to) {
@@ -95,5 +98,6 @@ void VirtualCameraDriver::UpdateDriver() {
         blendProgress = _rule.style == CameraBlendStyle::Cut || !(_rule.seconds > 0) ? 1 : 0;
     }
     if (blendProgress < 1) blendProgress = std::min(1.0f, blendProgress + Time::deltaTime / _rule.seconds);
-    Apply(blendProgress >= 1 ? next->Pose() : Mix(_blendStart, next->Pose(), BlendWeight(_rule.style, blendProgress)));
+    Apply(blendProgress >= 1 ? next->Pose()
+                             : Mix(_blendStart, next->Pose(), BlendWeight(_rule.style, blendProgress)));
 }

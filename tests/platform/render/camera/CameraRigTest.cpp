@@ -163,11 +163,12 @@ TEST(CameraTriggerDistance, RunsFromZeroInsideTheExclusiveShareToOneAtTheEdge) {
         Vec2 point;
         float exclusive, expected;
     } cases[] = {
-        {{0, 0}, 0, 0}, {{50, 0}, 0, 1}, {{25, 0}, 0, 0.5f}, {{0, -25}, 0, 0.5f}, {{25, 25}, 0.5f, 0},
-        {{0, 40}, 0.5f, 0.6f}, {{90, 0}, 0.25f, 1},
+        {{0, 0}, 0, 0},      {{50, 0}, 0, 1},       {{25, 0}, 0, 0.5f},  {{0, -25}, 0, 0.5f},
+        {{25, 25}, 0.5f, 0}, {{0, 40}, 0.5f, 0.6f}, {{90, 0}, 0.25f, 1},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(CameraTrigger::NormalisedDistance({0, 0}, {100, 100}, c.point, c.exclusive), c.expected, 1e-5)
+        EXPECT_NEAR(CameraTrigger::NormalisedDistance({0, 0}, {100, 100}, c.point, c.exclusive), c.expected,
+                    1e-5)
             << c.point.x << "," << c.point.y << " exclusive " << c.exclusive;
 }
 
@@ -175,7 +176,8 @@ TEST_F(CameraRigScene, ZoomsToAScreenHeightWithEase) {
     const float before = rig->ScreenHeight();
     rig->SetScreenHeight(before / 2, 1.0f);
     Frames(25, 0.02);
-    EXPECT_NEAR(rig->ScreenHeight(), before * 0.75f, before * 0.01f) << "half way in time is half way with in-out ease";
+    EXPECT_NEAR(rig->ScreenHeight(), before * 0.75f, before * 0.01f)
+        << "half way in time is half way with in-out ease";
     Frames(30, 0.02);
     EXPECT_NEAR(rig->ScreenHeight(), before / 2, 1e-3);
 }
