@@ -33,7 +33,7 @@ class CameraRig2D : public SceneComponent {
 public:
     static void Describe(Type<CameraRig2D>& type) {
         type.FIELD(smoothTime).FIELD(useBounds).FIELD(boundsMin).FIELD(boundsMax).FIELD(shakePresets);
-        type.FIELD(zoomSeconds);
+        type.FIELD(zoomSeconds).FIELD(updateCount);
         type.ACTION(Shake).ACTION(ConstantShake).ACTION(StopConstantShaking).ACTION(RemoveAllTargets);
         type.ACTION(AddTargetObject).ACTION(SetScreenHeight).ACTION(ScreenHeight);
     }
