@@ -179,3 +179,14 @@ TEST_F(Services, ModalPopupRunsTheChosenActionOnceAfterClosing) {
     EXPECT_EQ(log, (std::vector<std::string>{"exit", "dismiss listener", "stayed", "dismiss listener"}));
     EXPECT_TRUE(ModalPopup::shownTitle.empty());
 }
+
+TEST_F(Services, TheLeaveDialogsExitSendsTheAppToTheBackgroundOnce) {
+    ModalPopup leave("Leave?", "Do you want to close Quiverdale?");
+    leave.AddAction("Exit", [] { Application::MoveToBackground(); }).AddAction("Stay!", {});
+    leave.Show();
+    EXPECT_FALSE(app->BackgroundRequested());
+    ModalPopup::PressLabel("Exit");
+    EXPECT_TRUE(app->BackgroundRequested());
+    EXPECT_FALSE(app->BackgroundRequested()) << "the host hears it once";
+    EXPECT_FALSE(app->QuitRequested()) << "moving to the background is not quitting";
+}
