@@ -1,0 +1,31 @@
+#pragma once
+// One atlas page: a texture and the sprites cut from it. The bake writes a page as a PNG beside a YAML
+// index (see docs/formats/atlas.md). Sprites of one page draw in one batch.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "platform/Texture.h"
+
+class AtlasPage {
+public:
+    /// Reads the index at `indexPath` and the page image it names (relative to the index). Throws
+    /// std::runtime_error naming the file and the fault when either cannot be used.
+    static std::unique_ptr<AtlasPage> Load(const std::string& indexPath);
+    /// Parses index text against an image already in memory; `where` names it in errors.
+    static std::unique_ptr<AtlasPage> Parse(std::string_view indexText, const Image& page,
+                                            std::string_view where = "atlas");
+
+    const Texture& PageTexture() const { return _texture; }
+    const std::vector<Sprite>& Sprites() const { return _sprites; }
+    /// Nullptr when the page has no sprite of that name.
+    const Sprite* Find(std::string_view name) const;
+
+private:
+    AtlasPage() = default;
+    Texture _texture;
+    std::vector<Sprite> _sprites;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// A texture on the GPU. Needs a current GpuContext to make and to destroy. Move-only.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/Image.h"
+
+enum class TextureFormat { Rgba8, Single8 };  // Single8: one channel, as distance-field glyphs use
+enum class TextureWrap { Clamp, Repeat };
+enum class TextureFilter { Linear, Nearest };
+
+class Texture {
+public:
+    Texture() = default;
+    /// `pixels` rows from the top, as images are stored; may be empty for a blank texture.
+    Texture(int width, int height, TextureFormat format, std::span<const uint8_t> pixels = {});
+    explicit Texture(const Image& image);
+    /// Throws std::runtime_error when the file cannot be read.
+    static Texture FromPng(const std::string& path);
+    /// One opaque white pixel: what untextured shapes sample.
+    static Texture White();
+
+    ~Texture();
+    Texture(Texture&& other) noexcept;
+    Texture& operator=(Texture&& other) noexcept;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    bool Valid() const { return _id != 0; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    TextureFormat Format() const { return _format; }
+    /// Replaces all pixels; the size must match (else logs and does nothing).
+    void Upload(std::span<const uint8_t> pixels);
+    void SetWrap(TextureWrap wrap);
+    void SetFilter(TextureFilter filter);
+    /// GL name, for the renderer's insides.
+    uint32_t Id() const { return _id; }
+    /// How many textures exist right now (the driver's `stats`).
+    static int LiveCount();
+
+private:
+    uint32_t _id = 0;
+    int _width = 0, _height = 0;
+    TextureFormat _format = TextureFormat::Rgba8;
+};

@@ -1,0 +1,92 @@
+#include "platform/Atlas.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/Log.h"
+
+namespace {
+template <int N>
+glm::vec<N, float> Floats(const YAML::Node& node, std::string_view where, std::string_view what) {
+    if (!node.IsSequence() || node.size() != N)
+        throw std::runtime_error(fmt::format("{}: {} needs {} numbers", where, what, N));
+    glm::vec<N, float> v;
+    for (int i = 0; i < N; ++i) v[i] = node[i].as<float>();
+    return v;
+}
+}  // namespace
+
+std::unique_ptr<AtlasPage> AtlasPage::Load(const std::string& indexPath) {
+    std::ifstream in(indexPath);
+    if (!in) throw std::runtime_error(fmt::format("cannot read atlas index {}", indexPath));
+    std::stringstream text;
+    text << in.rdbuf();
+    YAML::Node root;
+    try {
+        root = YAML::Load(text.str());
+    } catch (const YAML::Exception& e) {
+        throw std::runtime_error(fmt::format("{}: {}", indexPath, e.what()));
+    }
+    if (!root["image"]) throw std::runtime_error(fmt::format("{}: no image named", indexPath));
+    auto imagePath = std::filesystem::path(indexPath).parent_path() / root["image"].as<std::string>();
+    return Parse(text.str(), Image::LoadPng(imagePath.string()), indexPath);
+}
+
+std::unique_ptr<AtlasPage> AtlasPage::Parse(std::string_view indexText, const Image& page,
+                                            std::string_view where) {
+    YAML::Node root;
+    try {
+        root = YAML::Load(std::string(indexText));
+    } catch (const YAML::Exception& e) {
+        throw std::runtime_error(fmt::format("{}: {}", where, e.what()));
+    }
+    if (page.Empty()) throw std::runtime_error(fmt::format("{}: the page image is empty", where));
+    std::unique_ptr<AtlasPage> atlas(new AtlasPage());
+    atlas->_texture = Texture(page);
+    try {
+        float ppu = root["pixelsPerUnit"] ? root["pixelsPerUnit"].as<float>() : 10.0f;
+        if (!(ppu > 0)) throw std::runtime_error(fmt::format("{}: pixelsPerUnit must be above 0", where));
+        const YAML::Node& list = root["sprites"];
+        if (list && !list.IsSequence())
+            throw std::runtime_error(fmt::format("{}: sprites must be a list", where));
+        for (const auto& node : list) {
+            Sprite s;
+            if (!node["name"]) throw std::runtime_error(fmt::format("{}: a sprite has no name", where));
+            s.name = node["name"].as<std::string>();
+            std::string at = fmt::format("{}: sprite {}", where, s.name);
+            if (atlas->Find(s.name)) throw std::runtime_error(at + " is listed twice");
+            if (!node["rect"]) throw std::runtime_error(at + " has no rect");
+            Vec4 r = Floats<4>(node["rect"], at, "rect");
+            s.pixels = {r.x, r.y, r.z, r.w};
+            // A rect reaching off the page would sample its neighbours or garbage: refuse it.
+            if (r.x < 0 || r.y < 0 || r.z <= 0 || r.w <= 0 || r.x + r.z > page.width ||
+                r.y + r.w > page.height)
+                throw std::runtime_error(
+                    fmt::format("{} lies outside the {}x{} page", at, page.width, page.height));
+            if (node["pivot"]) s.pivot = Floats<2>(node["pivot"], at, "pivot");
+            if (node["border"]) {
+                s.border = Floats<4>(node["border"], at, "border");
+                if (glm::any(glm::lessThan(s.border, Vec4(0))) || s.border.x + s.border.z > r.z ||
+                    s.border.y + s.border.w > r.w)
+                    throw std::runtime_error(at + " has borders larger than itself");
+            }
+            s.pixelsPerUnit = node["pixelsPerUnit"] ? node["pixelsPerUnit"].as<float>() : ppu;
+            s.texture = &atlas->_texture;
+            s.FitTexture();
+            atlas->_sprites.push_back(std::move(s));
+        }
+    } catch (const YAML::Exception& e) {
+        throw std::runtime_error(fmt::format("{}: {}", where, e.what()));
+    }
+    return atlas;
+}
+
+const Sprite* AtlasPage::Find(std::string_view name) const {
+    for (const auto& s : _sprites)
+        if (s.name == name) return &s;
+    return nullptr;
+}
