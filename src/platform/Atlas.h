@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Image.h"
+#include "platform/PixelImage.h"
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
 
@@ -16,7 +16,7 @@ public:
     /// std::runtime_error naming the file and the fault when either cannot be used.
     static std::unique_ptr<AtlasPage> Load(const std::string& indexPath);
     /// Parses index text against an image already in memory; `where` names it in errors.
-    static std::unique_ptr<AtlasPage> Parse(std::string_view indexText, const Image& page,
+    static std::unique_ptr<AtlasPage> Parse(std::string_view indexText, const PixelImage& page,
                                             std::string_view where = "atlas");
 
     const Texture& PageTexture() const { return _texture; }

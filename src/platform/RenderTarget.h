@@ -4,7 +4,7 @@
 // one: see Sprite::Whole). Needs a current GpuContext.
 #include <cstdint>
 
-#include "platform/Image.h"
+#include "platform/PixelImage.h"
 #include "platform/Texture.h"
 
 class RenderTarget {
@@ -25,7 +25,7 @@ public:
     static void BindScreen(int width, int height);
 
     /// RGBA, rows from the top.
-    Image ReadPixels() const;
+    PixelImage ReadPixels() const;
 
 private:
     Texture _color;
@@ -34,4 +34,4 @@ private:
 };
 
 /// The window's frame as RGB, rows from the top (a screenshot).
-Image CaptureScreen(int width, int height);
+PixelImage CaptureScreen(int width, int height);

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "platform/Image.h"
+#include "platform/PixelImage.h"
 
 enum class TextureFormat { Rgba8, Single8 };  // Single8: one channel, as distance-field glyphs use
 enum class TextureWrap { Clamp, Repeat };
@@ -15,7 +15,7 @@ public:
     Texture() = default;
     /// `pixels` rows from the top, as images are stored; may be empty for a blank texture.
     Texture(int width, int height, TextureFormat format, std::span<const uint8_t> pixels = {});
-    explicit Texture(const Image& image);
+    explicit Texture(const PixelImage& image);
     /// Throws std::runtime_error when the file cannot be read.
     static Texture FromPng(const std::string& path);
     /// One opaque white pixel: what untextured shapes sample.

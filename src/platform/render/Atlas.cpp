@@ -33,10 +33,10 @@ std::unique_ptr<AtlasPage> AtlasPage::Load(const std::string& indexPath) {
     }
     if (!root["image"]) throw std::runtime_error(fmt::format("{}: no image named", indexPath));
     auto imagePath = std::filesystem::path(indexPath).parent_path() / root["image"].as<std::string>();
-    return Parse(text.str(), Image::LoadPng(imagePath.string()), indexPath);
+    return Parse(text.str(), PixelImage::LoadPng(imagePath.string()), indexPath);
 }
 
-std::unique_ptr<AtlasPage> AtlasPage::Parse(std::string_view indexText, const Image& page,
+std::unique_ptr<AtlasPage> AtlasPage::Parse(std::string_view indexText, const PixelImage& page,
                                             std::string_view where) {
     YAML::Node root;
     try {

@@ -8,8 +8,8 @@
 
 namespace {
 // GL reads rows bottom first; images are stored top first.
-Image Read(int width, int height, int channels) {
-    Image image(width, height, channels);
+PixelImage Read(int width, int height, int channels) {
+    PixelImage image(width, height, channels);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     std::vector<uint8_t> rgba(size_t(width) * height * 4);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -56,21 +56,21 @@ void RenderTarget::BindScreen(int width, int height) {
     glViewport(0, 0, width, height);
 }
 
-Image RenderTarget::ReadPixels() const {
+PixelImage RenderTarget::ReadPixels() const {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    Image image = Read(Width(), Height(), 4);
+    PixelImage image = Read(Width(), Height(), 4);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     return image;
 }
 
-Image CaptureScreen(int width, int height) {
+PixelImage CaptureScreen(int width, int height) {
     if (width <= 0 || height <= 0) return {};
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Image image = Read(width, height, 3);
+    PixelImage image = Read(width, height, 3);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     return image;
 }

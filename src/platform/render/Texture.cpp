@@ -42,14 +42,14 @@ Texture::Texture(int width, int height, TextureFormat format, std::span<const ui
     ++liveTextures;
 }
 
-Texture::Texture(const Image& image)
+Texture::Texture(const PixelImage& image)
     : Texture(image.width, image.height, image.channels == 1 ? TextureFormat::Single8 : TextureFormat::Rgba8,
               [&]() -> std::span<const uint8_t> {
                   if (image.channels == 1 || image.channels == 4) return image.pixels;
                   throw std::runtime_error("textures take images of 1 or 4 channels");
               }()) {}
 
-Texture Texture::FromPng(const std::string& path) { return Texture(Image::LoadPng(path)); }
+Texture Texture::FromPng(const std::string& path) { return Texture(PixelImage::LoadPng(path)); }
 
 Texture Texture::White() {
     const uint8_t white[4] = {255, 255, 255, 255};

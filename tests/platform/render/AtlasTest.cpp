@@ -24,7 +24,7 @@ sprites:
 )";
 
 TEST_F(AtlasTest, ParsesSpritesWithPageCoordinates) {
-    auto atlas = AtlasPage::Parse(kIndex, Image(64, 64, 4));
+    auto atlas = AtlasPage::Parse(kIndex, PixelImage(64, 64, 4));
     ASSERT_EQ(atlas->Sprites().size(), 2u);
     const Sprite* body = atlas->Find("pip/body");
     ASSERT_NE(body, nullptr);
@@ -53,13 +53,13 @@ TEST_F(AtlasTest, RefusesBrokenIndexes) {
         "pixelsPerUnit: 0\nsprites: []\n",
     };
     for (const char* text : broken)
-        EXPECT_THROW(AtlasPage::Parse(text, Image(64, 64, 4)), std::runtime_error) << text;
+        EXPECT_THROW(AtlasPage::Parse(text, PixelImage(64, 64, 4)), std::runtime_error) << text;
 }
 
 TEST_F(AtlasTest, LoadsPageBesideItsIndex) {
     auto dir = std::filesystem::temp_directory_path() / "quiverdale-atlas-test";
     std::filesystem::create_directories(dir);
-    Image page(64, 64, 4);
+    PixelImage page(64, 64, 4);
     page.pixels[0] = 255;  // top-left texel red
     ASSERT_TRUE(page.SavePng((dir / "page.png").string()));
     std::ofstream(dir / "page.yaml") << kIndex;

@@ -37,7 +37,7 @@ TEST_F(DrawQueueTest, SortsByLayerThenOrderThenDepth) {
         Start();
         queue->Submit({.key = c.first, .color = kRed}, Box({10, 10, 30, 30}));
         queue->Submit({.key = c.second, .color = kBlue}, Box({20, 20, 30, 30}));
-        Image image = Finish();
+        PixelImage image = Finish();
         ExpectColor(image.At(25, 25), c.onTop, c.name);
         ExpectColor(image.At(12, 12), kRed, c.name);
         ExpectColor(image.At(45, 45), kBlue, c.name);
@@ -58,7 +58,7 @@ TEST_F(DrawQueueTest, MasksShowShapesInsideOrOutside) {
         Start();
         queue->SubmitMask(nullptr, Box({0, 0, 32, 64}));  // left half
         queue->Submit({.mask = c.use, .color = kRed}, Box({0, 0, 64, 64}));
-        Image image = Finish();
+        PixelImage image = Finish();
         ExpectColor(image.At(10, 30), c.insideMask, "inside");
         ExpectColor(image.At(50, 30), c.outsideMask, "outside");
     }
@@ -72,7 +72,7 @@ TEST_F(DrawQueueTest, MaskTakesTheShapeOfItsTexelsNotItsQuad) {
     Start();
     queue->SubmitMask(&halves, Box({0, 0, 64, 64}));
     queue->Submit({.mask = MaskInteraction::VisibleInsideMask, .color = kRed}, Box({0, 0, 64, 64}));
-    Image image = Finish();
+    PixelImage image = Finish();
     ExpectColor(image.At(10, 30), Colors::Black);
     ExpectColor(image.At(50, 30), kRed);
 }
@@ -94,7 +94,7 @@ TEST_F(DrawQueueTest, CutoffHidesTexelsBelowItWithoutBreakingTheBatch) {
     Start();
     queue->Submit({.material = &bar, .texture = &ramp}, Box({0, 0, 64, 32}));
     queue->Submit({.material = &bar, .texture = &ramp, .cutoff = 0.25f}, Box({0, 32, 64, 32}));
-    Image image = Finish();
+    PixelImage image = Finish();
     EXPECT_EQ(queue->Stats().drawCalls, 1);
     auto drawn = [&](int x, int y) { return image.At(x, y).r > 0.0f; };
     EXPECT_FALSE(drawn(28, 10));  // alpha 0.44 < 0.5
@@ -120,7 +120,7 @@ TEST_F(DrawQueueTest, LitMaterialsTakeTheAmbientColour) {
         Start(ambient, c.background);
         Color color = c.material == &glow ? Color{0.5f, 0.5f, 0.5f, 1} : Colors::White;
         queue->Submit({.material = c.material, .color = color}, Box({0, 0, 64, 64}));
-        Image image = Finish();
+        PixelImage image = Finish();
         ExpectColor(image.At(32, 32), c.expected, c.material->Name().c_str());
     }
 }
@@ -133,7 +133,7 @@ TEST_F(DrawQueueTest, HueTurnsTexelColours) {
     Start();
     queue->Submit({.material = &shifted, .texture = &texture}, Box({0, 0, 32, 64}));
     queue->Submit({.material = &shifted, .texture = &texture, .hue = 0.0f}, Box({32, 0, 32, 64}));
-    Image image = Finish();
+    PixelImage image = Finish();
     ExpectColor(image.At(10, 30), {0, 1, 0, 1}, "turned");
     ExpectColor(image.At(50, 30), kRed, "renderer's own hue");
     EXPECT_EQ(queue->Stats().drawCalls, 1);
@@ -169,7 +169,7 @@ TEST_F(DrawQueueTest, PerspectiveDepthGivesParallax) {
     auto coverage = [&](float z) {
         Start();
         queue->Submit({.color = kRed}, Box({22, 22, 20, 20}, z));
-        Image image = Finish();
+        PixelImage image = Finish();
         int n = 0;
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) n += image.At(x, y).r > 0.5f;

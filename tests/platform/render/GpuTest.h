@@ -39,7 +39,7 @@ protected:
         queue->Begin(camera, ambient);
         queue->Clear(background);
     }
-    Image Finish() {
+    PixelImage Finish() {
         queue->Flush();
         return target->ReadPixels();
     }

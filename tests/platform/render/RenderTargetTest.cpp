@@ -13,7 +13,7 @@ class RenderTargetTest : public GpuTest {};
 TEST_F(RenderTargetTest, ReadsBackWhatACameraDrew) {
     Start(Colors::White, {0, 0, 1, 1});
     queue->Submit({.color = {1, 0, 0, 1}}, Box({0, 0, 16, 8}));  // lower-left corner
-    Image image = Finish();
+    PixelImage image = Finish();
     ASSERT_EQ(image.width, kSize);
     ExpectColor(image.At(2, 2), {1, 0, 0, 1});
     ExpectColor(image.At(2, 60), {0, 0, 1, 1});
@@ -36,7 +36,7 @@ TEST_F(RenderTargetTest, TargetTextureDrawsUprightAsASprite) {
     SpriteShape::Build(picture, {}, Mat4(1), g);
     queue->Submit({.texture = picture.texture}, g);
     queue->Flush();
-    Image image = second.ReadPixels();
+    PixelImage image = second.ReadPixels();
     ExpectColor(image.At(30, 4), {0, 1, 0, 1});
     ExpectColor(image.At(30, 50), Colors::Black);
 }
@@ -48,7 +48,7 @@ TEST_F(RenderTargetTest, CapturesTheScreenAsRgb) {
     queue->Begin(camera);
     queue->Clear({1, 1, 0, 1});
     queue->Flush();
-    Image shot = CaptureScreen(gpu.Width(), gpu.Height());
+    PixelImage shot = CaptureScreen(gpu.Width(), gpu.Height());
     EXPECT_EQ(shot.channels, 3);
     ExpectColor(shot.At(5, 5), {1, 1, 0, 1});
     EXPECT_TRUE(CaptureScreen(0, 0).Empty());
@@ -67,12 +67,12 @@ TEST_F(RenderTargetTest, ScreenEffectsGradeAndVignette) {
         return out.ReadPixels();
     };
     ExpectColor(apply({}).At(32, 32), {0.8f, 0.2f, 0.2f, 1}, "no effect leaves the picture");
-    Image grey = apply({.saturation = 0});
+    PixelImage grey = apply({.saturation = 0});
     Color g = grey.At(32, 32);
     EXPECT_NEAR(g.r, g.g, 0.01f);
     EXPECT_NEAR(g.g, g.b, 0.01f);
     ExpectColor(apply({.exposure = -1}).At(32, 32), {0.4f, 0.1f, 0.1f, 1}, "one stop down halves");
-    Image vignette = apply({.vignetteIntensity = 1, .vignetteSmoothness = 0.5f});
+    PixelImage vignette = apply({.vignetteIntensity = 1, .vignetteSmoothness = 0.5f});
     ExpectColor(vignette.At(32, 32), {0.8f, 0.2f, 0.2f, 1}, "centre untouched");
     EXPECT_LT(vignette.At(0, 0).r, 0.3f);
 }

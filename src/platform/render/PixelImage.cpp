@@ -1,4 +1,4 @@
-#include "platform/Image.h"
+#include "platform/PixelImage.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -8,7 +8,7 @@
 
 #include "platform/Log.h"
 
-Color Image::At(int x, int yFromBottom) const {
+Color PixelImage::At(int x, int yFromBottom) const {
     if (x < 0 || yFromBottom < 0 || x >= width || yFromBottom >= height) return Colors::Clear;
     const uint8_t* p = &pixels[(size_t(height - 1 - yFromBottom) * width + x) * channels];
     auto c = [&](int i) { return p[i] / 255.0f; };
@@ -22,17 +22,17 @@ Color Image::At(int x, int yFromBottom) const {
     }
 }
 
-Image Image::LoadPng(const std::string& path) {
+PixelImage PixelImage::LoadPng(const std::string& path) {
     int w = 0, h = 0, n = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
     if (!data) throw std::runtime_error(fmt::format("cannot read image {}: {}", path, stbi_failure_reason()));
-    Image image(w, h, 4);
+    PixelImage image(w, h, 4);
     std::memcpy(image.pixels.data(), data, image.pixels.size());
     stbi_image_free(data);
     return image;
 }
 
-bool Image::SavePng(const std::string& path) const {
+bool PixelImage::SavePng(const std::string& path) const {
     if (Empty() || pixels.size() != size_t(width) * height * channels) {
         Log::Error("cannot write image {}: it holds no pixels", path);
         return false;
