@@ -1,0 +1,149 @@
+// The drawing engine under a busy frame: 2,000 sprites from one atlas page and 2,000 particles.
+// Reports our CPU time per frame, the draw calls (at most 4) and the allocations of a steady frame
+// (none). Run: SDL_VIDEODRIVER=offscreen build/quiverdale-bench
+#include <benchmark/benchmark.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "platform/Atlas.h"
+#include "platform/CameraView.h"
+#include "platform/DrawQueue.h"
+#include "platform/GpuContext.h"
+#include "platform/Material.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/RenderTarget.h"
+#include "platform/SpriteShape.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// Counting replaces the global allocator with malloc and free, which the compiler cannot see pair up.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+constexpr int kSprites = 2000;
+constexpr int kParticles = 2000;
+
+constexpr const char* kIndex = R"(
+pixelsPerUnit: 10
+sprites:
+  - {name: leaf, rect: [0, 0, 64, 64]}
+  - {name: flower, rect: [64, 0, 64, 64]}
+  - {name: rock, rect: [0, 64, 128, 64], border: [16, 16, 16, 16]}
+  - {name: mote, rect: [128, 0, 32, 32]}
+)";
+
+struct Scene {
+    struct Placed {
+        const Sprite* sprite;
+        SpriteLayout layout;
+        Mat4 world;
+        SortKey key;
+    };
+
+    std::unique_ptr<GpuContext> gpu;
+    std::unique_ptr<RenderTarget> target;
+    std::unique_ptr<DrawQueue> queue;
+    std::unique_ptr<AtlasPage> atlas;
+    Material lit{"SpriteLit", MaterialKind::Lit};
+    Material glow{"SpriteAdditive", MaterialKind::Additive};
+    std::vector<Placed> sprites;
+    std::unique_ptr<ParticleEmitter> particles;
+    CameraView camera;
+    Geometry scratch;
+
+    Scene() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        gpu = std::make_unique<GpuContext>(GpuContext::Options{.width = 1280, .height = 720});
+        target = std::make_unique<RenderTarget>(1280, 720);
+        queue = std::make_unique<DrawQueue>();
+        atlas = AtlasPage::Parse(kIndex, PixelImage(256, 256, 4), "bench");
+        camera.position = {0, 0, -100};
+        camera.screenSize = {1280, 720};
+        uint32_t r = 12345;
+        auto random = [&] {
+            r = r * 1664525u + 1013904223u;
+            return float(r >> 8) / float(1 << 24);
+        };
+        const char* names[] = {"leaf", "flower", "rock"};
+        for (int i = 0; i < kSprites; ++i) {
+            Placed p;
+            p.sprite = atlas->Find(names[i % 3]);
+            p.layout.mode = i % 3 == 2 ? SpriteDrawMode::Sliced : SpriteDrawMode::Simple;
+            p.layout.size = {12, 6};
+            Vec3 at{random() * 200 - 100, random() * 110 - 55, random() * 40};
+            p.world = glm::translate(Mat4(1), at);
+            p.key = {.layer = int(random() * 3), .order = int(random() * 20), .depth = at.z};
+            sprites.push_back(p);
+        }
+        ParticleSettings s;
+        s.maxParticles = kParticles;
+        s.startLifetime = 2;
+        s.rateOverTime = kParticles / 2.0f + 100;
+        s.startSpeed = {2, 8};
+        s.spreadAngle = 180;
+        s.shapeRadius = 40;
+        s.sizeOverLifetime = {1, 0.2f};
+        s.colorAtDeath = {1, 1, 1, 0};
+        particles = std::make_unique<ParticleEmitter>(s, 7);
+        particles->Play();
+        for (int i = 0; i < 200; ++i) particles->Update(0.02f, Mat4(1));  // full before timing
+    }
+
+    void Frame(bool flush = true) {
+        target->Bind();
+        queue->Begin(camera, Color{0.9f, 0.85f, 1.0f, 1});
+        queue->Clear({0.5f, 0.7f, 0.9f, 1});
+        for (const auto& p : sprites) {
+            scratch.Clear();
+            SpriteShape::Build(*p.sprite, p.layout, p.world, scratch);
+            queue->Submit({.material = &lit, .texture = p.sprite->texture, .key = p.key}, scratch);
+        }
+        particles->Update(1.0f / 60, Mat4(1));
+        scratch.Clear();
+        particles->Build(atlas->Find("mote"), scratch);
+        queue->Submit({.material = &glow, .texture = &atlas->PageTexture(), .key = {.layer = 5}}, scratch);
+        if (flush) queue->Flush();
+    }
+};
+
+void BusyFrame(benchmark::State& state) {
+    Scene scene;
+    for (int i = 0; i < 5; ++i) scene.Frame();  // let every buffer reach its size
+    long before = allocations.load();
+    for (auto _ : state) scene.Frame();
+    double perFrame = double(allocations.load() - before) / double(std::max<int64_t>(state.iterations(), 1));
+    const DrawStats& stats = scene.queue->Stats();
+    state.counters["draws"] = stats.drawCalls;
+    state.counters["particles"] = scene.particles->Count();
+    state.counters["allocs_per_frame"] = perFrame;
+    if (stats.drawCalls > 4) state.SkipWithError("more than 4 draw calls");
+    if (perFrame > 0) state.SkipWithError("a steady frame allocated");
+}
+BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame without the flush: building, culling and queueing alone, no driver work.
+void BusyFrameBuildOnly(benchmark::State& state) {
+    Scene scene;
+    for (int i = 0; i < 5; ++i) scene.Frame();
+    for (auto _ : state) scene.Frame(false);
+    scene.queue->Flush();
+}
+BENCHMARK(BusyFrameBuildOnly)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+BENCHMARK_MAIN();
