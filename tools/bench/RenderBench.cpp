@@ -1,6 +1,7 @@
 // The drawing engine under a busy frame: 2,000 sprites from one atlas page and 2,000 particles.
 // Reports our CPU time per frame, the draw calls (at most 4) and the allocations of a steady frame
-// (none). Run: SDL_VIDEODRIVER=offscreen build/quiverdale-bench
+// (none). Run: SDL_VIDEODRIVER=offscreen build/quiverdale-bench --benchmark_filter=BusyFrame
+// The counting allocator below serves the whole benchmark binary; it only counts.
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -145,5 +146,3 @@ void BusyFrameBuildOnly(benchmark::State& state) {
 }
 BENCHMARK(BusyFrameBuildOnly)->Unit(benchmark::kMillisecond);
 }  // namespace
-
-BENCHMARK_MAIN();
