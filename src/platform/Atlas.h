@@ -12,20 +12,22 @@
 
 class AtlasPage {
 public:
-    /// Reads the index at `indexPath` and the page image it names (relative to the index). Throws
-    /// std::runtime_error naming the file and the fault when either cannot be used.
+    /// Reads the index at `indexPath`; the page image it names (relative to the index) is checked now
+    /// and uploaded when first drawn, so this needs no GL. Throws std::runtime_error naming the file
+    /// and the fault when either cannot be used.
     static std::unique_ptr<AtlasPage> Load(const std::string& indexPath);
     /// Parses index text against an image already in memory; `where` names it in errors.
     static std::unique_ptr<AtlasPage> Parse(std::string_view indexText, const PixelImage& page,
                                             std::string_view where = "atlas");
 
-    const Texture& PageTexture() const { return _texture; }
+    const Texture& PageTexture() const { return *_texture; }
     const std::vector<Sprite>& Sprites() const { return _sprites; }
     /// Nullptr when the page has no sprite of that name.
     const Sprite* Find(std::string_view name) const;
 
 private:
     AtlasPage() = default;
-    Texture _texture;
+    void ReadIndex(std::string_view indexText, std::string_view where);
+    std::unique_ptr<Texture> _texture;
     std::vector<Sprite> _sprites;
 };

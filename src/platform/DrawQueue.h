@@ -13,11 +13,12 @@
 
 #include "platform/CameraView.h"
 #include "platform/DrawVertex.h"
+#include "platform/Enum.h"
 #include "platform/Material.h"
 
 class Texture;
 
-enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+ENUM(MaskInteraction, None, VisibleInsideMask, VisibleOutsideMask)
 
 /// Back to front: lower layer rank, then lower order, then larger depth (z, further from the camera)
 /// draws first. Renderers in a sorting group share the group's layer, order and depth, and sort among

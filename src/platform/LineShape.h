@@ -5,9 +5,10 @@
 #include <span>
 
 #include "platform/DrawVertex.h"
+#include "platform/Enum.h"
 #include "platform/Math.h"
 
-enum class LineTextureMode { Stretch, Tile };
+ENUM(LineTextureMode, Stretch, Tile)
 
 struct LineStyle {
     float startWidth = 1;  // world units

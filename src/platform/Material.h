@@ -11,13 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Enum.h"
 #include "platform/Math.h"
+#include "platform/Resources.h"
 
 class Texture;
 
-enum class MaterialKind { Unlit, Lit, Additive };
+ENUM(MaterialKind, Unlit, Lit, Additive)
 
-class Material {
+class Material : public Asset {
 public:
     Material() = default;
     explicit Material(std::string name, MaterialKind kind = MaterialKind::Unlit)

@@ -10,10 +10,14 @@
 
 #include "platform/DrawVertex.h"
 #include "platform/Math.h"
+#include "platform/Type.h"
 
 struct Sprite;
 
 struct ParticleBurst {
+    static void Describe(Type<ParticleBurst>& type) {
+        type.FIELD(time).FIELD(count).FIELD(cycles).FIELD(interval);
+    }
     float time = 0;  // seconds into the cycle
     int count = 10;
     int cycles = 1;         // times it repeats

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/Resources.h"
 
 class Texture;
 
-struct Sprite {
+struct Sprite : Asset {
     std::string name;
     const Texture* texture = nullptr;
     /// Place on the page in pixels, from the page's top-left corner (as the bake writes it).

@@ -3,10 +3,11 @@
 // keeps the borders (9-slice); tiled repeats the middle at the sprite's own scale and cuts the last
 // tile short. Without borders, tiled repeats the whole sprite.
 #include "platform/DrawVertex.h"
+#include "platform/Enum.h"
 #include "platform/Math.h"
 #include "platform/Sprite.h"
 
-enum class SpriteDrawMode { Simple, Sliced, Tiled };
+ENUM(SpriteDrawMode, Simple, Sliced, Tiled)
 
 struct SpriteLayout {
     SpriteDrawMode mode = SpriteDrawMode::Simple;

@@ -33,20 +33,29 @@ std::unique_ptr<AtlasPage> AtlasPage::Load(const std::string& indexPath) {
     }
     if (!root["image"]) throw std::runtime_error(fmt::format("{}: no image named", indexPath));
     auto imagePath = std::filesystem::path(indexPath).parent_path() / root["image"].as<std::string>();
-    return Parse(text.str(), PixelImage::LoadPng(imagePath.string()), indexPath);
+    std::unique_ptr<AtlasPage> atlas(new AtlasPage());
+    atlas->_texture = Texture::Later(imagePath.string());
+    atlas->ReadIndex(text.str(), indexPath);
+    return atlas;
 }
 
 std::unique_ptr<AtlasPage> AtlasPage::Parse(std::string_view indexText, const PixelImage& page,
                                             std::string_view where) {
+    if (page.Empty()) throw std::runtime_error(fmt::format("{}: the page image is empty", where));
+    std::unique_ptr<AtlasPage> atlas(new AtlasPage());
+    atlas->_texture = std::make_unique<Texture>(page);
+    atlas->ReadIndex(indexText, where);
+    return atlas;
+}
+
+void AtlasPage::ReadIndex(std::string_view indexText, std::string_view where) {
     YAML::Node root;
     try {
         root = YAML::Load(std::string(indexText));
     } catch (const YAML::Exception& e) {
         throw std::runtime_error(fmt::format("{}: {}", where, e.what()));
     }
-    if (page.Empty()) throw std::runtime_error(fmt::format("{}: the page image is empty", where));
-    std::unique_ptr<AtlasPage> atlas(new AtlasPage());
-    atlas->_texture = Texture(page);
+    int pageWidth = _texture->Width(), pageHeight = _texture->Height();
     try {
         float ppu = root["pixelsPerUnit"] ? root["pixelsPerUnit"].as<float>() : 10.0f;
         if (!(ppu > 0)) throw std::runtime_error(fmt::format("{}: pixelsPerUnit must be above 0", where));
@@ -58,15 +67,14 @@ std::unique_ptr<AtlasPage> AtlasPage::Parse(std::string_view indexText, const Pi
             if (!node["name"]) throw std::runtime_error(fmt::format("{}: a sprite has no name", where));
             s.name = node["name"].as<std::string>();
             std::string at = fmt::format("{}: sprite {}", where, s.name);
-            if (atlas->Find(s.name)) throw std::runtime_error(at + " is listed twice");
+            if (Find(s.name)) throw std::runtime_error(at + " is listed twice");
             if (!node["rect"]) throw std::runtime_error(at + " has no rect");
             Vec4 r = Floats<4>(node["rect"], at, "rect");
             s.pixels = {r.x, r.y, r.z, r.w};
             // A rect reaching off the page would sample its neighbours or garbage: refuse it.
-            if (r.x < 0 || r.y < 0 || r.z <= 0 || r.w <= 0 || r.x + r.z > page.width ||
-                r.y + r.w > page.height)
+            if (r.x < 0 || r.y < 0 || r.z <= 0 || r.w <= 0 || r.x + r.z > pageWidth || r.y + r.w > pageHeight)
                 throw std::runtime_error(
-                    fmt::format("{} lies outside the {}x{} page", at, page.width, page.height));
+                    fmt::format("{} lies outside the {}x{} page", at, pageWidth, pageHeight));
             if (node["pivot"]) s.pivot = Floats<2>(node["pivot"], at, "pivot");
             if (node["border"]) {
                 s.border = Floats<4>(node["border"], at, "border");
@@ -75,14 +83,14 @@ std::unique_ptr<AtlasPage> AtlasPage::Parse(std::string_view indexText, const Pi
                     throw std::runtime_error(at + " has borders larger than itself");
             }
             s.pixelsPerUnit = node["pixelsPerUnit"] ? node["pixelsPerUnit"].as<float>() : ppu;
-            s.texture = &atlas->_texture;
+            if (!(s.pixelsPerUnit > 0)) throw std::runtime_error(at + ": pixelsPerUnit must be above 0");
+            s.texture = _texture.get();
             s.FitTexture();
-            atlas->_sprites.push_back(std::move(s));
+            _sprites.push_back(std::move(s));
         }
     } catch (const YAML::Exception& e) {
         throw std::runtime_error(fmt::format("{}: {}", where, e.what()));
     }
-    return atlas;
 }
 
 const Sprite* AtlasPage::Find(std::string_view name) const {

@@ -1,6 +1,7 @@
 #include "platform/Texture.h"
 
 #include <GLES3/gl3.h>
+#include <stb_image.h>
 
 #include <stdexcept>
 #include <vector>
@@ -51,6 +52,33 @@ Texture::Texture(const PixelImage& image)
 
 Texture Texture::FromPng(const std::string& path) { return Texture(PixelImage::LoadPng(path)); }
 
+std::unique_ptr<Texture> Texture::Later(const std::string& path) {
+    int w = 0, h = 0, n = 0;
+    if (!stbi_info(path.c_str(), &w, &h, &n))
+        throw std::runtime_error(fmt::format("cannot read image {}: {}", path, stbi_failure_reason()));
+    auto t = std::make_unique<Texture>();
+    t->_width = w;
+    t->_height = h;
+    t->_format = TextureFormat::Rgba8;
+    t->_pendingPath = path;
+    return t;
+}
+
+uint32_t Texture::Id() const {
+    if (_id == 0 && !_pendingPath.empty()) {
+        std::string path = std::exchange(_pendingPath, {});
+        try {
+            PixelImage image = PixelImage::LoadPng(path);
+            Texture loaded(image);
+            loaded.SetWrap(_wrap);
+            _id = std::exchange(loaded._id, 0);
+        } catch (const std::exception& e) {
+            Log::Error("{}", e.what());
+        }
+    }
+    return _id;
+}
+
 Texture Texture::White() {
     const uint8_t white[4] = {255, 255, 255, 255};
     return Texture(1, 1, TextureFormat::Rgba8, white);
@@ -76,6 +104,8 @@ Texture& Texture::operator=(Texture&& other) noexcept {
             --liveTextures;
         }
         _id = std::exchange(other._id, 0);
+        _pendingPath = std::move(other._pendingPath);
+        _wrap = other._wrap;
         _width = other._width;
         _height = other._height;
         _format = other._format;
@@ -84,7 +114,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
 }
 
 void Texture::Upload(std::span<const uint8_t> pixels) {
-    if (!_id || pixels.size() != size_t(_width) * _height * BytesPerPixel(_format)) {
+    if (!Id() || pixels.size() != size_t(_width) * _height * BytesPerPixel(_format)) {
         Log::Error("texture upload of {} bytes does not fit {}x{}", pixels.size(), _width, _height);
         return;
     }
@@ -93,6 +123,8 @@ void Texture::Upload(std::span<const uint8_t> pixels) {
 }
 
 void Texture::SetWrap(TextureWrap wrap) {
+    _wrap = wrap;
+    if (!_id) return;  // applied when uploaded
     GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glBindTexture(GL_TEXTURE_2D, _id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
@@ -100,6 +132,7 @@ void Texture::SetWrap(TextureWrap wrap) {
 }
 
 void Texture::SetFilter(TextureFilter filter) {
+    if (!_id) return;
     GLint mode = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     glBindTexture(GL_TEXTURE_2D, _id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);

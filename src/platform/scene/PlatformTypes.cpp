@@ -2,6 +2,7 @@
 
 #include "platform/App.h"
 #include "platform/Input.h"
+#include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
@@ -10,6 +11,7 @@ void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
     RegisterRecord<Application>("Application");
     RegisterRecord<Screen>("Screen");
+    RegisterRenderTypes();
 }
 
-void InstallPlatformSystems(App& app) { (void)app; }
+void InstallPlatformSystems(App& app) { InstallRenderSystem(app); }
