@@ -6,6 +6,7 @@
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
+#include "platform/save/SaveSystem.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
@@ -14,4 +15,7 @@ void RegisterPlatformTypes() {
     RegisterRenderTypes();
 }
 
-void InstallPlatformSystems(App& app) { InstallRenderSystem(app); }
+void InstallPlatformSystems(App& app) {
+    app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
+    InstallRenderSystem(app);
+}
