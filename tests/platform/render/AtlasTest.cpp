@@ -63,8 +63,13 @@ TEST_F(AtlasTest, LoadsPageBesideItsIndex) {
     page.pixels[0] = 255;  // top-left texel red
     ASSERT_TRUE(page.SavePng((dir / "page.png").string()));
     std::ofstream(dir / "page.yaml") << kIndex;
+    int before = Texture::LiveCount();
     auto atlas = AtlasPage::Load((dir / "page.yaml").string());
     EXPECT_EQ(atlas->PageTexture().Width(), 64);
+    // The page is read for its size only; the pixels go up when first drawn.
+    EXPECT_EQ(Texture::LiveCount(), before);
+    EXPECT_NE(atlas->PageTexture().Id(), 0u);
+    EXPECT_EQ(Texture::LiveCount(), before + 1);
     EXPECT_NE(atlas->Find("ui/panel"), nullptr);
     EXPECT_THROW(AtlasPage::Load((dir / "absent.yaml").string()), std::runtime_error);
     std::ofstream(dir / "orphan.yaml") << "image: absent.png\n";
