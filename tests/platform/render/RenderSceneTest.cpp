@@ -96,6 +96,34 @@ TEST_F(RenderScene, SortingGroupSortsItsChildrenAsOne) {
     ExpectColor(Shot().At(30, 30), kBlue);
 }
 
+TEST_F(RenderScene, MasksCutSpritesThatAskForIt) {
+    Open(R"(  - name: Window
+    SpriteMask: {sprite: test/box}
+  - name: Inside
+    SpriteRenderer: {sprite: test/box, color: "#ff0000", drawMode: Sliced, size: [64, 32], maskInteraction: VisibleInsideMask}
+  - name: Outside
+    at: [0, 32]
+    SpriteRenderer: {sprite: test/box, color: "#0000ff", drawMode: Sliced, size: [64, 32], maskInteraction: VisibleOutsideMask}
+)");
+    Find("Window")->SetPosition({16, 16, 0});  // the mask covers 16..48 both ways
+    PixelImage image = Shot();
+    ExpectColor(image.At(24, 24), kRed, "inside, under the mask");
+    ExpectColor(image.At(8, 24), Colors::Black, "inside, beside the mask");
+    ExpectColor(image.At(24, 40), Colors::Black, "outside, under the mask");
+    ExpectColor(image.At(56, 56), kBlue, "outside, clear of the mask");
+}
+
+TEST_F(RenderScene, SkyFillsTheBackWithItsGradient) {
+    Write("materials/sky.yaml", "colors: {_SkyColor1: \"#ff0000\", _SkyColor2: \"#0000ff\"}\n");
+    Open("");
+    Find("Camera")->GetComponent<Camera>()->clearFlags = CameraClear::Skybox;
+    RenderSettings::skybox = Resources::Load<Material>("sky");
+    PixelImage image = Shot();
+    EXPECT_GT(image.At(32, 62).r, 0.9f);
+    EXPECT_GT(image.At(32, 1).b, 0.9f);
+    EXPECT_NEAR(image.At(32, 32).r, 0.5f, 0.05f);
+}
+
 TEST_F(RenderScene, LitSpritesTakeTheAmbientLight) {
     Open(R"(  - name: Lit
     SpriteRenderer: {sprite: test/box, material: SpriteLit}
