@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Texture.h"
 #include "platform/render/ShaderProgram.h"
@@ -198,8 +199,12 @@ bool DrawQueue::Submit(const DrawState& state, std::span<const DrawVertex> verti
     }
     auto firstIndex = uint32_t(in.indices.size());
     in.indices.insert(in.indices.end(), indices.begin(), indices.end());
-    in.shapes.push_back({state.key, uint32_t(in.shapes.size()), m, in.Resolve(state.texture, m), state.mask,
-                         first, firstIndex, uint32_t(indices.size()), 0});
+    // A depth that is not a number would break the sort's ordering (and std::sort with it).
+    SortKey key = state.key;
+    if (!std::isfinite(key.depth)) key.depth = 0;
+    if (!std::isfinite(key.innerDepth)) key.innerDepth = 0;
+    in.shapes.push_back({key, uint32_t(in.shapes.size()), m, in.Resolve(state.texture, m), state.mask, first,
+                         firstIndex, uint32_t(indices.size()), 0});
     return true;
 }
 

@@ -43,12 +43,21 @@ Texture::Texture(int width, int height, TextureFormat format, std::span<const ui
     ++liveTextures;
 }
 
+namespace {
+// RGB (a screen capture) gains an opaque alpha; textures hold one channel or four.
+std::vector<uint8_t> FourChannels(const PixelImage& image) {
+    if (image.channels != 3) throw std::runtime_error("textures take images of 1, 3 or 4 channels");
+    std::vector<uint8_t> out(size_t(image.width) * image.height * 4, 255);
+    for (size_t i = 0, n = size_t(image.width) * image.height; i < n; ++i)
+        for (int c = 0; c < 3; ++c) out[i * 4 + c] = image.pixels[i * 3 + c];
+    return out;
+}
+}  // namespace
+
 Texture::Texture(const PixelImage& image)
     : Texture(image.width, image.height, image.channels == 1 ? TextureFormat::Single8 : TextureFormat::Rgba8,
-              [&]() -> std::span<const uint8_t> {
-                  if (image.channels == 1 || image.channels == 4) return image.pixels;
-                  throw std::runtime_error("textures take images of 1 or 4 channels");
-              }()) {}
+              image.channels == 1 || image.channels == 4 ? std::span<const uint8_t>(image.pixels)
+                                                         : std::span<const uint8_t>(FourChannels(image))) {}
 
 Texture Texture::FromPng(const std::string& path) { return Texture(PixelImage::LoadPng(path)); }
 

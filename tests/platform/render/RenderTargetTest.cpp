@@ -52,6 +52,17 @@ TEST_F(RenderTargetTest, CapturesTheScreenAsRgb) {
     EXPECT_EQ(shot.channels, 3);
     ExpectColor(shot.At(5, 5), {1, 1, 0, 1});
     EXPECT_TRUE(CaptureScreen(0, 0).Empty());
+
+    // The capture becomes a texture and a sprite (a photo).
+    Texture photo(shot);
+    Sprite picture = Sprite::Whole(photo, 1);
+    picture.pivot = {0, 0};
+    Geometry g;
+    SpriteShape::Build(picture, {}, Mat4(1), g);
+    camera.screenSize = {kSize, kSize};
+    Start();
+    queue->Submit({.texture = &photo}, g);
+    ExpectColor(Finish().At(10, 10), {1, 1, 0, 1}, "photo drawn");
 }
 
 TEST_F(RenderTargetTest, RefusesAnEmptySize) { EXPECT_THROW(RenderTarget(0, 10), std::runtime_error); }
