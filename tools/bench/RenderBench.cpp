@@ -11,13 +11,20 @@
 #include <new>
 #include <vector>
 
+#include "platform/App.h"
 #include "platform/Atlas.h"
+#include "platform/Camera.h"
 #include "platform/CameraView.h"
 #include "platform/DrawQueue.h"
 #include "platform/GpuContext.h"
 #include "platform/Material.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/ParticleSystem.h"
+#include "platform/RenderSystem.h"
 #include "platform/RenderTarget.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/SpriteShape.h"
 
 namespace {
@@ -48,7 +55,7 @@ sprites:
   - {name: mote, rect: [128, 0, 32, 32]}
 )";
 
-struct Scene {
+struct Busy {
     struct Placed {
         const Sprite* sprite;
         SpriteLayout layout;
@@ -67,7 +74,7 @@ struct Scene {
     CameraView camera;
     Geometry scratch;
 
-    Scene() {
+    Busy() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         gpu = std::make_unique<GpuContext>(GpuContext::Options{.width = 1280, .height = 720});
         target = std::make_unique<RenderTarget>(1280, 720);
@@ -123,7 +130,7 @@ struct Scene {
 };
 
 void BusyFrame(benchmark::State& state) {
-    Scene scene;
+    Busy scene;
     for (int i = 0; i < 5; ++i) scene.Frame();  // let every buffer reach its size
     long before = allocations.load();
     for (auto _ : state) scene.Frame();
@@ -139,10 +146,61 @@ BENCHMARK(BusyFrame)->Unit(benchmark::kMillisecond);
 
 // The same frame without the flush: building, culling and queueing alone, no driver work.
 void BusyFrameBuildOnly(benchmark::State& state) {
-    Scene scene;
+    Busy scene;
     for (int i = 0; i < 5; ++i) scene.Frame();
     for (auto _ : state) scene.Frame(false);
     scene.queue->Flush();
 }
 BENCHMARK(BusyFrameBuildOnly)->Unit(benchmark::kMillisecond);
+// The same load through the scene: 2,000 sprite renderers and a particle system of 2,000, drawn by the
+// render system inside whole app frames. Reports the frame's draws and allocations.
+void SceneFrameWithRenderers(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    GpuContext gpu(GpuContext::Options{.width = 1280, .height = 720});
+    auto atlas = AtlasPage::Parse(kIndex, PixelImage(256, 256, 4), "bench");
+    auto clock = std::make_shared<ManualClock>();
+    AppOptions options;
+    options.clock = clock;
+    options.seed = 1;
+    options.graphics = true;
+    App app(options);
+    ::Scene* scene = Scenes::Create("Bench");
+    SceneObject* eye = scene->CreateObject("Camera");
+    eye->SetPosition({0, 0, -100});
+    eye->AddComponent<Camera>();
+    uint32_t r = 12345;
+    auto random = [&] {
+        r = r * 1664525u + 1013904223u;
+        return float(r >> 8) / float(1 << 24);
+    };
+    const char* names[] = {"leaf", "flower", "rock"};
+    for (int i = 0; i < kSprites; ++i) {
+        SceneObject* o = scene->CreateObject("Sprite");
+        o->SetPosition({random() * 200 - 100, random() * 110 - 55, random() * 40});
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->sprite = const_cast<Sprite*>(atlas->Find(names[i % 3]));
+        s->sortingOrder = int(random() * 20);
+    }
+    auto* sparks = scene->CreateObject("Sparks")->AddComponent<ParticleSystem>();
+    sparks->maxParticles = kParticles;
+    sparks->startLifetime = 2;
+    sparks->rateOverTime = kParticles / 2.0f + 100;
+    sparks->shapeRadius = 40;
+    sparks->sprite = const_cast<Sprite*>(atlas->Find("mote"));
+    sparks->Play();
+    for (int i = 0; i < 150; ++i) {
+        clock->Advance(1.0 / 60);
+        app.Frame();
+    }
+    long before = allocations.load();
+    for (auto _ : state) {
+        clock->Advance(1.0 / 60);
+        app.Frame();
+    }
+    state.counters["draws"] = RenderSystem::Current()->LastDrawCalls();
+    state.counters["particles"] = sparks->ParticleCount();
+    state.counters["allocs_per_frame"] =
+        double(allocations.load() - before) / double(std::max<int64_t>(state.iterations(), 1));
+}
+BENCHMARK(SceneFrameWithRenderers)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -68,8 +68,10 @@ void RenderSystem::Draw() {
     cameras.clear();
     for (Camera* c : RendererList::Cameras())
         if (c->IsActive()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // By depth, ties in creation order; an insertion sort, since a stable sort would allocate.
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
     if (cameras.empty()) {
         RenderTarget::BindScreen(Screen::width, Screen::height);
         CameraView whole;
