@@ -9,7 +9,8 @@
 #include "platform/PixelImage.h"
 #include "platform/Resources.h"
 
-enum class TextureFormat { Rgba8, Single8 };  // Single8: one channel, as distance-field glyphs use
+/// Single8 is one channel, drawn as a distance field: 0.5 is the edge, above it inside.
+enum class TextureFormat { Rgba8, Single8 };
 enum class TextureWrap { Clamp, Repeat };
 enum class TextureFilter { Linear, Nearest };
 

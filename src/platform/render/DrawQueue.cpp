@@ -47,7 +47,11 @@ vec3 TurnHue(vec3 c, float turns) {
 
 void main() {
     vec4 t = texture(uTexture, vUv);
-    if (uSingleChannel) t = vec4(1.0, 1.0, 1.0, t.r);
+    if (uSingleChannel) {
+        // A distance field: 0.5 is the glyph's edge; smooth over about a pixel at any scale.
+        float w = max(fwidth(t.r) * 0.7, 1e-4);
+        t = vec4(1.0, 1.0, 1.0, smoothstep(0.5 - w, 0.5 + w, t.r));
+    }
     if (t.a < vParams.x) discard;
     if (vParams.y != 0.0) t.rgb = clamp(TurnHue(t.rgb, vParams.y), 0.0, 1.0);
     vec4 c = t * vColor;

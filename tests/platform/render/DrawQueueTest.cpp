@@ -139,6 +139,20 @@ TEST_F(DrawQueueTest, HueTurnsTexelColours) {
     EXPECT_EQ(queue->Stats().drawCalls, 1);
 }
 
+TEST_F(DrawQueueTest, SingleChannelTexturesDrawAsDistanceFields) {
+    // Distance rising from left to right: the edge (0.5) falls in the middle of the square.
+    std::vector<uint8_t> distance;
+    for (int x = 0; x < 64; ++x) distance.push_back(uint8_t(x * 4));
+    Texture field(64, 1, TextureFormat::Single8, distance);
+    Start();
+    queue->Submit({.texture = &field, .color = kRed}, Box({0, 0, 64, 64}));
+    PixelImage image = Finish();
+    ExpectColor(image.At(20, 30), Colors::Black, "outside the edge");
+    ExpectColor(image.At(44, 30), kRed, "inside the edge");
+    EXPECT_GT(image.At(32, 30).r, 0.1f);
+    EXPECT_LT(image.At(32, 30).r, 0.9f);  // the edge itself is smoothed
+}
+
 TEST_F(DrawQueueTest, BatchesByMaterialAndTextureInSortedOrder) {
     Texture a = Texture::White(), b = Texture::White();
     Start();
