@@ -1,5 +1,8 @@
 #include "platform/Renderer.h"
 
+#include <set>
+
+#include "platform/Log.h"
 #include "platform/Project.h"
 #include "platform/RenderPass.h"
 #include "platform/SceneObject.h"
@@ -19,7 +22,14 @@ std::vector<Camera*>& Cameras() {
 
 int RenderPass::LayerRank(std::string_view name) const {
     int rank = ProjectSettings::SortingLayer(name);
-    if (rank < 0) rank = ProjectSettings::SortingLayer("Default");
+    if (rank >= 0) return rank;
+    // Said once per name: a misspelt layer otherwise only shows as a sprite in the wrong place.
+    static std::set<std::string, std::less<>> told;
+    if (told.find(name) == told.end()) {
+        told.emplace(name);
+        Log::Warning("sorting layer '{}' is not in project.yaml; drawn as Default", name);
+    }
+    rank = ProjectSettings::SortingLayer("Default");
     return rank < 0 ? 0 : rank;
 }
 
