@@ -197,10 +197,11 @@ void SceneFrameWithRenderers(benchmark::State& state) {
         clock->Advance(1.0 / 60);
         app.Frame();
     }
+    // Read before the counters below, whose map allocates.
+    double perFrame = double(allocations.load() - before) / double(std::max<int64_t>(state.iterations(), 1));
     state.counters["draws"] = RenderSystem::Current()->LastDrawCalls();
     state.counters["particles"] = sparks->ParticleCount();
-    state.counters["allocs_per_frame"] =
-        double(allocations.load() - before) / double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["allocs_per_frame"] = perFrame;
 }
 BENCHMARK(SceneFrameWithRenderers)->Unit(benchmark::kMillisecond);
 }  // namespace
