@@ -2,6 +2,7 @@
 
 #include "platform/App.h"
 #include "platform/Input.h"
+#include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
@@ -18,6 +19,7 @@ void RegisterPlatformTypes() {
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterComponent<TweenPath>("TweenPath");
+    RegisterRenderTypes();
 }
 
 void InstallPlatformSystems(App& app) {
@@ -25,4 +27,5 @@ void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
     app.AddSystem(std::make_unique<AudioSystem>());
     app.AddSystem(std::make_unique<TweenRunner>());
+    InstallRenderSystem(app);
 }
