@@ -2,6 +2,7 @@
 
 #include "platform/App.h"
 #include "platform/Input.h"
+#include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
@@ -20,6 +21,7 @@ void RegisterPlatformTypes() {
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterComponent<TweenPath>("TweenPath");
+    RegisterRenderTypes();
     RegisterServiceTypes();
     RegisterCameraTypes();
 }
@@ -29,6 +31,7 @@ void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
     app.AddSystem(std::make_unique<AudioSystem>());
     app.AddSystem(std::make_unique<TweenRunner>());
+    InstallRenderSystem(app);
     InstallServiceSystem(app);
     InstallCameraSystem(app);
 }

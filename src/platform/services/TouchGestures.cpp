@@ -4,10 +4,7 @@
 
 #include "platform/App.h"
 
-#if __has_include("platform/Camera.h")
 #include "platform/Camera.h"
-#define QD_HAS_CAMERA 1
-#endif
 #include "platform/Collider2D.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -73,15 +70,11 @@ void TouchGestures::Update() {
 }
 
 Vec3 TouchGestures::ScreenToWorld(Vec2 screen) {
-#ifdef QD_HAS_CAMERA
     Camera* camera = Camera::Main();
     if (!camera) return {screen, 0};
     const CameraView view = camera->View();
     // The distance along the view axis from the camera to the plane z = 0.
     return view.ScreenToWorld({screen, -view.position.z});
-#else
-    return {screen, 0};
-#endif
 }
 
 SceneObject* TouchGestures::PickAt(Vec3 world) {

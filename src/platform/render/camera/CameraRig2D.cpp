@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#if __has_include("platform/Camera.h")
 #include "platform/Camera.h"
-#define QD_HAS_CAMERA 1
-#endif
 #include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -93,17 +90,12 @@ void CameraRig2D::Pan(Vec2 delta) {
 }
 
 Vec2 CameraRig2D::HalfView() const {
-#ifdef QD_HAS_CAMERA
     CameraView view;
     if (const Camera* camera = GetComponent<Camera>()) view = camera->View();
     view.position = Object().Position();
     const float h =
         view.orthographic ? view.orthographicSize : view.ViewHeightAt(std::abs(view.position.z)) * 0.5f;
     return {h * view.Aspect(), h};
-#else
-    const float h = std::abs(Object().Position().z) * std::tan(glm::radians(30.0f));
-    return {h * Screen::width / std::max(1, Screen::height), h};
-#endif
 }
 
 float CameraRig2D::ScreenHeight() const { return HalfView().y * 2; }
@@ -176,18 +168,11 @@ void CameraRig2D::UpdateRig() {
         zoomSeconds = std::max(0.0f, zoomSeconds - dt);
         const float t = _zoomLength > 0 ? 1 - zoomSeconds / _zoomLength : 1;
         const float height = _zoomFrom + (_zoomTo - _zoomFrom) * BlendWeight(CameraBlendStyle::EaseInOut, t);
-#ifdef QD_HAS_CAMERA
         Camera* camera = GetComponent<Camera>();
         if (camera && camera->orthographic) {
             camera->orthographicSize = height * 0.5f;
-        } else
-#endif
-        {
-#ifdef QD_HAS_CAMERA
+        } else {
             const float fov = camera ? camera->fieldOfView : CameraView().fieldOfView;
-#else
-            const float fov = 60;
-#endif
             const Vec3 p = o.Position();
             o.SetPosition({p.x, p.y, -height * 0.5f / std::tan(glm::radians(fov) * 0.5f)});
         }

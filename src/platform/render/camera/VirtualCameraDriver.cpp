@@ -1,7 +1,4 @@
-#if __has_include("platform/Camera.h")
 #include "platform/Camera.h"
-#define QD_HAS_CAMERA 1
-#endif
 #include <algorithm>
 
 #include "platform/Time.h"
@@ -12,15 +9,11 @@ VirtualCameraDriver::VirtualCameraDriver() { CameraSystem::Enter(CameraSystem::D
 VirtualCameraDriver::~VirtualCameraDriver() { CameraSystem::Leave(CameraSystem::Drivers(), this); }
 
 VirtualCameraDriver* VirtualCameraDriver::Main() {
-#ifdef QD_HAS_CAMERA
     Camera* main = Camera::Main();
-#endif
     VirtualCameraDriver* first = nullptr;
     for (VirtualCameraDriver* d : CameraSystem::Drivers()) {
         if (!d->IsActive()) continue;
-#ifdef QD_HAS_CAMERA
         if (main && d->GetComponent<Camera>() == main) return d;
-#endif
         if (!first) first = d;
     }
     return first;
@@ -62,12 +55,10 @@ void VirtualCameraDriver::Apply(const CameraPose& pose) {
     Vec3 e = o.LocalEuler();
     e.z = pose.roll;
     o.SetLocalEuler(e);
-#ifdef QD_HAS_CAMERA
     if (Camera* camera = GetComponent<Camera>()) {
         camera->fieldOfView = pose.fieldOfView;
         camera->orthographicSize = pose.orthographicSize;
     }
-#endif
 }
 
 void VirtualCameraDriver::UpdateDriver() {
