@@ -15,6 +15,8 @@
 
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
+#include "platform/Sprite.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/TouchGestures.h"
 #include "platform/render/camera/CameraFollow.h"
 #include "platform/render/camera/CameraShaker.h"
@@ -111,7 +113,9 @@ private:
     float _zoomFrom = 0, _zoomTo = 0, _zoomLength = 0;
 };
 
-/// The rig's fade of the whole view, for cuts. Switched off, it shows nothing and cuts at once.
+/// The rig's fade of the whole view, for cuts. Switched off, it shows nothing and cuts at once. It
+/// draws as a plain quad just in front of its camera, on the last sorting layer, so it covers the
+/// world but not the canvas.
 class CameraTransitions : public SceneComponent {
 public:
     static void Describe(Type<CameraTransitions>& type) {
@@ -130,8 +134,13 @@ public:
     const ScreenFade& Fade() const { return _fade; }
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
+    void OnDisabled() override;
+    void ShowOverlay();
     ScreenFade _fade;
+    Sprite _blank;  // untextured: draws in its colour alone
+    Ref<SpriteRenderer> _overlay;
 };
 
 /// Numbered places for the rig: entering one fades the view, moves the camera there and bounds it.

@@ -1,6 +1,9 @@
 // Gestures from real queued touches in a running app, with the object under a tap.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "platform/App.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/TouchGestures.h"
@@ -80,4 +83,26 @@ TEST_F(Gestures, ATapNamesTheObjectUnderItAndADragReachesEveryListener) {
     Finger(InputEvent::Kind::FingerDown, {105, 95});
     Finger(InputEvent::Kind::FingerUp, {105, 95});
     EXPECT_EQ(ears->heard.size(), 4u) << "a switched-off listener hears nothing";
+}
+
+TEST_F(Gestures, WorldPointsLieOnThePlaneTheMainCameraShows) {
+    Write("scenes/Seen.yaml", R"(objects:
+  - name: Eye
+    at: [30, 20, -100]
+    Camera: {fieldOfView: 60}
+)");
+    Scenes::Load("Seen", SceneLoadMode::Add);
+    Frames(1);
+    const Vec3 centre = TouchGestures::ScreenToWorld({Screen::width / 2.0f, Screen::height / 2.0f});
+    EXPECT_NEAR(centre.x, 30, 1e-3);
+    EXPECT_NEAR(centre.y, 20, 1e-3);
+    EXPECT_NEAR(centre.z, 0, 1e-3);
+    // The top of the screen is half the view's height up: 100 x tan(30 degrees).
+    const Vec3 top = TouchGestures::ScreenToWorld({Screen::width / 2.0f, float(Screen::height)});
+    EXPECT_NEAR(top.y, 20 + 100 * std::tan(glm::radians(30.0f)), 1e-2);
+
+    Finger(InputEvent::Kind::FingerDown, {Screen::width / 2.0f, Screen::height / 2.0f});
+    Finger(InputEvent::Kind::FingerUp, {Screen::width / 2.0f, Screen::height / 2.0f});
+    ASSERT_FALSE(ears->heard.empty());
+    EXPECT_NEAR(ears->heard.back().worldPosition.x, 30, 1e-3);
 }

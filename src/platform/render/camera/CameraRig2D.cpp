@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Camera.h"
 #include "platform/App.h"
+#include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/render/camera/CameraPose.h"

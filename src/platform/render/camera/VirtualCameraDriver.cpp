@@ -1,5 +1,5 @@
-#include "platform/Camera.h"
 #include <algorithm>
+#include "platform/Camera.h"
 
 #include "platform/Time.h"
 #include "platform/VirtualCameraRig.h"

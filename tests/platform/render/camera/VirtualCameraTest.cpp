@@ -1,6 +1,7 @@
 // Virtual cameras on the main camera: priorities, blends, following, noise and timeline shots.
 #include <gtest/gtest.h>
 
+#include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/VirtualCameraRig.h"
 #include "platform/scene/SceneFixture.h"
@@ -12,6 +13,7 @@ protected:
         SceneFixture::SetUp();
         Write("scenes/Shots.yaml", R"(objects:
   - name: Main
+    Camera: {}
     VirtualCameraDriver:
       defaultBlend: {seconds: 1, style: Linear}
       blends: [{from: Wide, to: Close, seconds: 0, style: Cut}]
@@ -48,6 +50,8 @@ TEST_F(VirtualCameras, TheHighestPriorityIsLiveAndChangesBlendByTheirRule) {
     EXPECT_EQ(driver->live.Get(), wide);
     EXPECT_EQ(MainAt(), Vec3(0, 0, -200));
     EXPECT_EQ(driver->Pose().fieldOfView, 50);
+    EXPECT_EQ(scene->Find("Main")->GetComponent<Camera>()->fieldOfView, 50) << "the lens reaches the camera";
+    EXPECT_EQ(VirtualCameraDriver::Main(), driver);
 
     close->priority = 20;  // Wide to Close is a cut
     Frames(1);
