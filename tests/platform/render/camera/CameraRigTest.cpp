@@ -181,3 +181,46 @@ TEST_F(CameraRigScene, ZoomsToAScreenHeightWithEase) {
     Frames(30, 0.02);
     EXPECT_NEAR(rig->ScreenHeight(), before / 2, 1e-3);
 }
+
+TEST_F(CameraRigScene, PanAndZoomFollowTheFingersUntilSwitchedOff) {
+    auto* panZoom = cam->AddComponent<CameraPanZoom>();
+    Frames(1);
+    auto finger = [&](InputEvent::Kind kind, int id, Vec2 at) {
+        InputEvent e{kind};
+        e.finger = id;
+        e.position = at;
+        Input::Queue(e);
+    };
+    const Vec2 start = CamAt();
+    finger(InputEvent::Kind::FingerDown, 0, {600, 300});
+    Frames(1);
+    finger(InputEvent::Kind::FingerMove, 0, {700, 300});
+    Frames(1);
+    finger(InputEvent::Kind::FingerMove, 0, {800, 300});
+    Frames(1);
+    EXPECT_LT(CamAt().x, start.x - 1) << "dragging right moves the view left";
+    EXPECT_NEAR(CamAt().y, start.y, 1e-3);
+    finger(InputEvent::Kind::FingerUp, 0, {800, 300});
+    Frames(1);
+
+    const float before = rig->ScreenHeight();
+    finger(InputEvent::Kind::FingerDown, 0, {500, 300});
+    finger(InputEvent::Kind::FingerDown, 1, {700, 300});
+    Frames(1);
+    finger(InputEvent::Kind::FingerMove, 0, {400, 300});
+    finger(InputEvent::Kind::FingerMove, 1, {800, 300});
+    Frames(2);
+    EXPECT_LT(rig->ScreenHeight(), before) << "fingers apart zoom in";
+    EXPECT_GE(rig->ScreenHeight(), panZoom->minHeight);
+    finger(InputEvent::Kind::FingerUp, 0, {400, 300});
+    finger(InputEvent::Kind::FingerUp, 1, {800, 300});
+    Frames(1);
+
+    panZoom->SetEnabled(false);
+    const Vec2 held = CamAt();
+    finger(InputEvent::Kind::FingerDown, 0, {600, 300});
+    Frames(1);
+    finger(InputEvent::Kind::FingerMove, 0, {900, 300});
+    Frames(2);
+    EXPECT_EQ(CamAt(), held) << "switched off, drags leave the camera alone";
+}
