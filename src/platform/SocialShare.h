@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Enum.h"
+#include "platform/PixelImage.h"
 #include "platform/Type.h"
 
 ENUM(ShareApp, Twitter, Facebook, Instagram, WhatsApp)
@@ -20,6 +21,8 @@ struct SocialShare {
     /// written or the picture does not match its size.
     static std::string Share(ShareApp app, std::string_view text, int width, int height,
                              const std::vector<uint8_t>& rgba);
+    /// The same for a picture in memory (a capture or a texture read back): RGB or RGBA.
+    static std::string Share(ShareApp app, std::string_view text, const PixelImage& picture);
     static std::string OutboxFolder();
 
     /// What the screen says about the last share, and for how long still (seconds of real time).

@@ -64,3 +64,17 @@ std::string SocialShare::Share(ShareApp app, std::string_view text, int width, i
     noticeSeconds = NoticeLength;
     return png;
 }
+
+std::string SocialShare::Share(ShareApp app, std::string_view text, const PixelImage& picture) {
+    if (picture.channels == 4) return Share(app, text, picture.width, picture.height, picture.pixels);
+    if (picture.channels != 3 || picture.pixels.size() != size_t(picture.width) * picture.height * 3)
+        return Share(app, text, 0, 0, {});  // refused, with its notice
+    std::vector<uint8_t> rgba(size_t(picture.width) * picture.height * 4);
+    for (size_t i = 0, n = size_t(picture.width) * picture.height; i < n; ++i) {
+        rgba[i * 4 + 0] = picture.pixels[i * 3 + 0];
+        rgba[i * 4 + 1] = picture.pixels[i * 3 + 1];
+        rgba[i * 4 + 2] = picture.pixels[i * 3 + 2];
+        rgba[i * 4 + 3] = 255;
+    }
+    return Share(app, text, picture.width, picture.height, rgba);
+}

@@ -154,6 +154,15 @@ TEST_F(Services, ShareWritesThePictureAndItsTextToTheOutbox) {
     int files = 0;
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(SocialShare::OutboxFolder())) ++files;
     EXPECT_EQ(files, 4);
+
+    PixelImage capture(2, 2, 3);  // as the screen is read back
+    capture.pixels.assign(capture.pixels.size(), 90);
+    const std::string fromCapture = SocialShare::Share(ShareApp::Twitter, "from a capture", capture);
+    ASSERT_FALSE(fromCapture.empty());
+    auto back = ReadPng(fromCapture, w, h);
+    ASSERT_EQ(back.size(), 16u);
+    EXPECT_EQ(back[0], 90);
+    EXPECT_EQ(back[3], 255) << "opaque";
 }
 
 TEST_F(Services, ModalPopupRunsTheChosenActionOnceAfterClosing) {
