@@ -200,7 +200,9 @@ void CameraRig2D::UpdateRig() {
         _follow.Advance(dt);
         place = _follow.position + _pan;
     } else {
+        // Nothing to follow: the camera stays where it is, pan included.
         _follow.position = place;
+        _pan = {0, 0};
     }
     _placed = true;
     if (useBounds) {
