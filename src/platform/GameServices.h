@@ -53,6 +53,8 @@ struct GameServices {
     /// Which scores are best on a board; high first unless set (time boards want low first).
     static void SetOrder(std::string_view id, ScoreOrder order);
     static ScoreOrder OrderOf(std::string_view id);
+    /// Forgets the orders set; every new app starts without.
+    static void ForgetOrders();
 
     /// Shows the board on the canvas until closed; an empty id shows the first board with scores.
     static void ShowLeaderboardUI(const std::string& id = {});

@@ -84,6 +84,8 @@ std::string GameServices::FilePath() {
 
 void GameServices::SetOrder(std::string_view id, ScoreOrder order) { Orders()[std::string(id)] = order; }
 
+void GameServices::ForgetOrders() { Orders().clear(); }
+
 ScoreOrder GameServices::OrderOf(std::string_view id) {
     auto it = Orders().find(id);
     return it == Orders().end() ? ScoreOrder::HighFirst : it->second;

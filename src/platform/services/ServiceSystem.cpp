@@ -20,7 +20,12 @@ void ServiceSystem::Post(std::function<void()> completion, const Referable* owne
     queue->_pending.push_back({std::move(completion), owner ? owner->Id() : RefId{}, owner != nullptr});
 }
 
-ServiceSystem::ServiceSystem() { TouchGestures::Reset(); }
+ServiceSystem::ServiceSystem() {
+    // A new app starts clean, as its declared statics do.
+    TouchGestures::Reset();
+    GameServices::ForgetOrders();
+    ModalPopup::Clear();
+}
 
 void ServiceSystem::BeginFrame() {
     TouchGestures::Update();
