@@ -1,5 +1,6 @@
 #include "platform/animation/rig/RigLoader.h"
 
+#include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include <cmath>
@@ -213,7 +214,8 @@ private:
             std::string skinName = skinIt->first.Scalar();
             if (_data->FindSkin(skinName)) Problem(skinIt->first, "a second skin named '{}'", skinName);
             auto skin = std::make_shared<RigSkin>(skinName);
-            const YAML::Node& slots = skinIt->second;
+            // Copies: the iterators hand out temporaries, which a reference would outlive.
+            const YAML::Node slots = skinIt->second;
             if (!slots.IsMap()) {
                 if (!slots.IsNull()) Problem(slots, "a skin is a map from slot name to attachments");
                 _data->skins.push_back(skin);
@@ -226,11 +228,12 @@ private:
                     Problem(slotIt->first, "skin '{}' names no slot '{}'", skinName, slotName);
                     continue;
                 }
-                if (!slotIt->second.IsMap()) {
-                    Problem(slotIt->second, "a slot's attachments are a map from name to attachment");
+                const YAML::Node attachments = slotIt->second;
+                if (!attachments.IsMap()) {
+                    Problem(attachments, "a slot's attachments are a map from name to attachment");
                     continue;
                 }
-                for (auto it = slotIt->second.begin(); it != slotIt->second.end(); ++it)
+                for (auto it = attachments.begin(); it != attachments.end(); ++it)
                     skin->Set(slot, it->first.Scalar(), ReadAttachment(it->first.Scalar(), it->second));
             }
             _data->skins.push_back(skin);
@@ -381,7 +384,7 @@ private:
             RigClip clip;
             clip.name = it->first.Scalar();
             if (_data->FindClip(clip.name)) Problem(it->first, "a second clip named '{}'", clip.name);
-            const YAML::Node& node = it->second;
+            const YAML::Node node = it->second;
             if (!node.IsMap()) {
                 Problem(node, "a clip is a map of bones, slots and events");
                 continue;
@@ -409,7 +412,7 @@ private:
                 Problem(it->first, "clip '{}' names no bone '{}'", clip.name, name);
                 continue;
             }
-            const YAML::Node& node = it->second;
+            const YAML::Node node = it->second;
             if (!node.IsMap()) {
                 Problem(node, "a bone's keys are a map of rotate, translate and scale");
                 continue;
@@ -440,7 +443,7 @@ private:
                 Problem(it->first, "clip '{}' names no slot '{}'", clip.name, name);
                 continue;
             }
-            const YAML::Node& node = it->second;
+            const YAML::Node node = it->second;
             if (!node.IsMap()) {
                 Problem(node, "a slot's keys are a map of attachment and color");
                 continue;
