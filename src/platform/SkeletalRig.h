@@ -1,6 +1,7 @@
 #pragma once
 // Skeletal rigs: figures of bones and slots that play clips on numbered tracks (pips, robots, the
-// figures of cinematics). Rig files are described in docs/formats/rig.md.
+// figures of cinematics). Rig files are described in docs/formats/rig.md. In a scene, RigAnimation
+// holds one and advances it each frame; plain code uses SkeletalRig directly:
 //
 //   auto data = LoadRigFile(path, "rigs/pip.yaml");      // shared by every pip
 //   SkeletalRig rig(data);
@@ -11,6 +12,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/animation/rig/RigAnimation.h"
+#include "platform/animation/rig/RigAsset.h"
 #include "platform/animation/rig/RigClip.h"
 #include "platform/animation/rig/RigCurve.h"
 #include "platform/animation/rig/RigData.h"

@@ -1,0 +1,113 @@
+#include "platform/animation/rig/RigAnimation.h"
+
+#include "platform/Log.h"
+#include "platform/SkeletalRig.h"
+#include "platform/Time.h"
+
+namespace {
+RigSystem* System() { return App::Exists() ? App::Current().System<RigSystem>() : nullptr; }
+}  // namespace
+
+RigAnimation::RigAnimation() : _rig(std::make_unique<SkeletalRig>()) {}
+
+RigAnimation::~RigAnimation() {
+    if (RigSystem* system = System()) system->Remove(this);
+}
+
+SkeletalRig& RigAnimation::Rig() {
+    if (!_rig->HasData()) Initialise(false);
+    return *_rig;
+}
+
+void RigAnimation::Initialise(bool overwrite) {
+    if (_rig->HasData() && !overwrite) return;
+    if (!rig || !rig->Data()) return;
+    _rig->Reset(rig->Data());
+    if (_noticeListener == 0) {
+        // The player keeps its listeners across a reset, so this is added once.
+        _noticeListener = _rig->Player().notices.Add([this](const RigNotice& notice) {
+            if (notice.kind != RigNotice::Kind::Event) return;
+            auto it = onEvent.find(notice.event->name);
+            if (it != onEvent.end()) it->second.Raise();
+        });
+    }
+    if (!skin.empty() && !_rig->SetSkin(skin)) Log::Error("{}: the rig has no skin '{}'", Path(), skin);
+    _rig->SetFlipX(flipX);
+    if (!startClip.empty() && !_rig->Play(0, startClip, loop))
+        Log::Error("{}: the rig has no clip '{}'", Path(), startClip);
+    // The setup pose, or the start clip's first frame, shows before the first frame runs.
+    _rig->Update(0);
+}
+
+RigPlayback RigAnimation::Play(int track, const std::string& clip, bool loopClip) {
+    return Rig().Play(track, clip, loopClip);
+}
+
+void RigAnimation::QueueClip(int track, std::string clip, bool loopClip, float delay) {
+    Rig().Queue(track, clip, loopClip, delay);
+}
+
+void RigAnimation::ClearTrack(int track) { Rig().Player().Clear(track); }
+
+void RigAnimation::SetTrackWeight(int track, float weight) {
+    Rig().Player().Current(track).SetWeight(weight);
+}
+
+void RigAnimation::SetFlipX(bool flip) {
+    flipX = flip;
+    Rig().SetFlipX(flip);
+}
+
+bool RigAnimation::SetSkin(std::string name) {
+    if (!Rig().SetSkin(name)) return false;
+    skin = std::move(name);
+    return true;
+}
+
+void RigAnimation::Advance(float seconds) {
+    if (!_rig->HasData()) return;
+    _rig->Player().timeScale = timeScale;
+    _rig->Update(seconds);
+}
+
+void RigAnimation::OnEnabled() {
+    if (RigSystem* system = System()) system->Add(this);
+}
+
+void RigAnimation::OnDisabled() {
+    if (RigSystem* system = System()) system->Remove(this);
+}
+
+void RigSystem::Add(RigAnimation* rig) {
+    if (std::find(_rigs.begin(), _rigs.end(), rig) == _rigs.end()) _rigs.push_back(rig);
+}
+
+void RigSystem::Remove(RigAnimation* rig) {
+    auto it = std::find(_rigs.begin(), _rigs.end(), rig);
+    if (it == _rigs.end()) return;
+    // While the rigs are being advanced a listener may switch one off: leave a gap, close it after.
+    if (_animating)
+        *it = nullptr;
+    else
+        _rigs.erase(it);
+}
+
+int RigSystem::Count() const {
+    return static_cast<int>(std::count_if(_rigs.begin(), _rigs.end(), [](RigAnimation* r) { return r; }));
+}
+
+void RigSystem::Animate() {
+    _animating = true;
+    // Rigs switched on during the pass join at the end and move this frame too.
+    for (size_t i = 0; i < _rigs.size(); ++i) {
+        RigAnimation* rig = _rigs[i];
+        if (!rig) continue;
+        try {
+            rig->Advance(Time::deltaTime);
+        } catch (const std::exception& e) {
+            Log::Fault(rig->Path(), e.what());
+        }
+    }
+    _animating = false;
+    std::erase(_rigs, nullptr);
+}
