@@ -6,12 +6,19 @@
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
 #include "platform/animation/rig/RigAnimation.h"
+#include "platform/animation/timeline/Animator.h"
+#include "platform/animation/timeline/TimelinePlayer.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
     RegisterRecord<Application>("Application");
     RegisterRecord<Screen>("Screen");
     RegisterRigTypes();
+    RegisterTimelineTypes();
 }
 
-void InstallPlatformSystems(App& app) { app.AddSystem(std::make_unique<RigSystem>()); }
+void InstallPlatformSystems(App& app) {
+    app.AddSystem(std::make_unique<TimelineSystem>());
+    app.AddSystem(std::make_unique<AnimatorSystem>());
+    app.AddSystem(std::make_unique<RigSystem>());
+}

@@ -5,7 +5,7 @@
 #include "platform/Time.h"
 
 namespace {
-RigSystem* System() { return App::Exists() ? App::Current().System<RigSystem>() : nullptr; }
+RigSystem* System() { return RigSystem::Of<RigSystem>(); }
 }  // namespace
 
 RigAnimation::RigAnimation() : _rig(std::make_unique<SkeletalRig>()) {}
@@ -70,44 +70,12 @@ void RigAnimation::Advance(float seconds) {
     _rig->Update(seconds);
 }
 
+void RigAnimation::Animate() { Advance(Time::deltaTime); }
+
 void RigAnimation::OnEnabled() {
     if (RigSystem* system = System()) system->Add(this);
 }
 
 void RigAnimation::OnDisabled() {
     if (RigSystem* system = System()) system->Remove(this);
-}
-
-void RigSystem::Add(RigAnimation* rig) {
-    if (std::find(_rigs.begin(), _rigs.end(), rig) == _rigs.end()) _rigs.push_back(rig);
-}
-
-void RigSystem::Remove(RigAnimation* rig) {
-    auto it = std::find(_rigs.begin(), _rigs.end(), rig);
-    if (it == _rigs.end()) return;
-    // While the rigs are being advanced a listener may switch one off: leave a gap, close it after.
-    if (_animating)
-        *it = nullptr;
-    else
-        _rigs.erase(it);
-}
-
-int RigSystem::Count() const {
-    return static_cast<int>(std::count_if(_rigs.begin(), _rigs.end(), [](RigAnimation* r) { return r; }));
-}
-
-void RigSystem::Animate() {
-    _animating = true;
-    // Rigs switched on during the pass join at the end and move this frame too.
-    for (size_t i = 0; i < _rigs.size(); ++i) {
-        RigAnimation* rig = _rigs[i];
-        if (!rig) continue;
-        try {
-            rig->Advance(Time::deltaTime);
-        } catch (const std::exception& e) {
-            Log::Fault(rig->Path(), e.what());
-        }
-    }
-    _animating = false;
-    std::erase(_rigs, nullptr);
 }

@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "platform/App.h"
 #include "platform/SceneComponent.h"
 #include "platform/SceneEvent.h"
+#include "platform/animation/AnimatedSystem.h"
 #include "platform/animation/rig/RigAsset.h"
 #include "platform/animation/rig/RigPlayer.h"
 
@@ -48,8 +48,10 @@ public:
     /// False when the rig has no skin of that name.
     bool SetSkin(std::string name);
 
-    /// One frame of `seconds`; the rig system calls it.
+    /// One frame of `seconds`.
     void Advance(float seconds);
+    /// One frame of game time; the rig system calls it.
+    void Animate();
 
 private:
     void OnCreate() override { Initialise(false); }
@@ -61,14 +63,4 @@ private:
 };
 
 /// Advances every active rig in the frame's animation phase.
-class RigSystem : public AppSystem {
-public:
-    void Animate() override;
-    void Add(RigAnimation* rig);
-    void Remove(RigAnimation* rig);
-    int Count() const;
-
-private:
-    std::vector<RigAnimation*> _rigs;
-    bool _animating = false;
-};
+class RigSystem : public AnimatedSystem<RigAnimation> {};
