@@ -8,6 +8,7 @@
 #include "platform/animation/rig/RigAnimation.h"
 #include "platform/animation/timeline/Animator.h"
 #include "platform/animation/timeline/TimelinePlayer.h"
+#include "platform/save/SaveSystem.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
@@ -18,6 +19,7 @@ void RegisterPlatformTypes() {
 }
 
 void InstallPlatformSystems(App& app) {
+    app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
     app.AddSystem(std::make_unique<TimelineSystem>());
     app.AddSystem(std::make_unique<AnimatorSystem>());
     app.AddSystem(std::make_unique<RigSystem>());
