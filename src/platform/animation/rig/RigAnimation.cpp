@@ -31,10 +31,12 @@ void RigAnimation::Initialise(bool overwrite) {
             if (it != onEvent.end()) it->second.Raise();
         });
     }
-    if (!skin.empty() && !_rig->SetSkin(skin)) Log::Error("{}: the rig has no skin '{}'", Path(), skin);
+    // Authored names that the rig lacks are content mistakes, which the content check must see.
+    if (!skin.empty() && !_rig->SetSkin(skin))
+        Log::Fault(Path(), fmt::format("the rig has no skin '{}'", skin));
     _rig->SetFlipX(flipX);
     if (!startClip.empty() && !_rig->Play(0, startClip, loop))
-        Log::Error("{}: the rig has no clip '{}'", Path(), startClip);
+        Log::Fault(Path(), fmt::format("the rig has no clip '{}'", startClip));
     // The setup pose, or the start clip's first frame, shows before the first frame runs.
     _rig->Update(0);
 }

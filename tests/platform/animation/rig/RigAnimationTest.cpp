@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "TestRig.h"
 #include "platform/ContentCheck.h"
 #include "platform/Scene.h"
@@ -78,4 +80,10 @@ TEST_F(RigAnimationTest, ContentCheckReportsRigMistakesAndMissingRigs) {
     Log::SetQuiet(true);
     EXPECT_THROW(Scenes::Load("Test"), ContentError);
     Log::SetQuiet(false);
+
+    std::remove((std::string(Resources::ContentRoot()) + "/rigs/broken.yaml").c_str());
+    Write("scenes/Test.yaml", "objects:\n  - name: Arm\n    RigAnimation: {rig: arm, startClip: wave}\n");
+    problems = ContentCheck::Run();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("the rig has no clip 'wave'"), std::string::npos) << problems[0];
 }

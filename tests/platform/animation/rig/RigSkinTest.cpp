@@ -66,3 +66,39 @@ TEST(RigSkin, RemappedMeshKeepsItsShape) {
     EXPECT_EQ(copy.vertices, mesh.vertices);
     EXPECT_EQ(copy.size, mesh.size);
 }
+
+TEST(RigSkin, RepackLayoutKeepsGapsAndRefusesWhatCannotFit) {
+    RigRepackRequest request;
+    request.sprites = {"a", "b", "c", "tall"};
+    auto sizes = [](std::string_view sprite) -> std::optional<glm::ivec2> {
+        if (sprite == "tall") return glm::ivec2(20, 140);
+        if (sprite == "huge") return glm::ivec2(600, 10);
+        if (sprite == "none") return std::nullopt;
+        return glm::ivec2(100, 100);
+    };
+    std::optional<RigAtlasLayout> layout = LayoutRepack(request, sizes);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->width, 256);
+    EXPECT_EQ(layout->height, 256);
+    ASSERT_EQ(layout->places.size(), 4u);
+    for (size_t i = 0; i < layout->places.size(); ++i) {
+        const auto& a = layout->places[i];
+        EXPECT_EQ(a.sprite, request.sprites[i]);
+        EXPECT_EQ(glm::ivec2(a.width, a.height), *sizes(a.sprite));
+        EXPECT_GE(std::min(a.x, a.y), request.padding);
+        EXPECT_LE(a.x + a.width + request.padding, layout->width);
+        EXPECT_LE(a.y + a.height + request.padding, layout->height);
+        for (size_t j = i + 1; j < layout->places.size(); ++j) {
+            const auto& b = layout->places[j];
+            bool apart = a.x + a.width + request.padding <= b.x || b.x + b.width + request.padding <= a.x ||
+                         a.y + a.height + request.padding <= b.y || b.y + b.height + request.padding <= a.y;
+            EXPECT_TRUE(apart) << a.sprite << " and " << b.sprite;
+        }
+    }
+    EXPECT_EQ(layout->Find("tall"), &layout->places[3]);
+
+    for (const char* bad : {"huge", "none"}) {
+        request.sprites = {"a", bad};
+        EXPECT_FALSE(LayoutRepack(request, sizes)) << bad;
+    }
+}
