@@ -33,7 +33,9 @@ class RigData {
 public:
     static constexpr const char* DefaultSkinName = "default";
 
-    std::string name;  // the file it came from, for messages
+    std::string name;      // the file it came from, for messages
+    std::string atlas;     // the atlas its sprites come from
+    std::string material;  // what its attachments draw with unless they name their own
     std::vector<RigBoneData> bones;
     std::vector<RigSlotData> slots;
     std::vector<std::shared_ptr<const RigSkin>> skins;

@@ -32,7 +32,9 @@ public:
             Problem(root, "a rig is a map with bones, slots, skins and clips");
             return;
         }
-        Keys(root, {"bones", "slots", "skins", "clips", "mix"});
+        Keys(root, {"atlas", "material", "bones", "slots", "skins", "clips", "mix"});
+        _data->atlas = Text(root, "atlas", false);
+        _data->material = Text(root, "material", false);
         ReadBones(root["bones"], root);
         ReadSlots(root["slots"]);
         ReadSkins(root["skins"]);
@@ -289,6 +291,7 @@ private:
             }
         };
         points("vertices", mesh.vertices);
+        if (mesh.vertices.size() > 65535) Problem(node["vertices"], "a mesh has at most 65535 vertices");
         points("uvs", mesh.uvs);
         if (mesh.uvs.size() != mesh.vertices.size())
             Problem(node["uvs"] ? node["uvs"] : node, "{} uvs for {} vertices", mesh.uvs.size(),

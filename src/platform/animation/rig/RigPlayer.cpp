@@ -117,7 +117,7 @@ RigPlayback RigPlayer::Play(int track, std::string_view clip, bool loop) {
 }
 
 RigPlayback RigPlayer::Play(int track, const RigClip* clip, bool loop) {
-    if (!clip) return {};
+    if (!clip || !_data) return {};
     Track* t = TrackFor(track);
     if (!t) return {};
     for (auto& queued : t->queue) End(queued);

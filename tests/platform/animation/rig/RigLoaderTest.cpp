@@ -5,6 +5,7 @@
 TEST(RigLoader, SoundRigHasNoProblems) {
     EXPECT_EQ(ValidateRig(TestRigText, "arm.yaml"), std::vector<std::string>{});
     auto data = LoadTestRig();
+    EXPECT_EQ(data->atlas, "pips");
     EXPECT_EQ(data->bones.size(), 3u);
     EXPECT_EQ(data->bones[2].parent, 1);
     EXPECT_EQ(data->bones[2].scale, Vec2(2));
@@ -60,5 +61,5 @@ TEST(RigLoader, SpritesCanBeCheckedAgainstTheAtlas) {
     auto atlasHas = [](std::string_view sprite) { return sprite.starts_with("pip/"); };
     std::vector<std::string> problems = ValidateRig(TestRigText, "arm.yaml", atlasHas);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("arm.yaml:18: no sprite 'gold/hand-open'"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("arm.yaml:19: no sprite 'gold/hand-open'"), std::string::npos) << problems[0];
 }

@@ -6,6 +6,7 @@
 #include "platform/SkeletalRig.h"
 
 inline const char* const TestRigText = R"(
+atlas: pips
 bones:
   - {name: root}
   - {name: upper, parent: root, at: [10, 0], length: 4}
