@@ -4,14 +4,17 @@
 #include <functional>
 #include <utility>
 
+#include "platform/Ref.h"
+
 template <class... Args>
 class RigListeners {
 public:
     using Handler = std::function<void(Args...)>;
 
-    /// Returns an id for Remove.
-    int Add(Handler handler) {
-        _entries.push_back({++_lastId, std::move(handler)});
+    /// Returns an id for Remove. With an `owner`, the handler goes when the owner is destroyed, so a
+    /// component that listens to a rig it does not own cannot be called after its end.
+    int Add(Handler handler, const Referable* owner = nullptr) {
+        _entries.push_back({++_lastId, std::move(handler), owner ? owner->Id() : RefId{}, owner != nullptr});
         return _lastId;
     }
     void Remove(int id) {
@@ -33,8 +36,15 @@ public:
     void Raise(Args... args) {
         ++_raising;
         size_t count = _entries.size();
-        for (size_t i = 0; i < count; ++i)
-            if (_entries[i].id != 0) _entries[i].handler(args...);
+        for (size_t i = 0; i < count; ++i) {
+            Entry& entry = _entries[i];
+            if (entry.id == 0) continue;
+            if (entry.owned && !Referable::Resolve(entry.owner)) {
+                entry.id = 0;
+                continue;
+            }
+            entry.handler(args...);
+        }
         if (--_raising == 0) Compact();
     }
 
@@ -42,6 +52,8 @@ private:
     struct Entry {
         int id;
         Handler handler;
+        RefId owner;
+        bool owned;
     };
     void Compact() {
         std::erase_if(_entries, [](const Entry& entry) { return entry.id == 0; });

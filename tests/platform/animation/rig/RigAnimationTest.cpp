@@ -87,3 +87,20 @@ TEST_F(RigAnimationTest, ContentCheckReportsRigMistakesAndMissingRigs) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("the rig has no clip 'wave'"), std::string::npos) << problems[0];
 }
+
+TEST_F(RigAnimationTest, ListenersOwnedByAComponentGoWithIt) {
+    RigAnimation& arm = Open("{rig: arm, startClip: raise}");
+    auto* ear = Scenes::Find("Test")->Find("Ear")->GetComponent<Recorder>();
+    int bends = 0, notices = 0;
+    arm.Rig().localPoseUpdated.Add([&](RigPose&) { ++bends; }, ear);
+    arm.Rig().Player().notices.Add([&](const RigNotice&) { ++notices; }, ear);
+    Frames(60);
+    EXPECT_EQ(bends, 60);
+    EXPECT_GT(notices, 0);
+    ear->Object().Destroy();
+    Frames(1);
+    int seenNotices = notices;
+    Frames(60);
+    EXPECT_LE(bends, 61);
+    EXPECT_EQ(notices, seenNotices);
+}
