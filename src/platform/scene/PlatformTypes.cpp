@@ -8,6 +8,7 @@
 #include "platform/animation/rig/RigAnimation.h"
 #include "platform/animation/timeline/Animator.h"
 #include "platform/animation/timeline/TimelinePlayer.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/save/SaveSystem.h"
 
 void RegisterPlatformTypes() {
@@ -16,6 +17,7 @@ void RegisterPlatformTypes() {
     RegisterRecord<Screen>("Screen");
     RegisterRigTypes();
     RegisterTimelineTypes();
+    RegisterAudioTypes();
 }
 
 void InstallPlatformSystems(App& app) {
@@ -23,4 +25,5 @@ void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<TimelineSystem>());
     app.AddSystem(std::make_unique<AnimatorSystem>());
     app.AddSystem(std::make_unique<RigSystem>());
+    app.AddSystem(std::make_unique<AudioSystem>());
 }
