@@ -32,8 +32,8 @@ void Timeline::Finish(const DataNode& source) {
             if (spans && clip.end <= clip.start) throw ContentError(at, "a span ends after it starts");
             if (track.kind == TimelineTrackKind::Camera && clip.camera.empty())
                 throw ContentError(at, "a camera shot names its camera");
-            if (track.kind == TimelineTrackKind::Sound && clip.sound.empty())
-                throw ContentError(at, "a sound span names its sound");
+            if (track.kind == TimelineTrackKind::Sound && clip.sound.empty() && !clip.audio)
+                throw ContentError(at, "a sound span names its sound or its audio");
             end = std::max({end, clip.start, clip.end});
         }
         if (std::string problem = track.moves.Problem(); !problem.empty())

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AudioClip.h"
 #include "platform/Enum.h"
 #include "platform/Resources.h"
 #include "platform/animation/timeline/TimedCall.h"
@@ -12,17 +13,19 @@
 ENUM(TimelineTrackKind, Camera, Activation, Animation, Sound, Signal)
 
 /// A span of a track. Which fields count depends on the track: a camera shot names `camera`, an
-/// animation span may start a rig `clip`, a sound names `sound`.
+/// animation span may start a rig `clip`, a sound plays `audio` and tells listeners its `sound` name.
 struct TimelineClip {
     static void Describe(Type<TimelineClip>& type) {
-        type.FIELD(start).FIELD(end).FIELD(camera).FIELD(clip).FIELD(loop).FIELD(sound).FIELD(volume);
+        type.FIELD(start).FIELD(end).FIELD(camera).FIELD(clip).FIELD(loop).FIELD(sound).FIELD(audio).FIELD(
+            volume);
     }
     float start = 0;  // seconds
     float end = 0;    // seconds; a sound or a rig clip only starts at `start`
     std::string camera;
     std::string clip;
     bool loop = false;
-    std::string sound;
+    std::string sound;           // a name for the game's sound players, which listen to the player
+    AudioClip* audio = nullptr;  // played once on the target's audio source
     float volume = 1;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/AudioMixer.h"
+#include "platform/AudioSource.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/animation/rig/RigAnimation.h"
@@ -108,8 +110,12 @@ void TimelinePlayer::Apply(float from, float to, bool fire, bool includeFrom) {
                 break;
             case TimelineTrackKind::Sound:
                 if (!fire) break;
-                for (const TimelineClip& clip : track.clips)
-                    if (Crossed(clip.start, from, to, includeFrom)) onSound.Raise(clip.sound, clip.volume);
+                for (const TimelineClip& clip : track.clips) {
+                    if (!Crossed(clip.start, from, to, includeFrom)) continue;
+                    if (clip.audio)
+                        AudioSource::OnObject(target ? *target : Object()).PlayOnce(clip.audio, clip.volume);
+                    if (!clip.sound.empty()) onSound.Raise(clip.sound, clip.volume);
+                }
                 break;
             case TimelineTrackKind::Signal:
                 if (!fire) break;

@@ -35,7 +35,7 @@ public:
     /// Objects by track name, in place of the track's own target path.
     std::map<std::string, Ref<SceneObject>> bindings;
     SceneEvent onFinished;  // when a held timeline reaches its end
-    /// Raised by sound tracks with the sound's name and volume; the sound players listen.
+    /// Raised by sound spans that name a sound, with its name and volume; the game's sound players listen.
     Event<const std::string&, float> onSound;
 
     float time = 0;  // seconds

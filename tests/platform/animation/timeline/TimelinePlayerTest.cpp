@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/AudioMixer.h"
+#include "platform/AudioSource.h"
 #include "platform/ContentCheck.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Timeline.h"
+#include "platform/audio/AudioRig.h"
 #include "platform/scene/SceneFixture.h"
 #include "platform/scene/TestComponents.h"
 
@@ -37,7 +40,8 @@ const char* const IntroTimeline = R"(tracks:
       position: [{time: 0, value: [0, 0, 0]}, {time: 2, value: [10, 0, 0]}]
   - name: chimes
     kind: Sound
-    clips: [{start: 0, sound: Chime, volume: 0.5}, {start: 2.5, sound: Bell}]
+    target: Ear
+    clips: [{start: 0, sound: Chime, volume: 0.5}, {start: 2.5, sound: Bell, audio: sfx/bell}]
   - name: cues
     kind: Signal
     target: Ear
@@ -50,6 +54,7 @@ protected:
         SceneFixture::SetUp();
         Journal().clear();
         Write("timelines/intro.yaml", IntroTimeline);
+        Write("audio/sfx/bell.wav", ToneWav(440, 1));
         Write("scenes/Test.yaml", R"(objects:
   - name: Cam
     ShotLog: {}
@@ -98,7 +103,11 @@ TEST_F(TimelinePlayerTest, TracksFollowTheTimeAndSignalsFireOnce) {
     EXPECT_EQ(shots->shot, "Close over Wide");
     EXPECT_NEAR(shots->blend, 0.5f, 1e-2f);
 
+    EXPECT_EQ(door->Parent()->Find("Ear")->GetComponent<AudioSource>(), nullptr);
     Run(2);
+    auto* bell = door->Parent()->Find("Ear")->GetComponent<AudioSource>();
+    ASSERT_NE(bell, nullptr);
+    EXPECT_TRUE(bell->IsPlaying());
     EXPECT_FALSE(player->playing);
     EXPECT_FLOAT_EQ(player->time, 3);
     EXPECT_EQ(Pokes(), 2);
@@ -147,6 +156,7 @@ TEST_F(TimelinePlayerTest, ContentCheckReportsTimelineMistakes) {
         {"tracks:\n  - kind: Activation\n    clips: [{start: 2, end: 1}]\n",
          "timelines/bad.yaml:3: a span ends after it starts"},
         {"tracks:\n  - kind: Wobble\n", "timelines/bad.yaml:2:"},
+        {"tracks:\n  - kind: Sound\n    clips: [{start: 1, audio: sfx/none}]\n", "timelines/bad.yaml:3:"},
     };
     for (const Case& c : cases) {
         Write("timelines/bad.yaml", c.text);
