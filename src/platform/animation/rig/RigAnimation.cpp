@@ -70,6 +70,8 @@ void RigAnimation::Advance(float seconds) {
     if (!_rig->HasData()) return;
     _rig->Player().timeScale = timeScale;
     _rig->Update(seconds);
+    std::string_view playing = _rig->Player().Current(0).ClipName();
+    if (playing != currentClip) currentClip.assign(playing);
 }
 
 void RigAnimation::Animate() { Advance(Time::deltaTime); }

@@ -15,7 +15,7 @@ class RigAnimation : public SceneComponent {
 public:
     static void Describe(Type<RigAnimation>& type) {
         type.FIELD(rig).Required().FIELD(skin).FIELD(startClip).FIELD(loop).FIELD(timeScale).FIELD(flipX);
-        type.FIELD(onEvent);
+        type.FIELD(onEvent).FIELD(currentClip);
         type.ACTION(PlayClip).ACTION(QueueClip).ACTION(ClearTrack).ACTION(SetTrackWeight);
         type.ACTION(SetFlipX).ACTION(SetSkin).ACTION(Reinitialise);
     }
@@ -28,6 +28,7 @@ public:
     bool flipX = false;
     /// Clip events by name, for content to wire: `onEvent: {puff: [{target: Smoke, call: ...}]}`.
     std::map<std::string, SceneEvent> onEvent;
+    std::string currentClip;  // what track 0 plays, as of the last frame; for the driver
 
     RigAnimation();
     ~RigAnimation() override;

@@ -37,6 +37,7 @@ TEST_F(RigAnimationTest, PlaysItsStartClipWithTheFrames) {
     EXPECT_EQ(arm.Rig().FindSlot("hand")->Attachment()->sprite, "gold/hand-open");
     Frames(25);  // 0.5 s
     EXPECT_NEAR(Rotation(arm), 45, 0.5f);
+    EXPECT_EQ(arm.currentClip, "raise");
 
     // Switched off, it stands still; on again, it goes on from where it was.
     arm.Object().SetActive(false);
