@@ -47,7 +47,7 @@ const AnimatorClip* Animator::FindClip(std::string_view clipName) const {
     return nullptr;
 }
 
-float Animator::GetFloat(std::string name) const {
+float Animator::Parameter(std::string name) const {
     auto it = parameters.find(name);
     return it == parameters.end() ? 0.0f : it->second;
 }
@@ -73,7 +73,7 @@ void Animator::Advance(float seconds) {
         playing = false;
         return;
     }
-    float rate = speed * c->speed * (c->speedParameter.empty() ? 1.0f : GetFloat(c->speedParameter));
+    float rate = speed * c->speed * (c->speedParameter.empty() ? 1.0f : Parameter(c->speedParameter));
     float step = std::max(seconds * rate, 0.0f);
     float length = c->Length();
     float from = time, to = time + step;

@@ -45,7 +45,7 @@ public:
     static void Describe(Type<Animator>& type) {
         type.FIELD(clips).FIELD(parameters).FIELD(startClip).FIELD(speed).FIELD(realTime);
         type.FIELD(clip).FIELD(time).FIELD(playing);
-        type.ACTION(Play).ACTION(Stop).ACTION(SetFloat).ACTION(GetFloat);
+        type.ACTION(Play).ACTION(Stop).ACTION(SetParameter).ACTION(Parameter);
     }
 
     std::vector<AnimatorClip> clips;
@@ -64,8 +64,8 @@ public:
     bool Play(std::string clipName);
     void Stop() { playing = false; }
     /// Parameters that no clip reads may be set too; reading an unset one gives 0.
-    void SetFloat(std::string name, float value) { parameters[std::move(name)] = value; }
-    float GetFloat(std::string name) const;
+    void SetParameter(std::string name, float value) { parameters[std::move(name)] = value; }
+    float Parameter(std::string name) const;
     const AnimatorClip* FindClip(std::string_view clipName) const;
 
     void Advance(float seconds);

@@ -45,9 +45,9 @@ TEST_F(AnimatorTest, ParametersSpeedClipsAndEventsCallByName) {
     Open(Flight);
     Frames(25);
     EXPECT_NEAR(ship->LocalPosition().x, 5, 0.1f);
-    intro->SetFloat("SpeedMultiplyer", 20);
-    EXPECT_EQ(intro->GetFloat("SpeedMultiplyer"), 20);
-    EXPECT_EQ(intro->GetFloat("Unset"), 0);
+    intro->SetParameter("SpeedMultiplyer", 20);
+    EXPECT_EQ(intro->Parameter("SpeedMultiplyer"), 20);
+    EXPECT_EQ(intro->Parameter("Unset"), 0);
     Frames(5);  // 0.1 s at twenty times: past the end
     EXPECT_FALSE(intro->playing);
     EXPECT_NEAR(ship->LocalPosition().x, 20, 1e-3f);
@@ -58,7 +58,7 @@ TEST_F(AnimatorTest, ParametersSpeedClipsAndEventsCallByName) {
 
 TEST_F(AnimatorTest, AnEventMayStartAnotherClip) {
     Open(Flight);
-    intro->SetFloat("SpeedMultiplyer", 1);
+    intro->SetParameter("SpeedMultiplyer", 1);
     ASSERT_TRUE(intro->Play("hop"));
     EXPECT_FALSE(intro->Play("nothing"));
     Frames(30);
