@@ -8,7 +8,10 @@
 #include "platform/animation/rig/RigAnimation.h"
 #include "platform/animation/timeline/Animator.h"
 #include "platform/animation/timeline/TimelinePlayer.h"
+#include "platform/animation/tween/TweenPath.h"
+#include "platform/animation/tween/TweenRunner.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/save/SaveSystem.h"
 
 void RegisterPlatformTypes() {
@@ -18,10 +21,15 @@ void RegisterPlatformTypes() {
     RegisterRigTypes();
     RegisterTimelineTypes();
     RegisterAudioTypes();
+    RegisterPhysicsTypes();
+    RegisterComponent<TweenPath>("TweenPath");
 }
 
 void InstallPlatformSystems(App& app) {
+    app.AddSystem(std::make_unique<PhysicsSystem>());
     app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
+    // The frame's animation phase runs tweens, then timelines, animators and rigs, in this order.
+    app.AddSystem(std::make_unique<TweenRunner>());
     app.AddSystem(std::make_unique<TimelineSystem>());
     app.AddSystem(std::make_unique<AnimatorSystem>());
     app.AddSystem(std::make_unique<RigSystem>());
