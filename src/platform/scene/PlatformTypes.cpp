@@ -2,6 +2,7 @@
 
 #include "platform/App.h"
 #include "platform/Input.h"
+#include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
@@ -23,6 +24,7 @@ void RegisterPlatformTypes() {
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterComponent<TweenPath>("TweenPath");
+    RegisterRenderTypes();
 }
 
 void InstallPlatformSystems(App& app) {
@@ -34,4 +36,5 @@ void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<AnimatorSystem>());
     app.AddSystem(std::make_unique<RigSystem>());
     app.AddSystem(std::make_unique<AudioSystem>());
+    InstallRenderSystem(app);
 }
