@@ -22,6 +22,7 @@
 #include "platform/animation/rig/RigLoader.h"
 #include "platform/animation/rig/RigPlayer.h"
 #include "platform/animation/rig/RigPose.h"
+#include "platform/animation/rig/RigRenderer.h"
 #include "platform/animation/rig/RigRepack.h"
 #include "platform/animation/rig/RigSkin.h"
 

@@ -19,12 +19,12 @@ void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
     RegisterRecord<Application>("Application");
     RegisterRecord<Screen>("Screen");
-    RegisterRigTypes();
-    RegisterTimelineTypes();
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterComponent<TweenPath>("TweenPath");
     RegisterRenderTypes();
+    RegisterRigTypes();  // after the renderers, whose base its renderer takes
+    RegisterTimelineTypes();
 }
 
 void InstallPlatformSystems(App& app) {

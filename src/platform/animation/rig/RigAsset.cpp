@@ -8,6 +8,7 @@
 #include "platform/SceneComponent.h"
 #include "platform/animation/rig/RigAnimation.h"
 #include "platform/animation/rig/RigLoader.h"
+#include "platform/animation/rig/RigRenderer.h"
 
 namespace {
 std::string ReadFile(const std::string& path) {
@@ -32,6 +33,7 @@ void RegisterRigTypes() {
         }
     });
     RegisterComponent<RigAnimation>("RigAnimation");
+    RegisterComponent<RigRenderer>("RigRenderer");
     ContentCheck::Add("rigs", [](std::vector<std::string>& problems) {
         for (const std::string& path : Resources::List("rigs", ".yaml")) {
             std::string shown = "rigs/" + path + ".yaml";

@@ -56,6 +56,8 @@ void BuildRigDrawList(const RigPose& pose, const RigSpriteSource* sprites, RigDr
         item.sprite = attachment->sprite;
         item.material = attachment->material;
         item.blend = slot.Data().blend;
+        item.firstVertex = base;
+        item.vertexCount = static_cast<std::uint32_t>(count);
         item.firstIndex = static_cast<std::uint32_t>(out.indices.size());
         if (mesh) {
             for (size_t v = 0; v < count; ++v)

@@ -34,7 +34,9 @@ struct RigDrawItem {
     std::string_view sprite;    // points into the rig's data or skin; valid while the pose holds them
     std::string_view material;  // empty: the rig's own
     RigBlendMode blend = RigBlendMode::Normal;
-    std::uint32_t firstIndex = 0;
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+    std::uint32_t firstIndex = 0;  // into the list's indices, which count from the list's first vertex
     std::uint32_t indexCount = 0;
 };
 
