@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/SceneComponent.h"
+#include "platform/animation/timeline/TimelinePlayer.h"
 #include "platform/render/camera/CameraPose.h"
 
 class VirtualCamera : public SceneComponent {
@@ -87,8 +88,9 @@ struct CameraBlendRule {
     CameraBlendStyle style = CameraBlendStyle::EaseInOut;
 };
 
-/// On the main camera: puts it where the live virtual camera is, blending on changes.
-class VirtualCameraDriver : public SceneComponent {
+/// On the main camera: puts it where the live virtual camera is, blending on changes. A timeline's
+/// camera track bound to its object (track 0) picks the shots by virtual camera name while it plays.
+class VirtualCameraDriver : public SceneComponent, public TimelineCameraOutput {
 public:
     static void Describe(Type<VirtualCameraDriver>& type) {
         type.FIELD(defaultBlend).FIELD(blends).FIELD(live).FIELD(blendProgress);
@@ -105,6 +107,10 @@ public:
     /// blended to from `from` by `weight` (0 all `from`, 1 all `to`). A shot holds for the next
     /// update of the cameras only, so priorities rule again once the track stops calling.
     void SetShot(Ref<VirtualCamera> from, Ref<VirtualCamera> to, float weight);
+    /// The camera track's call: the virtual cameras by their objects' names (an active one first).
+    /// A name no virtual camera has is logged once as a fault.
+    void ShowShot(const std::string& camera, const std::string& previous, float blend) override;
+    static VirtualCamera* FindCamera(const std::string& name);
     /// The pose written to the main camera last.
     const CameraPose& Pose() const { return _pose; }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include "platform/Camera.h"
 
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/VirtualCameraRig.h"
 #include "platform/render/camera/CameraSystem.h"
@@ -24,6 +25,25 @@ void VirtualCameraDriver::SetShot(Ref<VirtualCamera> from, Ref<VirtualCamera> to
     _shotTo = to;
     _shotWeight = weight;
     _shotSet = true;
+}
+
+VirtualCamera* VirtualCameraDriver::FindCamera(const std::string& name) {
+    VirtualCamera* found = nullptr;
+    for (VirtualCamera* v : CameraSystem::VirtualCameras()) {
+        if (v->Object().Name() != name) continue;
+        if (v->IsActive()) return v;
+        if (!found) found = v;
+    }
+    return found;
+}
+
+void VirtualCameraDriver::ShowShot(const std::string& camera, const std::string& previous, float blend) {
+    VirtualCamera* to = FindCamera(camera);
+    if (!to) {
+        Log::Fault(Path(), "the timeline shows a camera named '" + camera + "', and there is none");
+        return;
+    }
+    SetShot(previous.empty() ? nullptr : FindCamera(previous), to, blend);
 }
 
 VirtualCamera* VirtualCameraDriver::Choose() const {

@@ -3,6 +3,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Scene.h"
+#include "platform/Timeline.h"
 #include "platform/VirtualCameraRig.h"
 #include "platform/scene/SceneFixture.h"
 
@@ -101,4 +102,35 @@ TEST_F(VirtualCameras, ATimelineShotOverridesPrioritiesOnlyWhileItIsSet) {
     EXPECT_NEAR(MainAt().z, -170, 1e-3);
     Frames(1);
     EXPECT_EQ(driver->live.Get(), wide) << "the track has stopped: priorities again";
+}
+
+TEST_F(VirtualCameras, ATimelinesCameraTrackBoundToTheDriverPicksTheShots) {
+    Write("timelines/intro.yaml", R"(tracks:
+  - name: camera
+    kind: Camera
+    clips:
+      - {start: 0, end: 1, camera: Close}
+      - {start: 0.5, end: 2, camera: Wide}
+)");
+    Write("scenes/Director.yaml", R"(objects:
+  - name: Director
+    TimelinePlayer: {timeline: intro}
+)");
+    Scenes::Load("Director", SceneLoadMode::Add);
+    auto* player = Scenes::Find("Director")->Find("Director")->GetComponent<TimelinePlayer>();
+    player->BindOutput(0, scene->Find("Main"));
+    Frames(1);
+    EXPECT_EQ(driver->live.Get(), wide) << "priorities before it plays";
+    player->Play();
+    Frames(10, 0.02);
+    EXPECT_EQ(driver->live.Get(), close);
+    EXPECT_EQ(MainAt(), Vec3(40, 10, -80));
+    Frames(35, 0.02);  // 0.9 s: four fifths into the overlap from Close to Wide
+    EXPECT_EQ(driver->live.Get(), wide);
+    EXPECT_NEAR(MainAt().x, 40 * 0.2f, 1);
+    Frames(65, 0.02);
+    EXPECT_FALSE(player->playing);
+    close->priority = 30;
+    Frames(100, 0.02);
+    EXPECT_EQ(driver->live.Get(), close) << "once it has stopped, priorities rule again";
 }
