@@ -42,7 +42,7 @@ CameraNoiseMotion::CameraNoiseMotion(uint32_t seed) {
 
 void CameraNoiseMotion::Advance(float seconds, float frequency) {
     _phase += std::max(0.0f, seconds) * std::max(0.0f, frequency) * 6.2831853f;
-    // Keep the phase small so that float precision holds over a long session. The waves below turn
+    // Keep the phase small so that float precision holds over hours of play. The waves below turn
     // 1, 1.7 and 2.9 times as fast as the base, whole numbers of turns in 10 of its turns, so taking
     // whole 10-turn periods off leaves no seam.
     const float period = 6.2831853f * 10;
