@@ -1,20 +1,14 @@
 #include "platform/text/GlyphAtlas.h"
 
-#include <atomic>
 #include <cstring>
 
 namespace {
 // One pixel of clear space around every glyph keeps bilinear sampling from bleeding a neighbour in.
 constexpr int Gap = 1;
-std::atomic<uint32_t> g_nextId{0x7E470000};
 }  // namespace
 
 GlyphAtlas::GlyphAtlas(int startSize, int maxSize)
-    : _width(startSize),
-      _height(startSize),
-      _maxSize(maxSize),
-      _pixels(size_t(startSize) * startSize, 0),
-      _id(g_nextId++) {}
+    : _width(startSize), _height(startSize), _maxSize(maxSize), _pixels(size_t(startSize) * startSize, 0) {}
 
 std::optional<AtlasRegion> GlyphAtlas::Add(int width, int height, const uint8_t* pixels) {
     if (width <= 0 || height <= 0) return AtlasRegion{};

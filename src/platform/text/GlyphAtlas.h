@@ -24,8 +24,6 @@ public:
     const std::vector<uint8_t>& Pixels() const { return _pixels; }
     /// Changes whenever pixels or the size change, so a renderer knows to upload again.
     uint32_t Revision() const { return _revision; }
-    /// Told apart from other textures in a quad's `texture`.
-    uint32_t Id() const { return _id; }
 
 private:
     struct Shelf {
@@ -38,5 +36,4 @@ private:
     std::vector<uint8_t> _pixels;
     std::vector<Shelf> _shelves;
     uint32_t _revision = 1;
-    uint32_t _id;
 };

@@ -256,7 +256,6 @@ void TextLayout::Emit(const TextLayoutSettings& settings, FontFamily& fonts) {
                                                     source.color.a * base.a)
                                             : base;
                 quad.kind = TextQuadKind::Glyph;
-                quad.texture = atlas.Id();
             }
             pen += symbol.advance;
         }
@@ -269,7 +268,7 @@ void TextLayout::RefreshUVs(TextLayoutResult& result, const GlyphAtlas& atlas) {
         const Vec2 scale{float(result.atlasWidth) / atlas.Width(),
                          float(result.atlasHeight) / atlas.Height()};
         for (TextQuad& quad : result.quads) {
-            if (quad.kind != TextQuadKind::Glyph || quad.texture != atlas.Id()) continue;
+            if (quad.kind != TextQuadKind::Glyph) continue;
             quad.uvMin *= scale;
             quad.uvMax *= scale;
         }

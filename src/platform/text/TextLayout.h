@@ -12,6 +12,7 @@
 
 class FontFamily;
 class GlyphAtlas;
+class Texture;
 
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
@@ -42,7 +43,7 @@ struct TextLayoutSettings {
 
 /// A picture placed in a line by <sprite name="...">.
 struct InlineSprite {
-    uint32_t texture = 0;
+    const Texture* texture = nullptr;
     Vec2 uvMin{0, 0}, uvMax{1, 1};
     /// Width over height.
     float aspect = 1;
@@ -58,9 +59,9 @@ struct TextQuad {
     /// glyph's uvMin.y is the larger of the two.
     Vec2 uvMin{0}, uvMax{0};
     Color color{1};
+    /// Glyphs sample the font family's atlas as a distance field; sprites sample `texture`.
     TextQuadKind kind = TextQuadKind::Glyph;
-    /// The glyph atlas's Id() for glyphs (drawn as distance fields), the sprite's texture otherwise.
-    uint32_t texture = 0;
+    const Texture* texture = nullptr;
 };
 
 struct TextLayoutResult {

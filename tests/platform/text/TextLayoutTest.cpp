@@ -232,7 +232,7 @@ TEST_F(TextLayoutTest, MultiByteAndMissingCharacters) {
 TEST_F(TextLayoutTest, InlineSpritesTakeTheLineHeight) {
     const InlineSpriteLookup sprites = [](std::string_view name) -> std::optional<InlineSprite> {
         if (name != "flower") return std::nullopt;
-        return InlineSprite{77, {0.25f, 0.5f}, {0.5f, 0.75f}, 2.0f};
+        return InlineSprite{nullptr, {0.25f, 0.5f}, {0.5f, 0.75f}, 2.0f};
     };
     TextLayoutSettings settings;
     settings.fontSize = 10;
@@ -243,7 +243,7 @@ TEST_F(TextLayoutTest, InlineSpritesTakeTheLineHeight) {
     EXPECT_EQ(result.wordCount, 2);
     const TextQuad& flower = result.quads[1];
     EXPECT_EQ(flower.kind, TextQuadKind::Sprite);
-    EXPECT_EQ(flower.texture, 77u);
+    EXPECT_EQ(flower.uvMax, Vec2(0.5f, 0.75f));
     const float line = (fonts->Regular().Ascender() + fonts->Regular().Descender()) * settings.fontSize;
     EXPECT_FLOAT_EQ(flower.size.y, line);
     EXPECT_FLOAT_EQ(flower.size.x, 2 * line);
