@@ -1,0 +1,145 @@
+#include "platform/DataNode.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <fstream>
+#include <sstream>
+
+DataNode DataNode::Scalar(std::string value, std::shared_ptr<const std::string> file, int line) {
+    DataNode n;
+    n._kind = Kind::Scalar;
+    n._scalar = std::move(value);
+    n.SetOrigin(std::move(file), line);
+    return n;
+}
+
+DataNode DataNode::List(std::shared_ptr<const std::string> file, int line) {
+    DataNode n;
+    n._kind = Kind::List;
+    n.SetOrigin(std::move(file), line);
+    return n;
+}
+
+DataNode DataNode::Map(std::shared_ptr<const std::string> file, int line) {
+    DataNode n;
+    n._kind = Kind::Map;
+    n.SetOrigin(std::move(file), line);
+    return n;
+}
+
+namespace {
+DataNode Convert(const YAML::Node& y, const std::shared_ptr<const std::string>& file) {
+    int line = y.Mark().line + 1;
+    switch (y.Type()) {
+        case YAML::NodeType::Scalar: return DataNode::Scalar(y.Scalar(), file, line);
+        case YAML::NodeType::Sequence: {
+            DataNode list = DataNode::List(file, line);
+            for (const auto& item : y) list.Append(Convert(item, file));
+            return list;
+        }
+        case YAML::NodeType::Map: {
+            DataNode map = DataNode::Map(file, line);
+            for (const auto& kv : y) {
+                std::string key = kv.first.Scalar();
+                if (map.Find(key))
+                    throw ContentError(DataNode::Scalar(key, file, kv.first.Mark().line + 1),
+                                       "the key '" + key + "' is written twice");
+                map.Set(key, Convert(kv.second, file));
+            }
+            return map;
+        }
+        default: {
+            DataNode n;
+            n.SetOrigin(file, line);
+            return n;
+        }
+    }
+}
+}  // namespace
+
+DataNode DataNode::Parse(std::string_view text, std::string fileName) {
+    auto file = std::make_shared<const std::string>(std::move(fileName));
+    try {
+        YAML::Node root = YAML::Load(std::string(text));
+        DataNode n = Convert(root, file);
+        if (n.IsNull()) n.SetOrigin(file, 1);
+        return n;
+    } catch (const YAML::Exception& e) {
+        throw ContentError(DataNode::Scalar("", file, e.mark.line + 1), "not valid YAML: " + e.msg);
+    }
+}
+
+DataNode DataNode::ParseFile(const std::string& path, const std::string& shownName) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(shownName + ": cannot be read");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Parse(ss.str(), shownName);
+}
+
+const DataNode* DataNode::Find(std::string_view key) const {
+    for (const auto& [k, v] : _entries)
+        if (k == key) return &v;
+    return nullptr;
+}
+
+DataNode* DataNode::Find(std::string_view key) {
+    for (auto& [k, v] : _entries)
+        if (k == key) return &v;
+    return nullptr;
+}
+
+DataNode& DataNode::Set(std::string key, DataNode value) {
+    if (_kind == Kind::Null) _kind = Kind::Map;
+    if (DataNode* existing = Find(key)) return *existing = std::move(value);
+    _entries.emplace_back(std::move(key), std::move(value));
+    return _entries.back().second;
+}
+
+bool DataNode::Remove(std::string_view key) {
+    for (auto it = _entries.begin(); it != _entries.end(); ++it)
+        if (it->first == key) {
+            _entries.erase(it);
+            return true;
+        }
+    return false;
+}
+
+const std::string& DataNode::File() const {
+    static const std::string unknown = "(content)";
+    return _file ? *_file : unknown;
+}
+
+std::string DataNode::Where() const { return _line > 0 ? File() + ":" + std::to_string(_line) : File(); }
+
+void DataNode::MergeFrom(const DataNode& overrides) {
+    if (IsMap() && overrides.IsMap()) {
+        for (const auto& [k, v] : overrides._entries) {
+            if (DataNode* mine = Find(k))
+                mine->MergeFrom(v);
+            else
+                _entries.emplace_back(k, v);
+        }
+        return;
+    }
+    *this = overrides;
+}
+
+std::string DataNode::ToText() const {
+    switch (_kind) {
+        case Kind::Null: return "null";
+        case Kind::Scalar: return _scalar;
+        case Kind::List: {
+            std::string s = "[";
+            for (size_t i = 0; i < _items.size(); ++i) s += (i ? ", " : "") + _items[i].ToText();
+            return s + "]";
+        }
+        case Kind::Map: {
+            std::string s = "{";
+            for (size_t i = 0; i < _entries.size(); ++i)
+                s += (i ? ", " : "") + _entries[i].first + ": " + _entries[i].second.ToText();
+            return s + "}";
+        }
+    }
+    return {};
+}
