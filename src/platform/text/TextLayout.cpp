@@ -55,8 +55,8 @@ const TextLayoutResult& TextLayout::Build(std::string_view text, const TextLayou
             symbol.word = words - 1;
         }
     }
-    _result.characterCount = int(_symbols.size());
-    _result.wordCount = words;
+    _result.characters = int(_symbols.size());
+    _result.words = words;
     _result.atlasWidth = fonts.Atlas().Width();
     _result.atlasHeight = fonts.Atlas().Height();
 
@@ -98,7 +98,7 @@ void TextLayout::Measure(float baseSize, const TextLayoutSettings& settings, Fon
         symbol.size = s;
         symbol.ascent = face.Ascender() * s;
         symbol.descent = face.Descender() * s;
-        symbol.height = face.LineHeight() * s * settings.lineSpacing;
+        symbol.height = face.LineHeight() * s * settings.lineHeightScale;
         symbol.kerning = 0;
         symbol.advance = symbol.inkRight = 0;
         if (symbol.sprite >= 0) {
@@ -179,35 +179,35 @@ bool TextLayout::Fits(const TextLayoutSettings& settings) const {
 
 void TextLayout::Emit(const TextLayoutSettings& settings, FontFamily& fonts) {
     const Rect& box = settings.box;
-    const int lineCount = int(_lines.size());
+    const int lines = int(_lines.size());
     const float heightLimit = box.height + Slack * std::max(1.0f, box.height);
-    _result.lineCount = lineCount;
+    _result.lines = lines;
     _pageStarts.clear();
-    int shownEnd = lineCount;
-    if (lineCount > 0) {
+    int shownEnd = lines;
+    if (lines > 0) {
         _pageStarts.push_back(0);
-        if (settings.overflow == TextOverflow::Page) {
-            for (int k = 1; k < lineCount; ++k)
+        if (settings.flow == TextFlow::Pages) {
+            for (int k = 1; k < lines; ++k)
                 if (LinesHeight(_pageStarts.back(), k + 1) > heightLimit) _pageStarts.push_back(k);
-        } else if (settings.overflow == TextOverflow::Truncate) {
+        } else if (settings.flow == TextFlow::Clip) {
             shownEnd = 1;
-            while (shownEnd < lineCount && LinesHeight(0, shownEnd + 1) <= heightLimit) ++shownEnd;
+            while (shownEnd < lines && LinesHeight(0, shownEnd + 1) <= heightLimit) ++shownEnd;
         }
     }
-    _result.pageCount = int(_pageStarts.size());
+    _result.pages = int(_pageStarts.size());
     float widest = 0;
     for (const Line& line : _lines) widest = std::max(widest, line.width);
-    _result.textSize = {widest, LinesHeight(0, lineCount)};
+    _result.textSize = {widest, LinesHeight(0, lines)};
     _result.overflows =
         widest > box.width + Slack * std::max(1.0f, box.width) || _result.textSize.y > heightLimit;
     if (_pageStarts.empty()) {
         _result.page = 0;
         return;
     }
-    const int page = std::clamp(settings.pageToDisplay, 1, _result.pageCount);
+    const int page = std::clamp(settings.shownPage, 1, _result.pages);
     _result.page = page;
     const int first = _pageStarts[page - 1];
-    const int last = page < _result.pageCount ? _pageStarts[page] : shownEnd;
+    const int last = page < _result.pages ? _pageStarts[page] : shownEnd;
 
     const float pageHeight = LinesHeight(first, last);
     float top = box.y + box.height;
@@ -229,8 +229,8 @@ void TextLayout::Emit(const TextLayoutSettings& settings, FontFamily& fonts) {
         for (int i = line.begin; i < line.end; ++i) {
             const Symbol& symbol = _symbols[i];
             if (i > line.begin) pen += symbol.kerning;
-            const bool visible = (settings.maxVisibleCharacters < 0 || i < settings.maxVisibleCharacters) &&
-                                 (settings.maxVisibleWords < 0 || symbol.word < settings.maxVisibleWords);
+            const bool visible = (settings.visibleCharacterLimit < 0 || i < settings.visibleCharacterLimit) &&
+                                 (settings.visibleWordLimit < 0 || symbol.word < settings.visibleWordLimit);
             if (visible && symbol.sprite >= 0) {
                 const InlineSprite& sprite = *_spriteSlots[symbol.sprite];
                 TextQuad& quad = _result.quads.emplace_back();

@@ -17,7 +17,7 @@ class Texture;
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
 /// What happens to lines below the box: they carry on below it, are left out, or go to later pages.
-enum class TextOverflow { Overflow, Truncate, Page };
+enum class TextFlow { Unbounded, Clip, Pages };
 
 struct TextLayoutSettings {
     Rect box{0, 0, 100, 20};
@@ -30,14 +30,14 @@ struct TextLayoutSettings {
     TextAlign align = TextAlign::Left;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
     /// Times the font's own distance from baseline to baseline.
-    float lineSpacing = 1;
-    TextOverflow overflow = TextOverflow::Overflow;
+    float lineHeightScale = 1;
+    TextFlow flow = TextFlow::Unbounded;
     /// Negative shows all. Characters count every symbol, spaces and line feeds included; words are
     /// runs of symbols between spaces.
-    int maxVisibleCharacters = -1;
-    int maxVisibleWords = -1;
+    int visibleCharacterLimit = -1;
+    int visibleWordLimit = -1;
     /// 1-based, in page mode; values outside the pages show the nearest page.
-    int pageToDisplay = 1;
+    int shownPage = 1;
     Color color = Colors::White;
 };
 
@@ -67,9 +67,9 @@ struct TextQuad {
 struct TextLayoutResult {
     /// The visible symbols of the page shown.
     std::vector<TextQuad> quads;
-    int characterCount = 0, wordCount = 0, lineCount = 0;
+    int characters = 0, words = 0, lines = 0;
     /// 0 for an empty text; 1 unless in page mode.
-    int pageCount = 0;
+    int pages = 0;
     /// The page the quads show, 1-based (0 for an empty text).
     int page = 0;
     float fontSize = 0;

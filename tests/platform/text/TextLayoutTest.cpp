@@ -55,7 +55,7 @@ TEST_F(TextLayoutTest, WrappingKeepsEveryGlyphInsideTheBox) {
             int letters = 0;
             for (char c : Story) letters += c != ' ';
             EXPECT_EQ(Glyphs(result), letters);
-            EXPECT_EQ(result.lineCount > 1, width < 1000.0f) << width;
+            EXPECT_EQ(result.lines > 1, width < 1000.0f) << width;
             EXPECT_FALSE(result.overflows);
         }
     }
@@ -66,7 +66,7 @@ TEST_F(TextLayoutTest, WithoutWrappingOnlyLineFeedsBreak) {
     settings.box = {0, 0, 20, 100};
     settings.wrap = false;
     const TextLayoutResult& result = Build("a long line that runs on\nand a second", settings);
-    EXPECT_EQ(result.lineCount, 2);
+    EXPECT_EQ(result.lines, 2);
     EXPECT_TRUE(result.overflows);
 }
 
@@ -110,49 +110,49 @@ TEST_F(TextLayoutTest, CountsAndLimitsVisibleCharactersAndWords) {
     for (const Case& c : cases) {
         TextLayoutSettings settings;
         settings.box = {0, 0, 200, 50};
-        settings.maxVisibleCharacters = c.maxCharacters;
-        settings.maxVisibleWords = c.maxWords;
+        settings.visibleCharacterLimit = c.maxCharacters;
+        settings.visibleWordLimit = c.maxWords;
         const TextLayoutResult& result = Build(text, settings);
-        EXPECT_EQ(result.characterCount, 19);
-        EXPECT_EQ(result.wordCount, 4);
+        EXPECT_EQ(result.characters, 19);
+        EXPECT_EQ(result.words, 4);
         EXPECT_EQ(Glyphs(result), c.glyphs) << c.maxCharacters << " characters, " << c.maxWords << " words";
     }
-    EXPECT_EQ(Build("", {}).characterCount, 0);
-    EXPECT_EQ(Build("", {}).wordCount, 0);
-    EXPECT_EQ(Build("  \n ", {}).wordCount, 0);
+    EXPECT_EQ(Build("", {}).characters, 0);
+    EXPECT_EQ(Build("", {}).words, 0);
+    EXPECT_EQ(Build("  \n ", {}).words, 0);
 }
 
 TEST_F(TextLayoutTest, PageModeSplitsOverflowIntoPages) {
     TextLayoutSettings settings;
     settings.fontSize = 10;
-    settings.lineSpacing = 1;
+    settings.lineHeightScale = 1;
     // Room for three lines of 12.5 and a little more, not four.
     settings.box = {0, 0, 500, 10 + 2 * 12.5f + 2.5f + 5};
-    settings.overflow = TextOverflow::Page;
+    settings.flow = TextFlow::Pages;
     const std::string text = "L1\nL2\nL3\nL4\nL5\nL6\nL7";
     struct Case {
-        int pageToDisplay, shown, glyphs;
+        int shownPage, shown, glyphs;
     };
     for (const Case& c : {Case{1, 1, 6}, Case{2, 2, 6}, Case{3, 3, 2}, Case{0, 1, 6}, Case{9, 3, 2}}) {
-        settings.pageToDisplay = c.pageToDisplay;
+        settings.shownPage = c.shownPage;
         const TextLayoutResult& result = Build(text, settings);
-        EXPECT_EQ(result.pageCount, 3);
+        EXPECT_EQ(result.pages, 3);
         EXPECT_EQ(result.page, c.shown);
-        EXPECT_EQ(Glyphs(result), c.glyphs) << "page " << c.pageToDisplay;
+        EXPECT_EQ(Glyphs(result), c.glyphs) << "page " << c.shownPage;
         for (const TextQuad& quad : result.quads) {
             EXPECT_GE(quad.position.y + Padding(10), settings.box.y - 0.3f);
             EXPECT_LE(quad.position.y + quad.size.y - Padding(10),
                       settings.box.y + settings.box.height + 0.3f);
         }
-        EXPECT_EQ(result.characterCount, int(text.size())) << "counts cover every page";
+        EXPECT_EQ(result.characters, int(text.size())) << "counts cover every page";
     }
-    settings.overflow = TextOverflow::Truncate;
-    settings.pageToDisplay = 1;
+    settings.flow = TextFlow::Clip;
+    settings.shownPage = 1;
     EXPECT_EQ(Glyphs(Build(text, settings)), 6);
-    EXPECT_EQ(Build(text, settings).pageCount, 1);
-    settings.overflow = TextOverflow::Overflow;
+    EXPECT_EQ(Build(text, settings).pages, 1);
+    settings.flow = TextFlow::Unbounded;
     EXPECT_EQ(Glyphs(Build(text, settings)), 14);
-    EXPECT_EQ(Build("", settings).pageCount, 0);
+    EXPECT_EQ(Build("", settings).pages, 0);
 }
 
 TEST_F(TextLayoutTest, MalformedMarkupShowsAsText) {
@@ -178,7 +178,7 @@ TEST_F(TextLayoutTest, MalformedMarkupShowsAsText) {
     };
     for (const Case& c : cases) {
         const TextLayoutResult& result = Build(c.text, {});
-        EXPECT_EQ(result.characterCount, c.characters) << c.text;
+        EXPECT_EQ(result.characters, c.characters) << c.text;
     }
 }
 
@@ -209,8 +209,8 @@ TEST_F(TextLayoutTest, KerningPullsPairsTogether) {
 
 TEST_F(TextLayoutTest, MultiByteAndMissingCharacters) {
     const TextLayoutResult& result = Build("Grüße, Māra 中", {});
-    EXPECT_EQ(result.characterCount, 13);
-    EXPECT_EQ(result.wordCount, 3);
+    EXPECT_EQ(result.characters, 13);
+    EXPECT_EQ(result.words, 3);
     ASSERT_EQ(Glyphs(result), 11);
     EXPECT_FALSE(fonts->Regular().Glyph(U'ü').fallback);
     const TextQuad& missing = result.quads.back();
@@ -221,7 +221,7 @@ TEST_F(TextLayoutTest, MultiByteAndMissingCharacters) {
     EXPECT_EQ(Build("ab\xFF"
                     "cd",
                     {})
-                  .characterCount,
+                  .characters,
               5);
     EXPECT_EQ(Glyphs(Build("ab\xFF"
                            "cd",
@@ -239,8 +239,8 @@ TEST_F(TextLayoutTest, InlineSpritesTakeTheLineHeight) {
     const TextLayoutResult& result =
         Build("a<sprite name=\"flower\">b <sprite name=weed>", settings, sprites);
     ASSERT_EQ(result.quads.size(), 4u);
-    EXPECT_EQ(result.characterCount, 5);
-    EXPECT_EQ(result.wordCount, 2);
+    EXPECT_EQ(result.characters, 5);
+    EXPECT_EQ(result.words, 2);
     const TextQuad& flower = result.quads[1];
     EXPECT_EQ(flower.kind, TextQuadKind::Sprite);
     EXPECT_EQ(flower.uvMax, Vec2(0.5f, 0.75f));
