@@ -65,6 +65,7 @@ private:
 /// A mistake in content, with the place it was made and what was expected there.
 class ContentError : public std::runtime_error {
 public:
-    ContentError(const DataNode& at, const std::string& what) : std::runtime_error(at.Where() + ": " + what) {}
+    ContentError(const DataNode& at, const std::string& what)
+        : std::runtime_error(at.Where() + ": " + what) {}
     explicit ContentError(const std::string& what) : std::runtime_error(what) {}
 };

@@ -20,15 +20,17 @@ struct EnumInfo {
 
 EnumInfo ParseEnumSource(std::string_view source);
 
-#define ENUM(Name, ...)                  \
+#define ENUM(Name, ...)                    \
     enum class Name : int { __VA_ARGS__ }; \
     inline constexpr std::string_view EnumSource(Name) { return #__VA_ARGS__; }
-#define MEMBER_ENUM(Name, ...)           \
+#define MEMBER_ENUM(Name, ...)             \
     enum class Name : int { __VA_ARGS__ }; \
     friend constexpr std::string_view EnumSource(Name) { return #__VA_ARGS__; }
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumSource(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    EnumSource(e);
+};
 
 template <NamedEnum E>
 const EnumInfo& EnumInfoOf() {

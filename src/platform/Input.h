@@ -18,8 +18,33 @@ struct Touch {
 };
 
 enum class Key {
-    None, Left, Right, Up, Down, Escape, Back, Space, Enter, LeftShift, Tab, Backspace,
-    A, D, F, M, P, R, S, W, F1, F2, F3, F4, F5, F12, Count
+    None,
+    Left,
+    Right,
+    Up,
+    Down,
+    Escape,
+    Back,
+    Space,
+    Enter,
+    LeftShift,
+    Tab,
+    Backspace,
+    A,
+    D,
+    F,
+    M,
+    P,
+    R,
+    S,
+    W,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F12,
+    Count
 };
 
 struct InputEvent {

@@ -44,8 +44,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : _id(target ? static_cast<const Referable*>(target)->Id() : RefId{}) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     /// The target, or null once it is destroyed.
     T* Get() const {

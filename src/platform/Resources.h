@@ -89,7 +89,7 @@ TypeInfo& RegisterDataAsset(std::string name);
 
 /// Asset pointers in content are their paths.
 template <class T>
-    requires std::is_base_of_v<Asset, T>
+requires std::is_base_of_v<Asset, T>
 struct Codec<T*> {
     static constexpr const char* Name = "asset";
     static void Load(T** dst, const DataNode& n, LoadContext&) {

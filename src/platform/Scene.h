@@ -66,6 +66,8 @@ Scene* Load(std::string_view name, SceneLoadMode mode = SceneLoadMode::Replace);
 std::shared_ptr<SceneLoadOperation> LoadInBackground(std::string_view name, SceneLoadMode mode);
 /// Destroys the scene's objects at the end of this frame.
 std::shared_ptr<SceneLoadOperation> Unload(std::string_view name);
+/// A new empty scene, added to the open ones.
+Scene* Create(std::string_view name);
 Scene* Find(std::string_view name);
 std::vector<Scene*> Open();
 /// Whether content/scenes/<name>.yaml exists.

@@ -156,8 +156,9 @@ struct Codec<Ref<T>> {
                 T* c = target->template GetComponent<T>();
                 if (!c) {
                     const TypeInfo* t = TypeOf<T>();
-                    throw ContentError(where, fmt::format("the object at '{}' has no {}", path,
-                                                          t ? t->name : std::string("component of that type")));
+                    throw ContentError(where,
+                                       fmt::format("the object at '{}' has no {}", path,
+                                                   t ? t->name : std::string("component of that type")));
                 }
                 *dst = c;
             }

@@ -22,8 +22,8 @@ public:
         Ref<SceneObject> target;
         const TypeInfo* type = nullptr;  // the component type, or the service's type
         bool service = false;
-        std::string member;              // action or field
-        std::vector<DataNode> args;      // arguments, or the value to set
+        std::string member;          // action or field
+        std::vector<DataNode> args;  // arguments, or the value to set
         bool active = true;
         DataNode where;
     };
@@ -53,6 +53,7 @@ struct Codec<SceneEvent> {
 /// field needs neither. Throws ContentError or std::runtime_error on failure; returns the result text.
 std::string InvokeMember(SceneObject* target, const TypeInfo& type, const std::string& member,
                          std::span<const DataNode> args);
-std::string SetMember(SceneObject* target, const TypeInfo& type, const std::string& member, const DataNode& value);
+std::string SetMember(SceneObject* target, const TypeInfo& type, const std::string& member,
+                      const DataNode& value);
 /// The first component of `type` in any open scene, active or not.
 SceneComponent* FindInstance(const TypeInfo& type);

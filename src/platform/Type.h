@@ -12,12 +12,12 @@
 #include <charconv>
 #include <functional>
 #include <limits>
-#include <tuple>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -76,7 +76,9 @@ template <class T>
 const FieldCodec& CodecFor();
 
 template <class T>
-concept HasCodec = requires { Codec<T>::Load; };
+concept HasCodec = requires {
+    Codec<T>::Load;
+};
 
 // ---- type information -----------------------------------------------------------------------------
 
@@ -153,7 +155,9 @@ const TypeInfo* TypeOf() {
 }
 
 template <class T>
-concept Described = requires(Type<T>& t) { T::Describe(t); };
+concept Described = requires(Type<T>& t) {
+    T::Describe(t);
+};
 
 // ---- the declaration ------------------------------------------------------------------------------
 
@@ -182,7 +186,7 @@ public:
                     auto initial = std::make_shared<M>(*pointer);
                     return std::function<void()>([pointer, initial] { *pointer = *initial; });
                 });
-            } else if constexpr (requires(M& m) { m.Clear(); }) {
+            } else if constexpr (requires(M & m) { m.Clear(); }) {
                 f.resetStatic = [pointer] { pointer->Clear(); };
             }
         }
@@ -309,8 +313,10 @@ private:
     TypeInfo& _info;
 };
 
-#define FIELD(member) Field(#member, [](auto* self_) { return &std::remove_pointer_t<decltype(self_)>::member; })
-#define ACTION(method) Action(#method, [](auto* self_) { return &std::remove_pointer_t<decltype(self_)>::method; })
+#define FIELD(member) \
+    Field(#member, [](auto* self_) { return &std::remove_pointer_t<decltype(self_)>::member; })
+#define ACTION(method) \
+    Action(#method, [](auto* self_) { return &std::remove_pointer_t<decltype(self_)>::method; })
 
 /// Registers a plain described type: a record in lists and saves, or the base of others.
 template <class T>
@@ -363,7 +369,9 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> : DefaultCopy<T> {
     static constexpr const char* Name = "number";
-    static void Load(T* dst, const DataNode& n, LoadContext&) { *dst = static_cast<T>(codec::ParseNumber(n)); }
+    static void Load(T* dst, const DataNode& n, LoadContext&) {
+        *dst = static_cast<T>(codec::ParseNumber(n));
+    }
     static std::string Text(const T* v) { return codec::FormatNumber(*v); }
 };
 
@@ -504,8 +512,7 @@ struct Codec<std::map<K, V, C, A>> {
 
 /// Described records (plain structs with a Describe) load from maps of their fields.
 template <class T>
-    requires(Described<T> && !std::is_base_of_v<SceneComponent, T>)
-struct Codec<T> {
+requires(Described<T> && !std::is_base_of_v<SceneComponent, T>) struct Codec<T> {
     static constexpr const char* Name = "record";
     static const TypeInfo& Info() {
         static TypeInfo local;
@@ -550,7 +557,9 @@ const FieldCodec& CodecFor() {
         FieldCodec c;
         using C = Codec<T>;
         if constexpr (requires { C::Name; }) c.typeName = C::Name;
-        c.load = [](void* dst, const DataNode& n, LoadContext& ctx) { C::Load(static_cast<T*>(dst), n, ctx); };
+        c.load = [](void* dst, const DataNode& n, LoadContext& ctx) {
+            C::Load(static_cast<T*>(dst), n, ctx);
+        };
         if constexpr (requires { &C::Copy; })
             c.copy = [](void* dst, const void* src, CopyContext& ctx) {
                 C::Copy(static_cast<T*>(dst), static_cast<const T*>(src), ctx);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Binding.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Project.h"
@@ -55,6 +56,7 @@ App::App(AppOptions options) : _options(std::move(options)) {
     Screen::width = _options.width;
     Screen::height = _options.height;
     ProjectSettings::Load(Resources::ContentRoot());
+    Binding::Reset();
     g_world = std::make_unique<SceneWorld>();
     _lastNow = _options.clock->Now();
     InstallPlatformSystems(*this);
@@ -134,9 +136,8 @@ void App::Frame() {
 void App::Shutdown() {
     if (_shutDown) return;
     _shutDown = true;
-    ForEachComponent([](SceneComponent* c) {
-        SceneWorld::Guard(c, "OnAppQuit", [c] { ComponentCallbacks::Quit(c); });
-    });
+    ForEachComponent(
+        [](SceneComponent* c) { SceneWorld::Guard(c, "OnAppQuit", [c] { ComponentCallbacks::Quit(c); }); });
     for (auto& s : _systems) s->Quit();
     g_world->DestroyPending();
 }
@@ -162,7 +163,12 @@ void App::Resize(int width, int height) {
 bool App::BackgroundRequested() { return std::exchange(_background, false); }
 
 void Application::Describe(Type<Application>& type) {
-    type.FIELD(targetFrameRate).FIELD(isAndroid).FIELD(devMode).FIELD(version).ACTION(Quit).ACTION(MoveToBackground);
+    type.FIELD(targetFrameRate)
+        .FIELD(isAndroid)
+        .FIELD(devMode)
+        .FIELD(version)
+        .ACTION(Quit)
+        .ACTION(MoveToBackground);
 }
 void Application::Quit() { App::Current().RequestQuit(); }
 void Application::MoveToBackground() { App::Current()._background = true; }

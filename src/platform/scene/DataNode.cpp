@@ -31,7 +31,8 @@ namespace {
 DataNode Convert(const YAML::Node& y, const std::shared_ptr<const std::string>& file) {
     int line = y.Mark().line + 1;
     switch (y.Type()) {
-        case YAML::NodeType::Scalar: return DataNode::Scalar(y.Scalar(), file, line);
+        case YAML::NodeType::Scalar:
+            return DataNode::Scalar(y.Scalar(), file, line);
         case YAML::NodeType::Sequence: {
             DataNode list = DataNode::List(file, line);
             for (const auto& item : y) list.Append(Convert(item, file));
@@ -127,8 +128,10 @@ void DataNode::MergeFrom(const DataNode& overrides) {
 
 std::string DataNode::ToText() const {
     switch (_kind) {
-        case Kind::Null: return "null";
-        case Kind::Scalar: return _scalar;
+        case Kind::Null:
+            return "null";
+        case Kind::Scalar:
+            return _scalar;
         case Kind::List: {
             std::string s = "[";
             for (size_t i = 0; i < _items.size(); ++i) s += (i ? ", " : "") + _items[i].ToText();

@@ -28,7 +28,8 @@ size_t K(Key k) { return static_cast<size_t>(k); }
 namespace Input {
 int TouchCount() { return static_cast<int>(g.world.size()); }
 const Touch& GetTouch(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= g.world.size()) throw std::out_of_range("no touch at that index");
+    if (index < 0 || static_cast<size_t>(index) >= g.world.size())
+        throw std::out_of_range("no touch at that index");
     return g.world[static_cast<size_t>(index)];
 }
 const std::vector<Touch>& Touches() { return g.world; }
@@ -111,7 +112,8 @@ void BeginFrame(float realTime) {
                 auto it = g.down.find(e.finger);
                 if (it != g.down.end()) {
                     it->second.position = e.position;
-                    it->second.phase = e.kind == InputEvent::Kind::Cancel ? TouchPhase::Canceled : TouchPhase::Ended;
+                    it->second.phase =
+                        e.kind == InputEvent::Kind::Cancel ? TouchPhase::Canceled : TouchPhase::Ended;
                 }
                 changed.insert(e.finger);
                 break;
@@ -128,7 +130,9 @@ void BeginFrame(float realTime) {
                 g.keys[K(e.key)] = false;
                 keysChanged.insert(e.key);
                 break;
-            case InputEvent::Kind::Scroll: g.scroll += e.scroll; break;
+            case InputEvent::Kind::Scroll:
+                g.scroll += e.scroll;
+                break;
         }
     }
     g.all.clear();
@@ -141,12 +145,31 @@ void BeginFrame(float realTime) {
 void Reset() { g = State(); }
 
 Key KeyFromName(std::string_view name) {
-    static const std::pair<const char*, Key> names[] = {
-        {"left", Key::Left},   {"right", Key::Right},   {"up", Key::Up},       {"down", Key::Down},
-        {"escape", Key::Escape}, {"back", Key::Back},   {"space", Key::Space}, {"enter", Key::Enter},
-        {"shift", Key::LeftShift}, {"tab", Key::Tab},   {"backspace", Key::Backspace}, {"a", Key::A},
-        {"d", Key::D}, {"f", Key::F}, {"m", Key::M}, {"p", Key::P}, {"r", Key::R}, {"s", Key::S}, {"w", Key::W},
-        {"f1", Key::F1}, {"f2", Key::F2}, {"f3", Key::F3}, {"f4", Key::F4}, {"f5", Key::F5}, {"f12", Key::F12}};
+    static const std::pair<const char*, Key> names[] = {{"left", Key::Left},
+                                                        {"right", Key::Right},
+                                                        {"up", Key::Up},
+                                                        {"down", Key::Down},
+                                                        {"escape", Key::Escape},
+                                                        {"back", Key::Back},
+                                                        {"space", Key::Space},
+                                                        {"enter", Key::Enter},
+                                                        {"shift", Key::LeftShift},
+                                                        {"tab", Key::Tab},
+                                                        {"backspace", Key::Backspace},
+                                                        {"a", Key::A},
+                                                        {"d", Key::D},
+                                                        {"f", Key::F},
+                                                        {"m", Key::M},
+                                                        {"p", Key::P},
+                                                        {"r", Key::R},
+                                                        {"s", Key::S},
+                                                        {"w", Key::W},
+                                                        {"f1", Key::F1},
+                                                        {"f2", Key::F2},
+                                                        {"f3", Key::F3},
+                                                        {"f4", Key::F4},
+                                                        {"f5", Key::F5},
+                                                        {"f12", Key::F12}};
     for (auto& [n, k] : names)
         if (name == n) return k;
     return Key::None;

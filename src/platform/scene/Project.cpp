@@ -34,7 +34,8 @@ void ProjectSettings::Load(const std::string& contentRoot) {
         g_settings = s;  // so that Layer() below sees the names
         if (const DataNode* ignore = root.Find("ignoreCollisions")) {
             for (const auto& pair : ignore->Items()) {
-                if (!pair.IsList() || pair.Items().size() != 2) throw ContentError(pair, "expected [layer, layer]");
+                if (!pair.IsList() || pair.Items().size() != 2)
+                    throw ContentError(pair, "expected [layer, layer]");
                 int a = Layer(pair.Items()[0].Text()), b = Layer(pair.Items()[1].Text());
                 if (a < 0 || b < 0) throw ContentError(pair, "unknown layer");
                 s.ignoredCollisions.emplace_back(a, b);

@@ -27,7 +27,8 @@ bool SafePath(std::string_view path) {
     if (path.empty() || path.front() == '/') return false;
     for (size_t at = 0; at <= path.size();) {
         size_t slash = path.find('/', at);
-        std::string_view part = path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at);
+        std::string_view part =
+            path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at);
         if (part == "..") return false;
         if (slash == std::string_view::npos) break;
         at = slash + 1;
@@ -54,7 +55,9 @@ void FindRoots() {
 }  // namespace
 
 namespace Resources {
-void AddLoader(const std::string& typeName, Loader loader) { ResourceCache::Get().loaders[typeName] = std::move(loader); }
+void AddLoader(const std::string& typeName, Loader loader) {
+    ResourceCache::Get().loaders[typeName] = std::move(loader);
+}
 
 Asset* TryLoadAny(const std::string& typeName, std::string_view path) {
     try {
@@ -73,7 +76,8 @@ Asset* LoadAny(const std::string& typeName, std::string_view path) {
     if (typeName == "Template") {
         std::string file = ContentRoot() + "/templates/" + std::string(path) + ".yaml";
         if (!fs::exists(file)) throw ContentError("there is no template '" + std::string(path) + "'");
-        asset = std::make_unique<Template>(DataNode::ParseFile(file, "templates/" + std::string(path) + ".yaml"));
+        asset =
+            std::make_unique<Template>(DataNode::ParseFile(file, "templates/" + std::string(path) + ".yaml"));
     } else {
         auto loader = cache.loaders.find(typeName);
         if (loader == cache.loaders.end()) throw ContentError("no way to load assets of kind " + typeName);

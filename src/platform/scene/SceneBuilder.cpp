@@ -11,8 +11,8 @@
 #include "platform/scene/SceneWorld.h"
 
 namespace {
-const std::set<std::string, std::less<>> kObjectKeys = {"name",   "template", "at",       "position", "rotation",
-                                                          "scale",  "active",   "tags",     "layer",    "children"};
+const std::set<std::string, std::less<>> kObjectKeys = {"name",  "template", "at",   "position", "rotation",
+                                                        "scale", "active",   "tags", "layer",    "children"};
 
 std::string ComponentTypeName(std::string_view key) {
     size_t hash = key.find('#');
@@ -24,7 +24,8 @@ std::string ComponentTypeName(std::string_view key) {
 class SceneBuilder {
 public:
     static DataNode Expand(const DataNode& object, std::vector<std::string>& stack) {
-        if (!object.IsMap()) throw ContentError(object, "expected an object (a map with name, components ...)");
+        if (!object.IsMap())
+            throw ContentError(object, "expected an object (a map with name, components ...)");
         const DataNode* ref = object.Find("template");
         DataNode result;
         if (ref) {
@@ -68,7 +69,8 @@ public:
                     DataNode* existing = nullptr;
                     if (name && !child.Find("template"))
                         for (auto& c : list->Items())
-                            if (const DataNode* n = c.Find("name"); n && n->Text() == name->Text()) existing = &c;
+                            if (const DataNode* n = c.Find("name"); n && n->Text() == name->Text())
+                                existing = &c;
                     if (existing)
                         MergeObject(*existing, child, stack);
                     else
@@ -144,15 +146,17 @@ public:
                 std::string typeName = ComponentTypeName(key);
                 TypeInfo* type = TypeRegistry::Find(typeName);
                 if (!type || !type->isComponent || !type->createComponent)
-                    throw ContentError(value, "'" + key + "' is neither an object property (" +
-                                                  "name, template, at, rotation, scale, active, tags, layer, children)" +
-                                                  " nor a component type");
+                    throw ContentError(
+                        value, "'" + key + "' is neither an object property (" +
+                                   "name, template, at, rotation, scale, active, tags, layer, children)" +
+                                   " nor a component type");
                 SceneComponent* c = type->createComponent();
                 c->_object = o;
                 c->_type = type;
                 o->_components.emplace_back(c);
                 if (value.IsMap()) {
-                    if (const DataNode* enabled = value.Find("enabled")) c->_enabled = codec::ParseBool(*enabled);
+                    if (const DataNode* enabled = value.Find("enabled"))
+                        c->_enabled = codec::ParseBool(*enabled);
                 }
                 DataNode fields = value;
                 if (fields.IsMap()) fields.Remove("enabled");
@@ -167,7 +171,8 @@ public:
     }
 };
 
-SceneObject* SceneWorld::Build(Scene& scene, SceneObject* parent, const DataNode& objectData, Vec3* position) {
+SceneObject* SceneWorld::Build(Scene& scene, SceneObject* parent, const DataNode& objectData,
+                               Vec3* position) {
     std::vector<std::string> stack;
     DataNode expanded = SceneBuilder::Expand(objectData, stack);
     LoadContext ctx;
@@ -179,7 +184,9 @@ SceneObject* SceneWorld::Build(Scene& scene, SceneObject* parent, const DataNode
         root = SceneBuilder::Create(scene, parent, expanded, ctx, built, objects);
         if (position) root->_localPosition = parent ? parent->InverseTransformPoint(*position) : *position;
         ctx.RunDeferred();
-        for (auto& b : built) b.component->_type->CheckRequired(b.component->_type->fromComponent(b.component), b.data, b.component->Path());
+        for (auto& b : built)
+            b.component->_type->CheckRequired(b.component->_type->fromComponent(b.component), b.data,
+                                              b.component->Path());
     } catch (...) {
         if (root) {
             auto& list = parent ? parent->_children : scene._roots;
@@ -218,7 +225,8 @@ void SceneWorld::CreateAndEnable(SceneObject* root) {
 
 void SceneWorld::BuildRoots(Scene& scene, const DataNode& sceneData) {
     const DataNode* objects = sceneData.IsMap() ? sceneData.Find("objects") : &sceneData;
-    if (!objects || !objects->IsList()) throw ContentError(sceneData, "expected 'objects:' with a list of objects");
+    if (!objects || !objects->IsList())
+        throw ContentError(sceneData, "expected 'objects:' with a list of objects");
     std::vector<std::string> stack;
     LoadContext ctx;
     ctx.scene = &scene;
@@ -231,7 +239,8 @@ void SceneWorld::BuildRoots(Scene& scene, const DataNode& sceneData) {
     }
     ctx.RunDeferred();
     for (auto& b : built)
-        b.component->_type->CheckRequired(b.component->_type->fromComponent(b.component), b.data, b.component->Path());
+        b.component->_type->CheckRequired(b.component->_type->fromComponent(b.component), b.data,
+                                          b.component->Path());
     for (SceneObject* o : all) o->_built = true;
     std::vector<SceneComponent*> created;
     for (SceneObject* r : roots) CollectCreate(r, created);
@@ -246,7 +255,9 @@ void SceneWorld::BuildRoots(Scene& scene, const DataNode& sceneData) {
 // ---- scenes ---------------------------------------------------------------------------------------
 
 namespace {
-std::string ScenePath(std::string_view name) { return Resources::ContentRoot() + "/scenes/" + std::string(name) + ".yaml"; }
+std::string ScenePath(std::string_view name) {
+    return Resources::ContentRoot() + "/scenes/" + std::string(name) + ".yaml";
+}
 }  // namespace
 
 Scene* SceneWorld::LoadNow(const std::string& name, SceneLoadMode mode) {
@@ -267,7 +278,13 @@ Scene* SceneWorld::LoadNow(const std::string& name, SceneLoadMode mode) {
     return raw;
 }
 
-std::shared_ptr<SceneLoadOperation> SceneWorld::LoadInBackground(const std::string& name, SceneLoadMode mode) {
+Scene* SceneWorld::CreateEmpty(const std::string& name) {
+    _scenes.push_back(std::unique_ptr<Scene>(new Scene(name)));
+    return _scenes.back().get();
+}
+
+std::shared_ptr<SceneLoadOperation> SceneWorld::LoadInBackground(const std::string& name,
+                                                                 SceneLoadMode mode) {
     auto op = std::make_shared<SceneLoadOperation>();
     op->_name = name;
     PendingLoad load;
@@ -385,7 +402,7 @@ SceneObject* SceneObject::Clone(SceneObject* parent) const {
     std::vector<std::pair<const SceneObject*, SceneObject*>> pairs;
     Scene* scene = parent ? parent->_scene : _scene;
     std::function<SceneObject*(const SceneObject*, SceneObject*)> copyTree = [&](const SceneObject* from,
-                                                                                   SceneObject* under) {
+                                                                                 SceneObject* under) {
         auto object = std::unique_ptr<SceneObject>(new SceneObject(from->_name, scene));
         SceneObject* o = object.get();
         o->_built = false;
@@ -417,7 +434,8 @@ SceneObject* SceneObject::Clone(SceneObject* parent) const {
             const SceneComponent* src = from->_components[i].get();
             if (!src->_type->createComponent) continue;
             SceneComponent* dst = to->_components[j++].get();
-            src->_type->CopyFields(dst->_type->fromComponent(dst), src->_type->fromComponent(const_cast<SceneComponent*>(src)), ctx);
+            src->_type->CopyFields(dst->_type->fromComponent(dst),
+                                   src->_type->fromComponent(const_cast<SceneComponent*>(src)), ctx);
         }
     for (auto& p : pairs) p.second->_built = true;
     SceneWorld::Get().CreateAndEnable(root);
@@ -440,12 +458,17 @@ SceneObject* Follow(SceneObject* from, Scene* scene, std::string_view path) {
 }  // namespace scene_refs
 
 namespace Scenes {
-Scene* Load(std::string_view name, SceneLoadMode mode) { return SceneWorld::Get().LoadNow(std::string(name), mode); }
+Scene* Load(std::string_view name, SceneLoadMode mode) {
+    return SceneWorld::Get().LoadNow(std::string(name), mode);
+}
 std::shared_ptr<SceneLoadOperation> LoadInBackground(std::string_view name, SceneLoadMode mode) {
     return SceneWorld::Get().LoadInBackground(std::string(name), mode);
 }
-std::shared_ptr<SceneLoadOperation> Unload(std::string_view name) { return SceneWorld::Get().Unload(std::string(name)); }
+std::shared_ptr<SceneLoadOperation> Unload(std::string_view name) {
+    return SceneWorld::Get().Unload(std::string(name));
+}
 Scene* Find(std::string_view name) { return SceneWorld::Get().Find(name); }
+Scene* Create(std::string_view name) { return SceneWorld::Get().CreateEmpty(std::string(name)); }
 std::vector<Scene*> Open() { return SceneWorld::Get().OpenScenes(); }
 bool Exists(std::string_view name) { return std::ifstream(ScenePath(name)).good(); }
 }  // namespace Scenes

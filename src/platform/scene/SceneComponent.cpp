@@ -7,7 +7,8 @@
 
 SceneComponent::~SceneComponent() {
     if (SceneWorld* world = SceneWorld::TryGet()) {
-        for (auto which : {ComponentCallback::Frame, ComponentCallback::AfterFrame, ComponentCallback::PhysicsStep})
+        for (auto which :
+             {ComponentCallback::Frame, ComponentCallback::AfterFrame, ComponentCallback::PhysicsStep})
             world->List(which).Remove(this);
         world->StopAllOf(Id());
     }
@@ -60,7 +61,9 @@ bool SceneComponent::Call(std::string_view action, std::span<const DataNode> arg
 
 // The base versions mark the type as one that does not use the callback, so that no component of it
 // is visited for it again.
-void SceneComponent::OnFrame() { _type->callbacksSkipped |= 1u << static_cast<int>(ComponentCallback::Frame); }
+void SceneComponent::OnFrame() {
+    _type->callbacksSkipped |= 1u << static_cast<int>(ComponentCallback::Frame);
+}
 void SceneComponent::OnAfterFrame() {
     _type->callbacksSkipped |= 1u << static_cast<int>(ComponentCallback::AfterFrame);
 }

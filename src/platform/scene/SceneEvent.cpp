@@ -32,7 +32,9 @@ namespace {
 void* Self(SceneObject* target, const TypeInfo& type, bool isStatic, SceneComponent** component) {
     if (isStatic) return nullptr;
     SceneComponent* c = target ? target->GetComponent(type) : FindInstance(type);
-    if (!c) throw std::runtime_error(fmt::format("no {} {}", type.name, target ? "on " + target->Path() : "in any open scene"));
+    if (!c)
+        throw std::runtime_error(
+            fmt::format("no {} {}", type.name, target ? "on " + target->Path() : "in any open scene"));
     *component = c;
     return c->GetType().fromComponent(c);
 }
@@ -52,7 +54,8 @@ std::string InvokeMember(SceneObject* target, const TypeInfo& type, const std::s
     return a->invoke(self, args, ctx);
 }
 
-std::string SetMember(SceneObject* target, const TypeInfo& type, const std::string& member, const DataNode& value) {
+std::string SetMember(SceneObject* target, const TypeInfo& type, const std::string& member,
+                      const DataNode& value) {
     const FieldInfo* f = type.FindField(member);
     if (!f) throw std::runtime_error(fmt::format("{} has no field '{}'", type.name, member));
     SceneComponent* c = nullptr;
@@ -78,8 +81,12 @@ void SceneEvent::Raise() {
             SceneObject* target = e.target.Get();
             if (!e.service && !target && e.kind != Entry::Kind::Call) continue;
             switch (e.kind) {
-                case Entry::Kind::Activate: target->SetActive(e.active); break;
-                case Entry::Kind::Set: SetMember(target, *e.type, e.member, e.args.at(0)); break;
+                case Entry::Kind::Activate:
+                    target->SetActive(e.active);
+                    break;
+                case Entry::Kind::Set:
+                    SetMember(target, *e.type, e.member, e.args.at(0));
+                    break;
                 case Entry::Kind::Call:
                     if (!e.service && !target && e.type && e.type->isComponent) {
                         const ActionInfo* a = e.type->FindAction(e.member);
@@ -111,9 +118,10 @@ void Codec<SceneEvent>::Load(SceneEvent* dst, const DataNode& n, LoadContext& ct
         const DataNode* set = item.Find("set");
         const DataNode* active = item.Find("active");
         for (const auto& [k, v] : item.Entries())
-            if (k != "target" && k != "service" && k != "call" && k != "set" && k != "active" && k != "args" &&
-                k != "value")
-                throw ContentError(v, "unknown key '" + k + "' (use target, service, call, args, set, value, active)");
+            if (k != "target" && k != "service" && k != "call" && k != "set" && k != "active" &&
+                k != "args" && k != "value")
+                throw ContentError(
+                    v, "unknown key '" + k + "' (use target, service, call, args, set, value, active)");
         if (service) {
             e.service = true;
             e.type = TypeRegistry::Find(service->Text());
@@ -134,15 +142,16 @@ void Codec<SceneEvent>::Load(SceneEvent* dst, const DataNode& n, LoadContext& ct
                     e.args = {*args};
             }
             if (e.args.size() != a->parameters.size())
-                throw ContentError(*call, fmt::format("{}.{} takes {} argument(s), {} given", e.type->name, e.member,
-                                                      a->parameters.size(), e.args.size()));
+                throw ContentError(*call, fmt::format("{}.{} takes {} argument(s), {} given", e.type->name,
+                                                      e.member, a->parameters.size(), e.args.size()));
         } else if (set) {
             e.kind = SceneEvent::Entry::Kind::Set;
             auto [type, member] = SplitMember(*set);
             if (type) e.type = type;
             e.member = member;
             if (!e.type) throw ContentError(*set, "expected Type.field");
-            if (!e.type->FindField(e.member)) throw ContentError(*set, e.type->name + " has no field '" + e.member + "'");
+            if (!e.type->FindField(e.member))
+                throw ContentError(*set, e.type->name + " has no field '" + e.member + "'");
             const DataNode* value = item.Find("value");
             if (!value) throw ContentError(item, "'set' needs a 'value'");
             e.args = {*value};
@@ -157,7 +166,8 @@ void Codec<SceneEvent>::Load(SceneEvent* dst, const DataNode& n, LoadContext& ct
             size_t index = dst->entries.size() - 1;
             targets.emplace_back(index, *target);
         } else {
-            if (!service && e.kind == SceneEvent::Entry::Kind::Activate) throw ContentError(item, "'active' needs a target");
+            if (!service && e.kind == SceneEvent::Entry::Kind::Activate)
+                throw ContentError(item, "'active' needs a target");
             if (!service && e.type && e.type->isComponent && e.kind == SceneEvent::Entry::Kind::Call &&
                 !e.type->FindAction(e.member)->isStatic)
                 throw ContentError(item, "a call of a component needs a target or a service");
@@ -166,16 +176,18 @@ void Codec<SceneEvent>::Load(SceneEvent* dst, const DataNode& n, LoadContext& ct
     }
     for (auto& [index, item] : targets) {
         Codec<Ref<SceneObject>>::Load(&dst->entries[index].target, item, ctx);
-            // The entry must exist once the reference is resolved; check it then.
-            ctx.Defer([dst, index, item = dst->entries[index].where] {
-                SceneEvent::Entry& entry = dst->entries[index];
-                if (entry.type && entry.type->isComponent && entry.target) {
-                    const ActionInfo* a = entry.kind == SceneEvent::Entry::Kind::Call ? entry.type->FindAction(entry.member) : nullptr;
-                    bool needsComponent = entry.kind != SceneEvent::Entry::Kind::Activate && !(a && a->isStatic);
-                    if (needsComponent && !entry.target->GetComponent(*entry.type))
-                        throw ContentError(item, entry.target->Path() + " has no " + entry.type->name);
-                }
-            });
+        // The entry must exist once the reference is resolved; check it then.
+        ctx.Defer([dst, index, item = dst->entries[index].where] {
+            SceneEvent::Entry& entry = dst->entries[index];
+            if (entry.type && entry.type->isComponent && entry.target) {
+                const ActionInfo* a = entry.kind == SceneEvent::Entry::Kind::Call
+                                          ? entry.type->FindAction(entry.member)
+                                          : nullptr;
+                bool needsComponent = entry.kind != SceneEvent::Entry::Kind::Activate && !(a && a->isStatic);
+                if (needsComponent && !entry.target->GetComponent(*entry.type))
+                    throw ContentError(item, entry.target->Path() + " has no " + entry.type->name);
+            }
+        });
     }
 }
 

@@ -89,7 +89,9 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     return const_cast<SceneObject*>(at);
 }
 
-SceneObject* SceneObject::CreateChild(std::string name) { return _scene->CreateObject(std::move(name), this); }
+SceneObject* SceneObject::CreateChild(std::string name) {
+    return _scene->CreateObject(std::move(name), this);
+}
 
 void SceneObject::KeepAcrossLoads() {
     if (_parent) SetParent(nullptr);

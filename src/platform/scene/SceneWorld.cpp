@@ -137,7 +137,8 @@ void SceneWorld::Sync(SceneComponent* c) {
         if (!(c->_enabled && c->_object->_activeInHierarchy) || c->_live) return;
         c->_live = true;
         const TypeInfo& type = *c->_type;
-        for (auto which : {ComponentCallback::Frame, ComponentCallback::AfterFrame, ComponentCallback::PhysicsStep})
+        for (auto which :
+             {ComponentCallback::Frame, ComponentCallback::AfterFrame, ComponentCallback::PhysicsStep})
             if (!Skips(c, which, type)) List(which).Add(c);
         Guard(c, "OnEnabled", [c] { c->OnEnabled(); });
         if (!c->_started) _toStart.push_back(c->Id());
@@ -149,7 +150,8 @@ void SceneWorld::Sync(SceneComponent* c) {
 void SceneWorld::Disable(SceneComponent* c) {
     if (!c->_live) return;
     c->_live = false;
-    for (auto which : {ComponentCallback::Frame, ComponentCallback::AfterFrame, ComponentCallback::PhysicsStep})
+    for (auto which :
+         {ComponentCallback::Frame, ComponentCallback::AfterFrame, ComponentCallback::PhysicsStep})
         List(which).Remove(c);
     StopAllOf(c->Id());
     Guard(c, "OnDisabled", [c] { c->OnDisabled(); });
@@ -173,9 +175,15 @@ void SceneWorld::RunCallback(ComponentCallback which) {
         if (!c->_live) return;
         try {
             switch (which) {
-                case ComponentCallback::Frame: c->OnFrame(); break;
-                case ComponentCallback::AfterFrame: c->OnAfterFrame(); break;
-                case ComponentCallback::PhysicsStep: c->OnPhysicsStep(); break;
+                case ComponentCallback::Frame:
+                    c->OnFrame();
+                    break;
+                case ComponentCallback::AfterFrame:
+                    c->OnAfterFrame();
+                    break;
+                case ComponentCallback::PhysicsStep:
+                    c->OnPhysicsStep();
+                    break;
             }
         } catch (const std::exception& e) {
             static const char* names[] = {"OnFrame", "OnAfterFrame", "OnPhysicsStep"};
@@ -271,9 +279,15 @@ void RoutineAwaiter::await_suspend(std::coroutine_handle<> h) {
     r->wait = kind;
     r->frameSuspended = Time::frameCount;
     switch (kind) {
-        case RoutineWait::Seconds: r->wakeAt = Time::time + duration; break;
-        case RoutineWait::RealSeconds: r->wakeAt = Time::unscaledTime + duration; break;
-        default: r->wakeAt = 0; break;
+        case RoutineWait::Seconds:
+            r->wakeAt = Time::time + duration;
+            break;
+        case RoutineWait::RealSeconds:
+            r->wakeAt = Time::unscaledTime + duration;
+            break;
+        default:
+            r->wakeAt = 0;
+            break;
     }
     r->condition = condition;
 }
@@ -325,7 +339,8 @@ void SceneWorld::Resume(uint32_t index) {
             try {
                 std::rethrow_exception(r.root.promise().error);
             } catch (const std::exception& e) {
-                Log::Fault(owner ? owner->Path() : std::string("(routine)"), fmt::format("{} in a routine", e.what()));
+                Log::Fault(owner ? owner->Path() : std::string("(routine)"),
+                           fmt::format("{} in a routine", e.what()));
             }
         }
         Release(index);
@@ -390,7 +405,9 @@ void SceneWorld::ResumeFrameRoutines() {
         if (!r.inUse || r.running || r.stopped) continue;
         bool due = false;
         switch (r.wait) {
-            case RoutineWait::Frame: due = r.frameSuspended < Time::frameCount; break;
+            case RoutineWait::Frame:
+                due = r.frameSuspended < Time::frameCount;
+                break;
             case RoutineWait::Seconds:
                 due = Time::time >= r.wakeAt - kTimeSlack && r.frameSuspended < Time::frameCount;
                 break;
@@ -407,7 +424,8 @@ void SceneWorld::ResumeFrameRoutines() {
                     continue;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
         if (due) Resume(i);
     }

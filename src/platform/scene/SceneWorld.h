@@ -73,6 +73,7 @@ public:
 
     // Scenes.
     Scene* LoadNow(const std::string& name, SceneLoadMode mode);
+    Scene* CreateEmpty(const std::string& name);
     std::shared_ptr<SceneLoadOperation> LoadInBackground(const std::string& name, SceneLoadMode mode);
     std::shared_ptr<SceneLoadOperation> Unload(const std::string& name);
     Scene* Find(std::string_view name) const;
@@ -121,7 +122,8 @@ private:
 
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _kept;
-    ComponentList _lists[3] = {ComponentList(ComponentCallback::Frame), ComponentList(ComponentCallback::AfterFrame),
+    ComponentList _lists[3] = {ComponentList(ComponentCallback::Frame),
+                               ComponentList(ComponentCallback::AfterFrame),
                                ComponentList(ComponentCallback::PhysicsStep)};
     std::vector<RefId> _toStart;
     std::vector<RefId> _doomed;

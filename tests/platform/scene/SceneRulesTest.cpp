@@ -34,14 +34,16 @@ TEST_F(SceneRules, LoadingCreatesAllActiveThenEnablesThoseStillActive) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"c.Create", "c.Enabled"}));
     Journal().clear();
     Frames(1);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"b.Start", "c.Start"})) << "in the order they were enabled";
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"b.Start", "c.Start"}))
+        << "in the order they were enabled";
 }
 
 TEST_F(SceneRules, FrameRunsItsStepsInOrder) {
     Open("objects:\n  - {name: O, FrameOrder: {}}\n");
     Frames(2, 0.02);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Start", "PhysicsStep", "AfterStep", "Frame", "AfterFrame",
-                                                   "EndOfFrame", "PhysicsStep", "Frame", "Routine", "AfterFrame"}));
+    EXPECT_EQ(Journal(),
+              (std::vector<std::string>{"Start", "PhysicsStep", "AfterStep", "Frame", "AfterFrame",
+                                        "EndOfFrame", "PhysicsStep", "Frame", "Routine", "AfterFrame"}));
 }
 
 TEST_F(SceneRules, SearchesAndTemplatesWithOverrides) {
@@ -72,7 +74,8 @@ children:
     EXPECT_EQ(top->Find("Bulb")->GetComponent<Idle>()->value, 5);
     EXPECT_EQ(s->Find("Post")->Position(), Vec3(10, 20, 0));
     top->SetActive(false);
-    EXPECT_NE(s->Find("Post")->GetComponentInChildren<Idle>(true), nullptr) << "searches below an inactive object";
+    EXPECT_NE(s->Find("Post")->GetComponentInChildren<Idle>(true), nullptr)
+        << "searches below an inactive object";
     EXPECT_EQ(s->Find("Post")->GetComponentInChildren<Idle>(false), nullptr);
 }
 
@@ -90,7 +93,8 @@ TEST_F(SceneRules, ContentMistakesAreReportedWithFileAndLine) {
         {"objects:\n  - {name: A, Needy: {}}\n", "Needy.target must be set"},
         {"objects:\n  - {name: A, tags: [Pilot]}\n", "unknown tag 'Pilot'"},
         {"objects:\n  - {template: loop}\n", "the template 'loop' includes itself"},
-        {"objects:\n  - {name: A, Recorder: {onPoke: [{target: /A, call: Recorder.Jump}]}}\n", "has no action 'Jump'"},
+        {"objects:\n  - {name: A, Recorder: {onPoke: [{target: /A, call: Recorder.Jump}]}}\n",
+         "has no action 'Jump'"},
         {"objects:\n  - {name: A\n", "not valid YAML"},
     };
     for (const auto& c : cases) {
@@ -105,7 +109,8 @@ TEST_F(SceneRules, ContentMistakesAreReportedWithFileAndLine) {
 }
 
 TEST_F(SceneRules, RefsEmptyOnceTargetIsDestroyedAtFrameEnd) {
-    Scene* s = Open("objects:\n  - {name: A, Recorder: {label: a}}\n  - {name: B, Recorder: {label: b, other: /A}}\n");
+    Scene* s = Open(
+        "objects:\n  - {name: A, Recorder: {label: a}}\n  - {name: B, Recorder: {label: b, other: /A}}\n");
     Ref<Recorder> a = s->Find("A")->GetComponent<Recorder>();
     EXPECT_EQ(s->Find("B")->GetComponent<Recorder>()->other, a);
     s->Find("A")->Destroy();
@@ -143,7 +148,9 @@ private:
 TEST_F(SceneRules, ObjectDestroyedInsideItsOwnCallbackAndFaultsAreCaught) {
     RegisterComponent<SelfDestroyer>("SelfDestroyer");
     RegisterComponent<Faulty>("Faulty");
-    Scene* s = Open("objects:\n  - {name: S, SelfDestroyer: {}}\n  - {name: F, Faulty: {}}\n  - {name: R, Recorder: {}}\n");
+    Scene* s = Open(
+        "objects:\n  - {name: S, SelfDestroyer: {}}\n  - {name: F, Faulty: {}}\n  - {name: R, Recorder: "
+        "{}}\n");
     Ref<SelfDestroyer> d = s->Find("S")->GetComponent<SelfDestroyer>();
     Log::SetQuiet(true);
     Frames(3);
@@ -222,8 +229,8 @@ TEST_F(SceneRules, RoutinesFollowGameTimeAndOwnerActivity) {
     r->log.clear();
     r->loop = r->StartRoutine(r->RestartsItself());
     Frames(5);
-    EXPECT_EQ(r->log, (std::vector<std::string>{"run 0", "run 1", "after restart call", "run 2", "after restart call",
-                                                "after restart call"}));
+    EXPECT_EQ(r->log, (std::vector<std::string>{"run 0", "run 1", "after restart call", "run 2",
+                                                "after restart call", "after restart call"}));
     r->log.clear();
     r->loop = r->StartRoutine(r->StopsItself());
     Frames(3);

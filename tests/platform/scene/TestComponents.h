@@ -15,7 +15,13 @@ inline std::vector<std::string>& Journal() {
 class Recorder : public SceneComponent {
 public:
     static void Describe(Type<Recorder>& type) {
-        type.FIELD(label).FIELD(switchOffOnCreate).FIELD(other).FIELD(count).FIELD(onPoke).ACTION(Poke).ACTION(Add);
+        type.FIELD(label)
+            .FIELD(switchOffOnCreate)
+            .FIELD(other)
+            .FIELD(count)
+            .FIELD(onPoke)
+            .ACTION(Poke)
+            .ACTION(Add);
         type.FIELD(shared);
     }
     void Poke() { Journal().push_back(label + ".Poke"); }

@@ -1,0 +1,27 @@
+// quiverdale-content-check: loads every scene, template and asset of the content and reports each
+// mistake with its file and line. ./check runs it.
+#include <iostream>
+
+#include "app/GameTypes.h"
+#include "platform/App.h"
+#include "platform/ContentCheck.h"
+#include "platform/Log.h"
+
+int main() {
+    AppOptions options;
+    options.clock = std::make_shared<ManualClock>();
+    options.seed = 1;
+    options.registerTypes = RegisterGameTypes;
+    std::vector<std::string> problems;
+    {
+        App app(options);
+        problems = ContentCheck::Run();
+    }
+    for (const auto& p : problems) std::cerr << p << "\n";
+    if (!problems.empty()) {
+        std::cerr << problems.size() << " problem(s) in the content\n";
+        return 1;
+    }
+    std::cout << "content is sound\n";
+    return 0;
+}

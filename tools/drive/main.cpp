@@ -1,0 +1,317 @@
+// quiverdale-drive: runs the real game and content without a display, as fast as it can, from a
+// script of commands. It is a test tool: none of it is linked into the game.
+#include <CLI/CLI.hpp>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/GameTypes.h"
+#include "platform/App.h"
+#include "platform/Binding.h"
+#include "platform/DataNode.h"
+#include "platform/Host.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> std::quoted(w)) out.push_back(w);
+    return out;
+}
+
+bool SameValue(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return true;
+    char* end1 = nullptr;
+    char* end2 = nullptr;
+    double a = std::strtod(actual.c_str(), &end1);
+    double b = std::strtod(expected.c_str(), &end2);
+    if (end1 && *end1 == 0 && end2 && *end2 == 0 && !actual.empty() && !expected.empty())
+        return std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(b));
+    return false;
+}
+
+class Driver {
+public:
+    Driver(App& app, ManualClock& clock, Window* window, int fps)
+        : _app(app), _clock(clock), _window(window), _fps(fps) {}
+
+    void Frame() {
+        _clock.Advance(1.0 / _fps);
+        _app.drawEnabled = false;
+        _app.Frame();
+        CheckFaults();
+    }
+    void Run(double seconds) {
+        int frames = std::max(1, static_cast<int>(std::lround(seconds * _fps)));
+        for (int i = 0; i < frames && !_app.QuitRequested(); ++i) Frame();
+    }
+    void CheckFaults() {
+        if (Log::FaultCount() > _faultsSeen) {
+            _faultsSeen = Log::FaultCount();
+            throw Failure("fault logged: " + Log::FirstFault());
+        }
+    }
+
+    Vec2 Pixel(const std::string& x, const std::string& y) const {
+        return {std::stof(x) * Screen::width, std::stof(y) * Screen::height};
+    }
+    void Finger(InputEvent::Kind kind, int finger, Vec2 at) {
+        InputEvent e{kind};
+        e.finger = finger;
+        e.position = at;
+        Input::Queue(e);
+    }
+    void Tap(Vec2 at) {
+        Finger(InputEvent::Kind::FingerDown, kDriverFinger, at);
+        Frame();
+        Finger(InputEvent::Kind::FingerUp, kDriverFinger, at);
+        Frame();
+    }
+
+    void Shot(const std::string& file) {
+        if (!_window) throw Failure("no picture without GL ES: the driver found no offscreen display");
+        _clock.Advance(1.0 / _fps);
+        _app.drawEnabled = true;
+        _app.Frame();
+        _app.drawEnabled = false;
+        CheckFaults();
+        int w = 0, h = 0;
+        auto pixels = _window->ReadPixels(w, h);
+        if (!WritePng(file, w, h, pixels)) throw Failure("could not write " + file);
+        std::cout << "shot " << file << " " << w << "x" << h << "\n";
+    }
+
+    void Monkey(double seconds) {
+        int frames = static_cast<int>(seconds * _fps);
+        int held = -1;
+        Vec2 at{0};
+        for (int i = 0; i < frames && !_app.QuitRequested(); ++i) {
+            if (held < 0 && Random::Value() < 0.15f) {
+                auto buttons = Binding::Pressables();
+                if (!buttons.empty() && Random::Value() < 0.5f)
+                    at = buttons[static_cast<size_t>(Random::Range(0, static_cast<int>(buttons.size())))];
+                else
+                    at = {Random::Range(0.0f, 1.0f) * Screen::width, Random::Range(0.0f, 1.0f) * Screen::height};
+                Finger(InputEvent::Kind::FingerDown, kDriverFinger, at);
+                held = Random::Range(1, Random::Value() < 0.2f ? 90 : 8);
+            } else if (held > 0) {
+                if (Random::Value() < 0.3f) {
+                    at += Vec2(Random::Range(-40.0f, 40.0f), Random::Range(-40.0f, 40.0f));
+                    Finger(InputEvent::Kind::FingerMove, kDriverFinger, at);
+                }
+                if (--held == 0) {
+                    Finger(InputEvent::Kind::FingerUp, kDriverFinger, at);
+                    held = -1;
+                }
+            }
+            Frame();
+        }
+        if (held >= 0) {
+            Finger(InputEvent::Kind::FingerUp, kDriverFinger, at);
+            Frame();
+        }
+    }
+
+    void Command(const std::vector<std::string>& w) {
+        const std::string& c = w[0];
+        auto need = [&](size_t n) {
+            if (w.size() < n + 1) throw Failure("'" + c + "' needs " + std::to_string(n) + " argument(s)");
+        };
+        if (c == "wait") {
+            need(1);
+            Run(std::stod(w[1]));
+        } else if (c == "get") {
+            need(1);
+            std::cout << w[1] << " " << Binding::Get(w[1]) << "\n";
+        } else if (c == "expect") {
+            need(2);
+            std::string v = Binding::Get(w[1]);
+            if (!SameValue(v, w[2])) throw Failure(w[1] + " is " + v + ", expected " + w[2]);
+        } else if (c == "until") {
+            need(3);
+            double limit = std::stod(w[3]);
+            int frames = static_cast<int>(limit * _fps);
+            for (int i = 0;; ++i) {
+                std::string v;
+                try {
+                    v = Binding::Get(w[1]);
+                } catch (const std::exception&) {
+                    v = "(none)";
+                }
+                if (SameValue(v, w[2])) break;
+                if (i >= frames) throw Failure(w[1] + " is " + v + " after " + w[3] + " s, expected " + w[2]);
+                Frame();
+            }
+        } else if (c == "set") {
+            need(2);
+            std::string rest;
+            for (size_t i = 2; i < w.size(); ++i) rest += (i > 2 ? " " : "") + w[i];
+            Binding::Set(w[1], rest);
+        } else if (c == "call") {
+            need(1);
+            std::string r = Binding::Call(w[1], std::vector<std::string>(w.begin() + 2, w.end()));
+            if (!r.empty()) std::cout << w[1] << " " << r << "\n";
+            CheckFaults();
+        } else if (c == "tap") {
+            need(1);
+            if (w.size() >= 3) {
+                Tap(Pixel(w[1], w[2]));
+            } else {
+                std::string why;
+                auto at = Binding::LocateTap(w[1], why);
+                if (!at) throw Failure(why);
+                Tap(*at);
+            }
+        } else if (c == "down" || c == "move") {
+            need(3);
+            Finger(c == "down" ? InputEvent::Kind::FingerDown : InputEvent::Kind::FingerMove, 10 + std::stoi(w[1]),
+                   Pixel(w[2], w[3]));
+            Frame();
+        } else if (c == "up") {
+            need(1);
+            InputEvent e{InputEvent::Kind::FingerUp};
+            e.finger = 10 + std::stoi(w[1]);
+            e.position = Input::PointerPosition();
+            for (const Touch& t : Input::AllTouches())
+                if (t.fingerId == e.finger) e.position = t.position;
+            Input::Queue(e);
+            Frame();
+        } else if (c == "key") {
+            need(2);
+            Key k = Input::KeyFromName(w[1]);
+            if (k == Key::None) throw Failure("unknown key " + w[1]);
+            InputEvent e{w[2] == "down" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp};
+            e.key = k;
+            Input::Queue(e);
+            Frame();
+        } else if (c == "monkey") {
+            need(1);
+            Monkey(std::stod(w[1]));
+        } else if (c == "shot") {
+            need(1);
+            Shot(w[1]);
+        } else if (c == "stats") {
+            for (auto& [name, value] : Binding::Stats()) std::cout << name << " " << value << "\n";
+        } else {
+            throw Failure("unknown command '" + c + "'");
+        }
+    }
+
+private:
+    static constexpr int kDriverFinger = 9;
+    App& _app;
+    ManualClock& _clock;
+    Window* _window;
+    int _fps;
+    int _faultsSeen = 0;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli("Runs Quiverdale from a script of commands, without a display.", "quiverdale-drive");
+    std::string saveDir, size = "1280x720", scene, script;
+    uint64_t seed = 1;
+    int fps = 60;
+    bool android = false, dev = false;
+    cli.add_option("--save-dir", saveDir, "Save folder (default: a new empty temporary folder)");
+    cli.add_option("--seed", seed, "Random seed");
+    cli.add_option("--size", size, "Screen size, WxH");
+    cli.add_option("--fps", fps, "Frames per second of game time")->check(CLI::Range(1, 1000));
+    cli.add_option("--scene", scene, "Open this scene instead of the boot scene");
+    cli.add_flag("--android", android, "Take the phone's branches of the game's code");
+    cli.add_flag("--dev", dev, "Show the development buttons");
+    cli.add_option("SCRIPT", script, "Script file (default: standard input)");
+    CLI11_PARSE(cli, argc, argv);
+
+    bool tempSave = saveDir.empty();
+    if (tempSave) {
+        std::string pattern = (fs::temp_directory_path() / "quiverdale-drive-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::cerr << "cannot make a temporary save folder\n";
+            return 2;
+        }
+        saveDir = pattern;
+    }
+    AppOptions options;
+    auto clock = std::make_shared<ManualClock>();
+    options.clock = clock;
+    options.seed = seed;
+    options.saveDir = saveDir;
+    options.startScene = scene;
+    options.android = android;
+    options.dev = dev;
+    options.registerTypes = RegisterGameTypes;
+    std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::unique_ptr<Window> window;
+    try {
+        Window::Options w;
+        w.width = options.width;
+        w.height = options.height;
+        w.visible = false;
+        window = std::make_unique<Window>(w);
+        options.graphics = true;
+    } catch (const std::exception& e) {
+        std::cerr << "drawing off: " << e.what() << "\n";
+    }
+
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (!script.empty()) {
+        file.open(script);
+        if (!file) {
+            std::cerr << "cannot read " << script << "\n";
+            return 2;
+        }
+        in = &file;
+    }
+
+    int status = 0;
+    {
+        App app(options);
+        Driver driver(app, *clock, window.get(), fps);
+        int lineNumber = 0;
+        std::string line;
+        try {
+            app.Start();
+            driver.CheckFaults();
+            while (std::getline(*in, line)) {
+                ++lineNumber;
+                if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+                auto words = Words(line);
+                if (words.empty()) continue;
+                driver.Command(words);
+                if (app.QuitRequested()) break;
+            }
+            app.Shutdown();
+            driver.CheckFaults();
+        } catch (const std::exception& e) {
+            std::cerr << (script.empty() ? "input" : script) << ":" << lineNumber << ": " << line << "\n  " << e.what()
+                      << "\n";
+            status = 1;
+        }
+    }
+    window.reset();
+    if (tempSave) fs::remove_all(saveDir);
+    return status;
+}
