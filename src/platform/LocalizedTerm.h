@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Type.h"
+
 class LocalizedTerm {
 public:
     LocalizedTerm() = default;
@@ -19,4 +21,20 @@ public:
     bool operator==(const LocalizedTerm&) const = default;
 
     std::string key;
+};
+
+/// Content writes a term as its key alone: `title: Menu/Play`.
+template <>
+struct Codec<LocalizedTerm> : DefaultCopy<LocalizedTerm> {
+    static constexpr const char* Name = "term";
+    static void Load(LocalizedTerm* dst, const DataNode& n, LoadContext&) {
+        if (n.IsNull()) {
+            dst->key.clear();
+            return;
+        }
+        if (!n.IsScalar()) codec::Expected(n, "the key of a text");
+        dst->key = n.Text();
+    }
+    static std::string Text(const LocalizedTerm* v) { return v->key; }
+    static bool Empty(const LocalizedTerm* v) { return v->IsEmpty(); }
 };

@@ -5,11 +5,13 @@
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
+#include "platform/text/TextSystem.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
     RegisterRecord<Application>("Application");
     RegisterRecord<Screen>("Screen");
+    RegisterTextTypes();
 }
 
-void InstallPlatformSystems(App& app) { (void)app; }
+void InstallPlatformSystems(App& app) { app.AddSystem(std::make_unique<TextSystem>()); }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Enum.h"
 #include "platform/Math.h"
 #include "platform/text/RichTextMarkup.h"
 
@@ -14,10 +15,10 @@ class FontFamily;
 class GlyphAtlas;
 class Texture;
 
-enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Middle, Bottom };
+ENUM(TextAlign, Left, Center, Right)
+ENUM(TextVerticalAlign, Top, Middle, Bottom)
 /// What happens to lines below the box: they carry on below it, are left out, or go to later pages.
-enum class TextFlow { Unbounded, Clip, Pages };
+ENUM(TextFlow, Unbounded, Clip, Pages)
 
 struct TextLayoutSettings {
     Rect box{0, 0, 100, 20};

@@ -1,0 +1,84 @@
+// Labels and localised texts in a scene, as content authors them.
+#include "platform/Binding.h"
+#include "platform/LocalizedText.h"
+#include "platform/RichTextLabel.h"
+#include "platform/Scene.h"
+#include "platform/scene/SceneFixture.h"
+
+namespace {
+class TextComponents : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        Write("text/en.yaml",
+              "Menu:\n  Play: \"Fly <b>now</b>!\"\n  Long: one two three four five six seven eight\n");
+        MakeApp();
+        Write("scenes/Test.yaml", R"(objects:
+  - name: Title
+    RichTextLabel: {size: [100, 20], fontSize: 5}
+    LocalizedText: {term: Menu/Play}
+  - name: Caption
+    RichTextLabel: {size: [30, 12], fontSize: 5, flow: Pages}
+    LocalizedText: {term: Menu/Long}
+  - name: Missing
+    RichTextLabel: {text: stays until switched on}
+    LocalizedText: {term: Menu/Nope}
+)");
+        Log::SetQuiet(true);
+        scene = Scenes::Load("Test");
+        Frames(1);
+        Log::SetQuiet(false);
+    }
+
+    RichTextLabel& Label(std::string_view name) { return *scene->Find(name)->GetComponent<RichTextLabel>(); }
+
+    Scene* scene = nullptr;
+};
+
+int Glyphs(const TextLayoutResult& result) { return int(result.quads.size()); }
+}  // namespace
+
+TEST_F(TextComponents, TermsFillTheirLabels) {
+    RichTextLabel& title = Label("Title");
+    EXPECT_EQ(title.text, "Fly <b>now</b>!");
+    EXPECT_EQ(title.Characters(), 8);
+    EXPECT_EQ(title.Words(), 2);
+    EXPECT_EQ(Binding::Get("Title/LocalizedText.term"), "Menu/Play");
+    EXPECT_EQ(Label("Missing").text, "") << "a missing key shows nothing, not the key";
+
+    LocalizedText& localized = *scene->Find("Title")->GetComponent<LocalizedText>();
+    localized.SetTerm("Menu/Long");
+    EXPECT_EQ(title.Words(), 8);
+}
+
+TEST_F(TextComponents, LayoutFollowsFieldsSetDirectly) {
+    RichTextLabel& title = Label("Title");
+    EXPECT_EQ(Glyphs(title.Layout()), 7);
+    title.visibleCharacters = 3;
+    EXPECT_EQ(Glyphs(title.Layout()), 3);
+    title.visibleCharacters = -1;
+    title.visibleWords = 1;
+    EXPECT_EQ(Glyphs(title.Layout()), 3);
+    Binding::Set("Title/RichTextLabel.text", "Hi");
+    title.visibleWords = -1;
+    EXPECT_EQ(Glyphs(title.Layout()), 2);
+
+    // A fade changes no quad: drawing applies the label's alpha.
+    title.color.a = 0.25f;
+    for (const TextQuad& quad : title.Layout().quads) EXPECT_EQ(quad.color.a, 1.0f);
+}
+
+TEST_F(TextComponents, PagesOfABoxedCaption) {
+    RichTextLabel& caption = Label("Caption");
+    const int pages = caption.Pages();
+    ASSERT_GT(pages, 1);
+    int shown = 0;
+    for (caption.page = 1; caption.page <= pages; ++caption.page) {
+        shown += Glyphs(caption.Layout());
+        for (const TextQuad& quad : caption.Layout().quads) {
+            EXPECT_GE(quad.position.y + quad.size.y * 0.5f, -6.0f);
+            EXPECT_LE(quad.position.y + quad.size.y * 0.5f, 6.0f);
+        }
+    }
+    EXPECT_EQ(shown, 32) << "every letter is on exactly one page";
+}
