@@ -98,10 +98,12 @@ public:
                 const size_t close = text.find('>', at + 1);
                 const size_t nextOpen = text.find('<', at + 1);
                 if (close != std::string_view::npos &&
-                    (nextOpen == std::string_view::npos || nextOpen > close) &&
-                    Tag(text.substr(at + 1, close - at - 1))) {
-                    at = close + 1;
-                    continue;
+                    (nextOpen == std::string_view::npos || nextOpen > close)) {
+                    if (Tag(text.substr(at + 1, close - at - 1))) {
+                        at = close + 1;
+                        continue;
+                    }
+                    if (_out.rejectedTags++ == 0) _out.firstRejectedTag = text.substr(at, close - at + 1);
                 }
                 Emit(U'<', -1);
                 ++at;

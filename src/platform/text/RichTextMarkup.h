@@ -28,10 +28,16 @@ struct MarkupSymbol {
 struct MarkupText {
     std::vector<MarkupSymbol> symbols;
     std::vector<std::string> sprites;
+    /// Tag-shaped text that is not markup ("<colr=#fff>"), shown as written; the content check
+    /// reports it.
+    int rejectedTags = 0;
+    std::string firstRejectedTag;
 
     void Clear() {
         symbols.clear();
         sprites.clear();
+        rejectedTags = 0;
+        firstRejectedTag.clear();
     }
 };
 

@@ -47,6 +47,8 @@ TEST_F(TermTableTest, MistakesAreReportedAndTheRestIsKept) {
     EXPECT_EQ(table.Find("Good"), "yes");
     EXPECT_EQ(table.Find("Also"), "fine");
     EXPECT_EQ(table.Find("Bad"), std::nullopt);
+    ASSERT_EQ(table.Problems().size(), 1u);
+    EXPECT_EQ(table.Problems()[0], "en.yaml:2: the text of 'Bad' must be a string, not a list");
     EXPECT_FALSE(table.LoadText("Key: {unclosed\n", "en.yaml"));
     EXPECT_FALSE(table.LoadText("- a list\n", "en.yaml"));
     EXPECT_FALSE(table.LoadFile("no-such-table.yaml"));

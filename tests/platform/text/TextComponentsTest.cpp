@@ -1,5 +1,6 @@
 // Labels and localised texts in a scene, as content authors them.
 #include "platform/Binding.h"
+#include "platform/ContentCheck.h"
 #include "platform/LocalizedText.h"
 #include "platform/RichTextLabel.h"
 #include "platform/Scene.h"
@@ -81,4 +82,16 @@ TEST_F(TextComponents, PagesOfABoxedCaption) {
         }
     }
     EXPECT_EQ(shown, 32) << "every letter is on exactly one page";
+}
+
+TEST_F(TextComponents, ContentCheckReportsBrokenTablesAndMarkup) {
+    Write("text/en.yaml", "Good: \"<b>fine</b> a < b\"\nTypo: \"<colr=#fff>red</color>\"\nList: [a]\n");
+    const std::vector<std::string> problems = ContentCheck::Run();
+    auto mentions = [&](std::string_view part) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(mentions("en.yaml:2: in 'Typo', <colr=#fff> is not markup"));
+    EXPECT_TRUE(mentions("en.yaml:3: the text of 'List'"));
+    EXPECT_FALSE(mentions("'Good'"));
 }
