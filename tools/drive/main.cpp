@@ -109,7 +109,8 @@ public:
                 if (!buttons.empty() && Random::Value() < 0.5f)
                     at = buttons[static_cast<size_t>(Random::Range(0, static_cast<int>(buttons.size())))];
                 else
-                    at = {Random::Range(0.0f, 1.0f) * Screen::width, Random::Range(0.0f, 1.0f) * Screen::height};
+                    at = {Random::Range(0.0f, 1.0f) * Screen::width,
+                          Random::Range(0.0f, 1.0f) * Screen::height};
                 Finger(InputEvent::Kind::FingerDown, kDriverFinger, at);
                 held = Random::Range(1, Random::Value() < 0.2f ? 90 : 8);
             } else if (held > 0) {
@@ -182,8 +183,8 @@ public:
             }
         } else if (c == "down" || c == "move") {
             need(3);
-            Finger(c == "down" ? InputEvent::Kind::FingerDown : InputEvent::Kind::FingerMove, 10 + std::stoi(w[1]),
-                   Pixel(w[2], w[3]));
+            Finger(c == "down" ? InputEvent::Kind::FingerDown : InputEvent::Kind::FingerMove,
+                   10 + std::stoi(w[1]), Pixel(w[2], w[3]));
             Frame();
         } else if (c == "up") {
             need(1);
@@ -306,8 +307,8 @@ int main(int argc, char** argv) {
             app.Shutdown();
             driver.CheckFaults();
         } catch (const std::exception& e) {
-            std::cerr << (script.empty() ? "input" : script) << ":" << lineNumber << ": " << line << "\n  " << e.what()
-                      << "\n";
+            std::cerr << (script.empty() ? "input" : script) << ":" << lineNumber << ": " << line << "\n  "
+                      << e.what() << "\n";
             status = 1;
         }
     }

@@ -16,32 +16,58 @@ struct Window::Impl {
 namespace {
 Key MapKey(SDL_Keycode k) {
     switch (k) {
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_AC_BACK: return Key::Back;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: return Key::Enter;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_a: return Key::A;
-        case SDLK_d: return Key::D;
-        case SDLK_f: return Key::F;
-        case SDLK_m: return Key::M;
-        case SDLK_p: return Key::P;
-        case SDLK_r: return Key::R;
-        case SDLK_s: return Key::S;
-        case SDLK_w: return Key::W;
-        case SDLK_F1: return Key::F1;
-        case SDLK_F2: return Key::F2;
-        case SDLK_F3: return Key::F3;
-        case SDLK_F4: return Key::F4;
-        case SDLK_F5: return Key::F5;
-        case SDLK_F12: return Key::F12;
-        default: return Key::None;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+            return Key::Enter;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_d:
+            return Key::D;
+        case SDLK_f:
+            return Key::F;
+        case SDLK_m:
+            return Key::M;
+        case SDLK_p:
+            return Key::P;
+        case SDLK_r:
+            return Key::R;
+        case SDLK_s:
+            return Key::S;
+        case SDLK_w:
+            return Key::W;
+        case SDLK_F1:
+            return Key::F1;
+        case SDLK_F2:
+            return Key::F2;
+        case SDLK_F3:
+            return Key::F3;
+        case SDLK_F4:
+            return Key::F4;
+        case SDLK_F5:
+            return Key::F5;
+        case SDLK_F12:
+            return Key::F12;
+        default:
+            return Key::None;
     }
 }
 // Touch fingers get ids after the mouse's 0 and its right button's 1.
@@ -50,7 +76,8 @@ constexpr int kFirstTouchFinger = 2;
 
 Window::Window(const Options& options) : _impl(std::make_unique<Impl>()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("Quiverdale needs a display, and none could be opened: ") + SDL_GetError());
+        throw std::runtime_error(std::string("Quiverdale needs a display, and none could be opened: ") +
+                                 SDL_GetError());
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -101,7 +128,8 @@ std::vector<uint8_t> Window::ReadPixels(int& width, int& height) const {
     std::vector<uint8_t> flipped(pixels.size());
     size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
+        std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * row], row,
+                    &flipped[static_cast<size_t>(y) * row]);
     return flipped;
 }
 
@@ -122,26 +150,40 @@ void Window::PumpEvents(App& app) {
     float scaleY = static_cast<float>(_impl->height) / std::max(1, windowH);
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: app.RequestQuit(); break;
+            case SDL_QUIT:
+                app.RequestQuit();
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         SDL_GL_GetDrawableSize(_impl->window, &_impl->width, &_impl->height);
                         app.Resize(_impl->width, _impl->height);
                         break;
-                    case SDL_WINDOWEVENT_MINIMIZED: app.SetPaused(true); break;
-                    case SDL_WINDOWEVENT_RESTORED: app.SetPaused(false); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: app.SetFocused(true); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: app.SetFocused(false); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        app.SetPaused(true);
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        app.SetPaused(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        app.SetFocused(true);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        app.SetFocused(false);
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                int finger = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : -1;
+                int finger = e.button.button == SDL_BUTTON_LEFT    ? 0
+                             : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                   : -1;
                 if (finger < 0) break;
-                InputEvent ev{e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::FingerDown : InputEvent::Kind::FingerUp};
+                InputEvent ev{e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::FingerDown
+                                                            : InputEvent::Kind::FingerUp};
                 ev.finger = finger;
                 ev.position = {e.button.x * scaleX, flipY(e.button.y * scaleY)};
                 Input::Queue(ev);
@@ -150,7 +192,8 @@ void Window::PumpEvents(App& app) {
             case SDL_MOUSEMOTION: {
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 InputEvent ev{InputEvent::Kind::FingerMove};
-                ev.finger = (e.motion.state & SDL_BUTTON_RMASK) && !(e.motion.state & SDL_BUTTON_LMASK) ? 1 : 0;
+                ev.finger =
+                    (e.motion.state & SDL_BUTTON_RMASK) && !(e.motion.state & SDL_BUTTON_LMASK) ? 1 : 0;
                 ev.position = {e.motion.x * scaleX, flipY(e.motion.y * scaleY)};
                 Input::Queue(ev);
                 break;
@@ -180,9 +223,14 @@ void Window::PumpEvents(App& app) {
                 if (ev.key != Key::None) Input::Queue(ev);
                 break;
             }
-            case SDL_APP_WILLENTERBACKGROUND: app.SetPaused(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: app.SetPaused(false); break;
-            default: break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                app.SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                app.SetPaused(false);
+                break;
+            default:
+                break;
         }
     }
 }

@@ -40,7 +40,8 @@ Target Parse(std::string_view path) {
     Target t;
     std::string_view head = path;
     size_t dot = path.find('.');
-    if (dot == std::string_view::npos) throw std::runtime_error("expected Type.member in '" + std::string(path) + "'");
+    if (dot == std::string_view::npos)
+        throw std::runtime_error("expected Type.member in '" + std::string(path) + "'");
     head = path.substr(0, dot);
     std::string_view rest = path.substr(dot + 1);
     size_t slash = head.rfind('/');
@@ -66,9 +67,12 @@ std::pair<void*, const FieldCodec*> Resolve(const Target& t) {
     if (!f) throw std::runtime_error(t.type->name + " has no field '" + t.members[0] + "'");
     void* self = nullptr;
     if (!f->IsStatic()) {
-        if (!t.type->isComponent) throw std::runtime_error(t.type->name + "." + f->name + " belongs to no instance");
+        if (!t.type->isComponent)
+            throw std::runtime_error(t.type->name + "." + f->name + " belongs to no instance");
         SceneComponent* c = t.object ? t.object->GetComponent(*t.type) : FindInstance(*t.type);
-        if (!c) throw std::runtime_error("no " + t.type->name + (t.object ? " on " + t.object->Path() : " in any open scene"));
+        if (!c)
+            throw std::runtime_error("no " + t.type->name +
+                                     (t.object ? " on " + t.object->Path() : " in any open scene"));
         if (const FieldInfo* own = c->GetType().FindField(f->name)) f = own;
         self = c->GetType().fromComponent(c);
     }
@@ -144,7 +148,9 @@ std::vector<Vec2> Pressables() {
     for (auto& l : g_listers) l(out);
     return out;
 }
-void AddStat(std::string name, std::function<long long()> read) { g_stats.emplace_back(std::move(name), std::move(read)); }
+void AddStat(std::string name, std::function<long long()> read) {
+    g_stats.emplace_back(std::move(name), std::move(read));
+}
 std::vector<std::pair<std::string, long long>> Stats() {
     std::vector<std::pair<std::string, long long>> out;
     out.emplace_back("objects", SceneWorld::Get().ObjectCount());

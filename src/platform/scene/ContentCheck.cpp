@@ -54,11 +54,13 @@ std::vector<std::string> Run() {
         });
     for (const auto& d : Resources::List("data", ".yaml"))
         Try(problems, "data/" + d, [&] {
-            DataNode node = DataNode::ParseFile(Resources::ContentRoot() + "/data/" + d + ".yaml", "data/" + d + ".yaml");
+            DataNode node =
+                DataNode::ParseFile(Resources::ContentRoot() + "/data/" + d + ".yaml", "data/" + d + ".yaml");
             const DataNode* type = node.Find("type");
             if (!type) throw ContentError(node, "expected 'type:' naming the kind of data asset");
             TypeInfo* info = TypeRegistry::Find(type->Text());
-            if (!info || !info->isAsset) throw ContentError(*type, "unknown kind of data asset '" + type->Text() + "'");
+            if (!info || !info->isAsset)
+                throw ContentError(*type, "unknown kind of data asset '" + type->Text() + "'");
             Resources::LoadAny(info->name, d);
         });
     for (auto& [name, check] : Checks()) Try(problems, name, [&] { check(problems); });

@@ -5,6 +5,7 @@
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
+#include "platform/save/SaveSystem.h"
 #include "platform/text/TextSystem.h"
 
 void RegisterPlatformTypes() {
@@ -14,4 +15,7 @@ void RegisterPlatformTypes() {
     RegisterTextTypes();
 }
 
-void InstallPlatformSystems(App& app) { app.AddSystem(std::make_unique<TextSystem>()); }
+void InstallPlatformSystems(App& app) {
+    app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
+    app.AddSystem(std::make_unique<TextSystem>());
+}

@@ -83,6 +83,11 @@ std::function<void()> RememberStaticReset(void* address, const std::function<std
 }
 
 namespace {
+// Types live for the whole process: registered once, referred to from everywhere.
+std::vector<std::unique_ptr<TypeInfo>>& Owned() {
+    static std::vector<std::unique_ptr<TypeInfo>> owned;
+    return owned;
+}
 std::vector<TypeInfo*>& Types() {
     static std::vector<TypeInfo*> types;
     return types;
@@ -110,8 +115,8 @@ TypeInfo& TypeRegistry::Add(std::string name) {
         existing->name = std::move(name);
         return *existing;
     }
-    // Types live for the whole process: registered once, referred to from everywhere.
-    auto* info = new TypeInfo();
+    Owned().push_back(std::make_unique<TypeInfo>());
+    TypeInfo* info = Owned().back().get();
     info->name = std::move(name);
     Types().push_back(info);
     return *info;

@@ -42,6 +42,7 @@ protected:
         AppOptions o;
         o.clock = clock;
         o.seed = 7;
+        o.saveDir = (_dir / "saves").string();  // never the user's own saves
         o.registerTypes = std::move(registerTypes);
         app = std::make_unique<App>(o);
     }
