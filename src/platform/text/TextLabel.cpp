@@ -50,7 +50,7 @@ const TextLayoutResult& TextLabel::Layout() {
         Rebuild();
     } else if (FontFamily* fonts = FontFamily::Default()) {
         // Another label may have grown the atlas since; the glyphs have not moved, only the UVs.
-        TextLayout::RefreshUVs(const_cast<TextLayoutResult&>(_layout.Result()), fonts->Atlas());
+        _layout.RefreshUVs(fonts->Atlas());
     }
     return _layout.Result();
 }

@@ -161,13 +161,13 @@ void TextLayout::BreakLines(const TextLayoutSettings& settings) {
         ++i;
     }
     if (begin < count) finish(begin, count);
+    for (size_t k = 1; k < _lines.size(); ++k)
+        _lines[k].drop = _lines[k - 1].drop + std::max(_lines[k - 1].height, _lines[k].height);
 }
 
 float TextLayout::LinesHeight(int first, int last) const {
     if (last <= first) return 0;
-    float height = _lines[first].ascent + _lines[last - 1].descent;
-    for (int k = first + 1; k < last; ++k) height += std::max(_lines[k - 1].height, _lines[k].height);
-    return height;
+    return _lines[first].ascent + (_lines[last - 1].drop - _lines[first].drop) + _lines[last - 1].descent;
 }
 
 bool TextLayout::Fits(const TextLayoutSettings& settings) const {
@@ -219,10 +219,9 @@ void TextLayout::Emit(const TextLayoutSettings& settings, FontFamily& fonts) {
     _result.atlasWidth = atlas.Width();
     _result.atlasHeight = atlas.Height();
     const Color base = settings.color;
-    float baseline = top - _lines[first].ascent;
     for (int k = first; k < last; ++k) {
         const Line& line = _lines[k];
-        if (k > first) baseline -= std::max(_lines[k - 1].height, line.height);
+        const float baseline = top - _lines[first].ascent - (line.drop - _lines[first].drop);
         float pen = box.x;
         if (settings.align == TextAlign::Center) pen = box.x + (box.width - line.width) * 0.5f;
         if (settings.align == TextAlign::Right) pen = box.x + box.width - line.width;

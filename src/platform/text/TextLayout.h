@@ -91,6 +91,7 @@ public:
 
     /// Rescales the glyph UVs of a layout made before the atlas last grew; the pixels have not moved.
     static void RefreshUVs(TextLayoutResult& result, const GlyphAtlas& atlas);
+    void RefreshUVs(const GlyphAtlas& atlas) { RefreshUVs(_result, atlas); }
 
 private:
     struct Symbol {
@@ -105,6 +106,7 @@ private:
     struct Line {
         int begin = 0, end = 0;
         float width = 0, ascent = 0, descent = 0, height = 0;
+        float drop = 0;  // from the first line's baseline down to this one's
     };
     void Measure(float baseSize, const TextLayoutSettings& settings, FontFamily& fonts);
     void BreakLines(const TextLayoutSettings& settings);
