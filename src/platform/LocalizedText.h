@@ -6,12 +6,10 @@
 #include "platform/LocalizedTerm.h"
 #include "platform/SceneComponent.h"
 
-class TextLabel;
-
 class LocalizedText : public SceneComponent {
 public:
     static void Describe(Type<LocalizedText>& type) {
-        type.FIELD(term).FIELD(label).ACTION(Apply).ACTION(SetTerm);
+        type.FIELD(term).FIELD(target).ACTION(Apply).ACTION(SetTerm);
     }
 
     /// Writes the term's text into the label; a key the table lacks empties the label and warns.
@@ -19,7 +17,7 @@ public:
     void SetTerm(std::string key);
 
     LocalizedTerm term;
-    Ref<TextLabel> label;  // empty: the label on this object
+    Ref<SceneObject> target;  // the object whose label shows the text; empty: this one
 
 private:
     void OnEnabled() override { Apply(); }

@@ -1,8 +1,9 @@
 #pragma once
 // A text standing in the world: a box of `size` world units placed by its pivot at the object.
+#include "platform/SceneComponent.h"
 #include "platform/TextLabel.h"
 
-class RichTextLabel : public TextLabel {
+class RichTextLabel : public SceneComponent, public TextLabel {
 public:
     static void Describe(Type<RichTextLabel>& type) { type.Base<TextLabel>().FIELD(size).FIELD(pivot); }
 

@@ -1,15 +1,18 @@
 #pragma once
 // What every text on screen shares: the text with its markup, how it sits in its box, and how much of
-// it shows. The world label and the canvas's text element derive from it and say where the box is.
+// it shows. The world label and the canvas's text element take it in beside their component base
+// (`type.Base<TextLabel>()` in their declaration) and say where the box is.
 // The layout is rebuilt when the text or a setting has changed, at the latest when it is read or drawn;
 // Rebuild does it at once. Scenes and tweens may set the fields directly.
 #include <string>
 
-#include "platform/SceneComponent.h"
+#include "platform/Type.h"
 #include "platform/text/TextLayout.h"
 
-class TextLabel : public SceneComponent {
+class TextLabel {
 public:
+    virtual ~TextLabel() = default;
+
     static void Describe(Type<TextLabel>& type) {
         type.FIELD(text)
             .FIELD(fontSize)

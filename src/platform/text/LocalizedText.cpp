@@ -4,15 +4,16 @@
 #include "platform/TextLabel.h"
 
 void LocalizedText::Apply() {
-    TextLabel* target = label ? label.Get() : GetComponent<TextLabel>();
-    if (!target) {
+    SceneObject& holder = target ? *target : Object();
+    TextLabel* label = holder.GetComponent<TextLabel>();
+    if (!label) {
         Log::Warning("{}: no label to show the term '{}' in", Path(), term.key);
         return;
     }
     auto resolved = term.Resolve();
     if (!resolved && !term.IsEmpty())
         Log::Warning("{}: the term table has no text for '{}'", Path(), term.key);
-    target->SetText(resolved.value_or(std::string()));
+    label->SetText(resolved.value_or(std::string()));
 }
 
 void LocalizedText::SetTerm(std::string key) {

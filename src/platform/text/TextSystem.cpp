@@ -10,7 +10,6 @@
 #include "platform/text/RichTextMarkup.h"
 
 void RegisterTextTypes() {
-    RegisterComponent<TextLabel>("TextLabel");
     RegisterComponent<RichTextLabel>("RichTextLabel");
     RegisterComponent<LocalizedText>("LocalizedText");
     ContentCheck::Add("texts", [](std::vector<std::string>& problems) {

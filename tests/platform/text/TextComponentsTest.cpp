@@ -24,6 +24,10 @@ protected:
   - name: Missing
     RichTextLabel: {text: stays until switched on}
     LocalizedText: {term: Menu/Nope}
+  - name: Sign
+    RichTextLabel: {}
+  - name: Writer
+    LocalizedText: {term: Menu/Play, target: /Sign}
 )");
         Log::SetQuiet(true);
         scene = Scenes::Load("Test");
@@ -46,6 +50,7 @@ TEST_F(TextComponents, TermsFillTheirLabels) {
     EXPECT_EQ(title.Words(), 2);
     EXPECT_EQ(Binding::Get("Title/LocalizedText.term"), "Menu/Play");
     EXPECT_EQ(Label("Missing").text, "") << "a missing key shows nothing, not the key";
+    EXPECT_EQ(Label("Sign").text, "Fly <b>now</b>!");
 
     LocalizedText& localized = *scene->Find("Title")->GetComponent<LocalizedText>();
     localized.SetTerm("Menu/Long");
