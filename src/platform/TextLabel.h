@@ -38,16 +38,16 @@ public:
 
     void SetText(std::string value) { text = std::move(value); }
     /// Lays the text out now, whether or not anything changed.
-    void Rebuild();
+    void Rebuild() const;
     /// The layout of the current text and settings. Quad colours leave out the label's own alpha
     /// (color.a), which drawing applies, so a fade does not rebuild the layout.
-    const TextLayoutResult& Layout();
+    const TextLayoutResult& Layout() const;
 
     // Counts of the whole text, over every page; see docs/formats/text.md for what they count.
-    int Characters() { return Layout().characters; }
-    int Words() { return Layout().words; }
-    int Lines() { return Layout().lines; }
-    int Pages() { return Layout().pages; }
+    int Characters() const { return Layout().characters; }
+    int Words() const { return Layout().words; }
+    int Lines() const { return Layout().lines; }
+    int Pages() const { return Layout().pages; }
 
     std::string text;
     float fontSize = 10;    // em height in the label's units
@@ -73,8 +73,9 @@ private:
     TextLayoutSettings CurrentSettings() const;
     static bool Same(const TextLayoutSettings& a, const TextLayoutSettings& b);
 
-    TextLayout _layout;
-    std::string _builtText;
-    TextLayoutSettings _builtSettings;
-    bool _built = false;
+    // The layout is a cache of the fields, so reading it may rebuild it.
+    mutable TextLayout _layout;
+    mutable std::string _builtText;
+    mutable TextLayoutSettings _builtSettings;
+    mutable bool _built = false;
 };

@@ -31,7 +31,7 @@ bool TextLabel::Same(const TextLayoutSettings& a, const TextLayoutSettings& b) {
            a.shownPage == b.shownPage && a.color == b.color;
 }
 
-void TextLabel::Rebuild() {
+void TextLabel::Rebuild() const {
     _builtText = text;
     _builtSettings = CurrentSettings();
     _built = true;
@@ -45,7 +45,7 @@ void TextLabel::Rebuild() {
     _layout.Build(_builtText, _builtSettings, *fonts, Sprites());
 }
 
-const TextLayoutResult& TextLabel::Layout() {
+const TextLayoutResult& TextLabel::Layout() const {
     if (!_built || text != _builtText || !Same(CurrentSettings(), _builtSettings)) {
         Rebuild();
     } else if (FontFamily* fonts = FontFamily::Default()) {
