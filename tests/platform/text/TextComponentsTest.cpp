@@ -68,6 +68,9 @@ TEST_F(TextComponents, LayoutFollowsFieldsSetDirectly) {
     Binding::Set("Title/RichTextLabel.text", "Hi");
     title.visibleWords = -1;
     EXPECT_EQ(Glyphs(title.Layout()), 2);
+    Binding::Call("Title/RichTextLabel.SetText", {"Hello there"});
+    EXPECT_EQ(Binding::Call("Title/RichTextLabel.Characters", {}), "11");
+    EXPECT_EQ(Binding::Call("Title/RichTextLabel.Words", {}), "2");
 
     // A fade changes no quad: drawing applies the label's alpha.
     title.color.a = 0.25f;
