@@ -6,9 +6,11 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
+#include <filesystem>
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/text/PairKerning.h"
 
 namespace {
@@ -135,7 +137,9 @@ std::unique_ptr<FontFamily> FontFamily::Load(const std::string& regularPath, con
 
 FontFamily* FontFamily::Default() {
     static std::unique_ptr<FontFamily> family = [] {
-        const std::string directory = QuicksandDirectory;
+        // A phone build carries the face among the baked assets; a desktop finds the installed one.
+        std::string directory = Resources::BakedRoot() + "/fonts/";
+        if (!std::filesystem::exists(directory + "Quicksand-Regular.ttf")) directory = QuicksandDirectory;
         return Load(directory + "Quicksand-Regular.ttf", directory + "Quicksand-Bold.ttf");
     }();
     return family.get();

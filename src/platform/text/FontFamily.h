@@ -59,7 +59,8 @@ public:
 
     /// Empty (and an error logged) when a file cannot be read as a font.
     static std::unique_ptr<FontFamily> Load(const std::string& regularPath, const std::string& boldPath);
-    /// The game's face, Quicksand Regular and Bold, loaded on first use; empty when it is not installed.
+    /// The game's face, Quicksand Regular and Bold, loaded on first use from the baked fonts/ folder or
+    /// the system's fonts; empty when it is in neither.
     static FontFamily* Default();
 
     ~FontFamily();
