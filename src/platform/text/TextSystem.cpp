@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "platform/RichTextLabel.h"
 #include "platform/TermTable.h"
+#include "platform/text/GlyphTexture.h"
 #include "platform/text/RichTextMarkup.h"
 
 void RegisterTextTypes() {
@@ -34,3 +35,6 @@ TextSystem::TextSystem(std::string language) {
     if (std::filesystem::exists(Resources::ContentRoot() + "/text/" + language + ".yaml"))
         TermTable::LoadLanguage(Resources::ContentRoot(), language);
 }
+
+// The GPU copy of the glyphs goes with the app, while its drawing context is still there.
+TextSystem::~TextSystem() { GlyphTexture::Release(); }

@@ -10,4 +10,5 @@ void RegisterTextTypes();
 class TextSystem : public AppSystem {
 public:
     explicit TextSystem(std::string language = "en");
+    ~TextSystem() override;
 };
