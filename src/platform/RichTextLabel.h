@@ -24,6 +24,7 @@ public:
 protected:
     Rect Box() const override { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
     InlineSpriteLookup Sprites() const override;
+    std::string_view SpriteSource() const override { return spriteFolder; }
     const Texture* ShapeTexture() const override;
     // The glyphs carry their colours; the label's alpha fades them all without a rebuild.
     Color ShapeColor() const override { return {1, 1, 1, color.a}; }

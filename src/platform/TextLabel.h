@@ -68,6 +68,8 @@ protected:
     virtual Rect Box() const = 0;
     /// Pictures for <sprite name="...">; none by default.
     virtual InlineSpriteLookup Sprites() const { return {}; }
+    /// Names where Sprites looks, so that changing it lays the text out again.
+    virtual std::string_view SpriteSource() const { return {}; }
 
 private:
     TextLayoutSettings CurrentSettings() const;
@@ -75,7 +77,7 @@ private:
 
     // The layout is a cache of the fields, so reading it may rebuild it.
     mutable TextLayout _layout;
-    mutable std::string _builtText;
+    mutable std::string _builtText, _builtSpriteSource;
     mutable TextLayoutSettings _builtSettings;
     mutable bool _built = false;
 };

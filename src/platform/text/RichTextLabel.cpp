@@ -9,6 +9,8 @@
 
 InlineSpriteLookup RichTextLabel::Sprites() const {
     return [folder = spriteFolder](std::string_view name) -> std::optional<InlineSprite> {
+        // Names come from texts; one must not climb out of the sprite folders.
+        if (name.find("..") != std::string_view::npos || name.starts_with('/')) return std::nullopt;
         const Sprite* sprite = Resources::TryLoad<Sprite>(folder + std::string(name));
         if (!sprite || sprite->pixels.width <= 0 || sprite->pixels.height <= 0) return std::nullopt;
         return InlineSprite{sprite->texture, sprite->uvMin, sprite->uvMax,

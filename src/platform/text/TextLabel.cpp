@@ -33,6 +33,7 @@ bool TextLabel::Same(const TextLayoutSettings& a, const TextLayoutSettings& b) {
 
 void TextLabel::Rebuild() const {
     _builtText = text;
+    _builtSpriteSource = SpriteSource();
     _builtSettings = CurrentSettings();
     _built = true;
     FontFamily* fonts = FontFamily::Default();
@@ -46,7 +47,8 @@ void TextLabel::Rebuild() const {
 }
 
 const TextLayoutResult& TextLabel::Layout() const {
-    if (!_built || text != _builtText || !Same(CurrentSettings(), _builtSettings)) {
+    if (!_built || text != _builtText || SpriteSource() != _builtSpriteSource ||
+        !Same(CurrentSettings(), _builtSettings)) {
         Rebuild();
     } else if (FontFamily* fonts = FontFamily::Default()) {
         // Another label may have grown the atlas since; the glyphs have not moved, only the UVs.

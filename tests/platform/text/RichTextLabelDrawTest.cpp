@@ -77,3 +77,13 @@ TEST_F(RichTextLabelDraw, InlineSpritesDrawUntinted) {
     ExpectColor(image.At(32, 32), Colors::White, "the picture, not tinted by the text colour");
     ExpectColor(image.At(2, 2), Colors::Black);
 }
+
+TEST_F(RichTextLabelDraw, SpriteNamesStayInsideTheirFolder) {
+    RichTextLabel& label = Open("{text: \"<sprite name=../icons/box>\", spriteFolder: other/}");
+    ASSERT_EQ(label.Layout().quads.size(), 1u);
+    EXPECT_EQ(label.Layout().quads[0].kind, TextQuadKind::Glyph) << "the stand-in, not the picture";
+    label.text = "<sprite name=box>";
+    EXPECT_EQ(label.Layout().quads.at(0).kind, TextQuadKind::Glyph) << "no such sprite in other/";
+    label.spriteFolder = "icons/";
+    EXPECT_EQ(label.Layout().quads.at(0).kind, TextQuadKind::Sprite) << "a new folder lays out again";
+}
