@@ -15,6 +15,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/camera/CameraSystem.h"
 #include "platform/save/SaveSystem.h"
+#include "platform/text/TextSystem.h"
 #include "platform/services/ServiceSystem.h"
 
 void RegisterPlatformTypes() {
@@ -27,6 +28,7 @@ void RegisterPlatformTypes() {
     RegisterRenderTypes();
     RegisterRigTypes();  // after the renderers, whose base its renderer takes
     RegisterTimelineTypes();
+    RegisterTextTypes();
     RegisterServiceTypes();
     RegisterCameraTypes();
 }
@@ -41,6 +43,7 @@ void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<RigSystem>());
     app.AddSystem(std::make_unique<AudioSystem>());
     InstallRenderSystem(app);
+    app.AddSystem(std::make_unique<TextSystem>());
     InstallServiceSystem(app);
     InstallCameraSystem(app);
 }
