@@ -11,9 +11,9 @@
 #include "platform/Camera.h"
 #include "platform/CameraRig2D.h"
 #include "platform/Input.h"
-#include "platform/services/GestureRecognizer.h"
 #include "platform/Scene.h"
 #include "platform/VirtualCameraRig.h"
+#include "platform/services/GestureRecognizer.h"
 
 namespace {
 void CameraFrames(benchmark::State& state) {
@@ -97,7 +97,9 @@ void GestureFrames(benchmark::State& state) {
             t.phase = phase == 0 ? TouchPhase::Began : phase == 30 ? TouchPhase::Ended : TouchPhase::Moved;
             touches.push_back(t);
         } else if (phase < 35) {
-            t.phase = phase == 31 ? TouchPhase::Began : phase == 34 ? TouchPhase::Ended : TouchPhase::Stationary;
+            t.phase = phase == 31   ? TouchPhase::Began
+                      : phase == 34 ? TouchPhase::Ended
+                                    : TouchPhase::Stationary;
             touches.push_back(t);
         }
         gestures += static_cast<int>(recognizer.Update(touches, frame / 60.0f, 720).size());

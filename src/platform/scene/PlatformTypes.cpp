@@ -15,8 +15,8 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/camera/CameraSystem.h"
 #include "platform/save/SaveSystem.h"
-#include "platform/text/TextSystem.h"
 #include "platform/services/ServiceSystem.h"
+#include "platform/text/TextSystem.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");

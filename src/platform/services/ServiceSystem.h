@@ -7,12 +7,14 @@
 
 #include "platform/App.h"
 #include "platform/Ref.h"
+#include "platform/services/ShareNotice.h"
 
 class ServiceSystem : public AppSystem {
 public:
     ServiceSystem();
     static void Post(std::function<void()> completion, const Referable* owner = nullptr);
     void BeginFrame() override;
+    void UpdateCameras() override { _notice.Update(); }
     /// The dialog on screen goes with the app.
     void Quit() override;
     int Pending() const { return static_cast<int>(_pending.size()); }
@@ -24,6 +26,7 @@ private:
         bool owned = false;
     };
     std::vector<Item> _pending, _running;
+    ShareNotice _notice;
 };
 
 /// Declares the services' statics for content and the driver; part of the platform's registration.

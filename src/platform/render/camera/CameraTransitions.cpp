@@ -15,7 +15,7 @@ void CameraTransitions::OnCreate() {
     overlay->sprite = &_blank;
     const auto& layers = ProjectSettings::Get().sortingLayers;
     overlay->sortingLayer = layers.empty() ? std::string("Default") : layers.back();
-    overlay->sortingOrder = 32767;
+    overlay->sortingOrder = 32765;  // under the share notice
     overlay->color = Colors::Clear;
     _overlay = overlay;
     child->SetActive(false);
