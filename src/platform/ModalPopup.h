@@ -45,6 +45,8 @@ public:
 
     /// For the driver: the title of the dialog on screen, empty when none.
     static inline std::string shownTitle;
+    /// Counts the dialogs shown, so that a view can tell a new one from the last.
+    static inline int shownCount = 0;
 
 private:
     struct Button {

@@ -1,5 +1,7 @@
 #include "platform/GameServices.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -9,6 +11,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/ModalPopup.h"
 #include "platform/SaveStore.h"
 #include "platform/services/ServiceSystem.h"
 
@@ -152,6 +155,21 @@ void GameServices::ShowLeaderboardUI(const std::string& id) {
     }
     shownBoard = board.empty() ? std::string("Leaderboard") : board;
     Log::Info("leaderboard: showing '{}'", shownBoard);
+    // The board is a dialog of its best scores, closed by its button or a touch outside.
+    std::string lines;
+    const auto scores = ReadScores(board);
+    for (size_t i = 0; i < scores.size() && i < 5; ++i)
+        lines +=
+            fmt::format("{}{}.  {}  {}", i ? "\n" : "", scores[i].rank, scores[i].player, scores[i].value);
+    if (lines.empty()) lines = "No scores yet";
+    ModalPopup dialog(shownBoard, lines);
+    dialog.AddAction("Close", [] { shownBoard.clear(); });
+    dialog.SetDismissListener([] { shownBoard.clear(); });
+    dialog.Show();
 }
 
-void GameServices::CloseLeaderboardUI() { shownBoard.clear(); }
+void GameServices::CloseLeaderboardUI() {
+    if (!shownBoard.empty() && ModalPopup::Current() && ModalPopup::Current()->Title() == shownBoard)
+        ModalPopup::Clear();
+    shownBoard.clear();
+}

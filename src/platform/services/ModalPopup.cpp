@@ -16,7 +16,7 @@ std::unique_ptr<ModalPopup> TakeShown() {
 }  // namespace
 
 void ModalPopup::Describe(Type<ModalPopup>& type) {
-    type.FIELD(shownTitle).ACTION(Press).ACTION(PressLabel).ACTION(Dismiss);
+    type.FIELD(shownTitle).FIELD(shownCount).ACTION(Press).ACTION(PressLabel).ACTION(Dismiss);
 }
 
 ModalPopup& ModalPopup::AddAction(std::string label, std::function<void()> action) {
@@ -33,6 +33,7 @@ void ModalPopup::Show() const {
     auto copy = std::make_unique<ModalPopup>(*this);
     Dismiss();
     shownTitle = copy->_title;
+    ++shownCount;
     Shown() = std::move(copy);
 }
 

@@ -28,6 +28,7 @@ ServiceSystem::ServiceSystem() {
 }
 
 void ServiceSystem::BeginFrame() {
+    _dialog.HandleInput();  // first, so that nothing else hears a touch meant for the dialog
     TouchGestures::Update();
     if (SocialShare::noticeSeconds > 0)
         SocialShare::noticeSeconds = std::max(0.0f, SocialShare::noticeSeconds - Time::unscaledDeltaTime);

@@ -7,6 +7,7 @@
 
 #include "platform/App.h"
 #include "platform/Ref.h"
+#include "platform/services/ModalPopupView.h"
 #include "platform/services/ShareNotice.h"
 
 class ServiceSystem : public AppSystem {
@@ -14,7 +15,10 @@ public:
     ServiceSystem();
     static void Post(std::function<void()> completion, const Referable* owner = nullptr);
     void BeginFrame() override;
-    void UpdateCameras() override { _notice.Update(); }
+    void UpdateCameras() override {
+        _dialog.Update();
+        _notice.Update();
+    }
     /// The dialog on screen goes with the app.
     void Quit() override;
     int Pending() const { return static_cast<int>(_pending.size()); }
@@ -27,6 +31,7 @@ private:
     };
     std::vector<Item> _pending, _running;
     ShareNotice _notice;
+    ModalPopupView _dialog;
 };
 
 /// Declares the services' statics for content and the driver; part of the platform's registration.
