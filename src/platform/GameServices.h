@@ -1,7 +1,8 @@
 #pragma once
 // Leaderboards kept on the device: scores reported for a board's id are stored in scores.txt in the
-// user's data folder, and a board is shown on the canvas. Nothing goes to a network. Completions run at
-// the start of the next frame, successful or not, and are dropped when their owner is gone.
+// user's data folder, and a board is shown as a dialog of its best scores (see ModalPopup). Nothing goes to a
+// network. Completions run at the start of the next frame, successful or not, and are dropped when their
+// owner is gone.
 //
 //   GameServices::ReportScore(4120, boardId, [this](bool) { DoLeaderboard(); }, this);
 //   board = GameServices::CreateLeaderboard(boardId);
@@ -56,7 +57,7 @@ struct GameServices {
     /// Forgets the orders set; every new app starts without.
     static void ForgetOrders();
 
-    /// Shows the board on the canvas until closed; an empty id shows the first board with scores.
+    /// Shows the board until closed; an empty id shows the first board with scores.
     static void ShowLeaderboardUI(const std::string& id = {});
     static void CloseLeaderboardUI();
     /// The board shown, empty when none.

@@ -1,8 +1,8 @@
 #pragma once
-// A dialog over everything: a title, a message and a row of buttons, drawn on the canvas. One is shown
-// at a time; the game does not pause for it. A button runs its action after the dialog has closed (so
-// an action may show another); the back key or a touch outside dismisses it and runs the dismiss
-// listener.
+// A dialog over the game: a title, a message and a row of buttons on a paper panel just in front of
+// the main camera. One is shown at a time; the game does not pause for it, but hears no touch while it
+// shows. A button runs its action after the dialog has closed (so an action may show another); a touch
+// outside the panel, or Dismiss, closes it and runs the dismiss listener.
 //
 //   ModalPopup leave("Leave?", "Do you want to close Quiverdale?");
 //   leave.AddAction("Exit", [] { Application::MoveToBackground(); });

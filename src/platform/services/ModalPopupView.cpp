@@ -75,8 +75,8 @@ ModalPopupView::Layout ModalPopupView::LayoutFor(float aspect, int buttonCount) 
     const float buttonWidth = std::min((width - 2 * margin - gap * (n - 1)) / n, 0.5f);
     const float rowWidth = buttonWidth * n + gap * (n - 1);
     for (int i = 0; i < buttonCount; ++i)
-        l.buttons.push_back({l.panel.x + (width - rowWidth) * 0.5f + i * (buttonWidth + gap), l.panel.y + margin,
-                             buttonWidth, buttonHeight});
+        l.buttons.push_back({l.panel.x + (width - rowWidth) * 0.5f + i * (buttonWidth + gap),
+                             l.panel.y + margin, buttonWidth, buttonHeight});
     const float messageBottom = l.panel.y + margin + buttonHeight + 0.03f;
     l.message = {l.panel.x + margin, messageBottom, width - 2 * margin, l.title.y - 0.02f - messageBottom};
     return l;
@@ -105,7 +105,8 @@ void ModalPopupView::HandleInput() {
             _pressed = Inside(layout.panel, p) ? -2 : -1;
             for (size_t i = 0; i < layout.buttons.size(); ++i)
                 if (Inside(layout.buttons[i], p)) _pressed = static_cast<int>(i);
-        } else if (t.fingerId == _finger && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)) {
+        } else if (t.fingerId == _finger &&
+                   (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)) {
             const int pressed = _pressed;
             _finger = -1;
             if (t.phase == TouchPhase::Canceled) continue;

@@ -7,8 +7,8 @@
 #include "platform/ModalPopup.h"
 #include "platform/Scene.h"
 #include "platform/TouchGestures.h"
-#include "platform/services/ModalPopupView.h"
 #include "platform/scene/SceneFixture.h"
+#include "platform/services/ModalPopupView.h"
 
 namespace {
 class DialogOnScreen : public SceneFixture {
