@@ -6,12 +6,12 @@
 #include "platform/Time.h"
 
 namespace {
-constexpr float kRampTime = 0.33f;          // seconds of a press the thrust ramps over
-constexpr float kStrongBounce = 5000;       // a push from this size on keeps pushing
-constexpr float kSlideRayReach = 15;        // units below the pip that count as sliding ground
-constexpr float kMinSlideSpeed = 5;         // units/s
-constexpr float kCushionSpeed = 35;         // units/s of full ray force when flying
-constexpr float kSlideSpeed = 85;           // units/s of full ray force when sliding
+constexpr float kRampTime = 0.33f;     // seconds of a press the thrust ramps over
+constexpr float kStrongBounce = 5000;  // a push from this size on keeps pushing
+constexpr float kSlideRayReach = 15;   // units below the pip that count as sliding ground
+constexpr float kMinSlideSpeed = 5;    // units/s
+constexpr float kCushionSpeed = 35;    // units/s of full ray force when flying
+constexpr float kSlideSpeed = 85;      // units/s of full ray force when sliding
 
 bool SameSign(float a, float b) { return (a > 0 && b > 0) || (a < 0 && b < 0); }
 }  // namespace
@@ -22,7 +22,9 @@ void CharacterForce_absolute2Finger::OnCreate() {
     RB2d = GetComponent<Rigidbody2D>();
 }
 
-bool CharacterForce_absolute2Finger::SpecialOn() const { return characterSpecial && characterSpecial->IsOn(); }
+bool CharacterForce_absolute2Finger::SpecialOn() const {
+    return characterSpecial && characterSpecial->IsOn();
+}
 
 Vec2 CharacterForce_absolute2Finger::AddAbsoluteForce() const {
     const FlightSettings* s = flightControl->flightSettings;
@@ -33,8 +35,9 @@ Vec2 CharacterForce_absolute2Finger::AddFallForce() {
     const FlightSettings* s = flightControl->flightSettings;
     if (!s) return Vec2(0);
     Vec2 v = RB2d->Velocity();
-    float t = s->p_DropSpeedCurveTime != 0 ? flightControl->pipInput->Input_NoPressTime() / s->p_DropSpeedCurveTime
-                                           : 0.0f;
+    float t = s->p_DropSpeedCurveTime != 0
+                  ? flightControl->pipInput->Input_NoPressTime() / s->p_DropSpeedCurveTime
+                  : 0.0f;
     float g = s->p_DropSpeed * s->p_DropSpeedCurve.Evaluate(t) + glm::dot(v, v);
     if (SpecialOn()) g /= 3;
     return {0, -g};
@@ -103,7 +106,8 @@ void CharacterForce_absolute2Finger::AddForce() {
     currentSpeed = glm::length(v);
 
     if (IsSliding()) {
-        float a = AntiCollisionForceVelocityMultiplyer.Evaluate(std::clamp(currentSpeed / kSlideSpeed, 0.0f, 1.0f));
+        float a =
+            AntiCollisionForceVelocityMultiplyer.Evaluate(std::clamp(currentSpeed / kSlideSpeed, 0.0f, 1.0f));
         Vec2 ray = -a * AddAntiCollisionForce();
         ray.y += ray.y * std::clamp(4 * dt, 1.0f, 3.0f);
         if (pressDown) ray.y = 0;
@@ -111,7 +115,8 @@ void CharacterForce_absolute2Finger::AddForce() {
         pip.ProtectedPickups = true;
         ISSLIDING = true;
     } else if (!pressDown) {
-        float a = AntiCollisionForceVelocityMultiplyer.Evaluate(std::clamp(currentSpeed / kCushionSpeed, 0.0f, 1.0f));
+        float a = AntiCollisionForceVelocityMultiplyer.Evaluate(
+            std::clamp(currentSpeed / kCushionSpeed, 0.0f, 1.0f));
         f += a * AddAntiCollisionForce();
         pip.ProtectedPickups = false;
         ISSLIDING = false;
@@ -141,7 +146,9 @@ void CharacterForce_absolute2Finger::AddForce() {
     RayInformation* ground = pip.environmentRaycaster->groundRay;
     if (ground && ground->hasHit) {
         float c = ground->GetInverseDistancePercentage();
-        if (c < 1) drag = s->p_LinearDrag * std::clamp(c, 0.5f * s->p_LinearDrag, std::max(s->p_LinearDrag, 0.5f * s->p_LinearDrag));
+        if (c < 1)
+            drag = s->p_LinearDrag *
+                   std::clamp(c, 0.5f * s->p_LinearDrag, std::max(s->p_LinearDrag, 0.5f * s->p_LinearDrag));
     }
     RB2d->SetLinearDrag(drag);
 }

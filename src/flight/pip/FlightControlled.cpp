@@ -9,17 +9,17 @@
 namespace {
 const Vec2 kRight{1, 0};
 const Vec2 kLeft{-1, 0};
-constexpr float kHitCoolDown = 1;         // seconds out of contact before another hard hit counts
-constexpr float kTakeOffHeight = 5;       // units of ground ray beyond which a resting pip flies off
-constexpr float kLandingRestTime = 0.25f; // seconds the finger must have been off
-constexpr float kLandingSpeedSq = 20;     // squared units/s
-constexpr float kLandingHeight = 6;       // units of ground ray
-constexpr float kLeaveContactSpeedSq = 5; // squared units/s; slower than this keeps WallHit set
-constexpr float kInvincibleTime = 5;      // seconds after a continue
+constexpr float kHitCoolDown = 1;          // seconds out of contact before another hard hit counts
+constexpr float kTakeOffHeight = 5;        // units of ground ray beyond which a resting pip flies off
+constexpr float kLandingRestTime = 0.25f;  // seconds the finger must have been off
+constexpr float kLandingSpeedSq = 20;      // squared units/s
+constexpr float kLandingHeight = 6;        // units of ground ray
+constexpr float kLeaveContactSpeedSq = 5;  // squared units/s; slower than this keeps WallHit set
+constexpr float kInvincibleTime = 5;       // seconds after a continue
 constexpr float kBubbleShrinkTime = 0.75f;
 constexpr float kBubbleScale = 3;
-constexpr float kRecoil = 50;             // impulse per unit of hit velocity
-constexpr float kTriggerThrow = 100;      // length of the hit velocity an obstacle trigger gives
+constexpr float kRecoil = 50;         // impulse per unit of hit velocity
+constexpr float kTriggerThrow = 100;  // length of the hit velocity an obstacle trigger gives
 }  // namespace
 
 void FlightControlled::Describe(Type<FlightControlled>& type) {
@@ -76,7 +76,8 @@ void FlightControlled::SetFlightState(Flight_States state) {
     using S = Flight_States;
     flightState = state;
     if (state != S::freeFlight)
-        DisableControl = !(state == S::wait || state == S::takeoff || state == S::flight || state == S::Landed);
+        DisableControl =
+            !(state == S::wait || state == S::takeoff || state == S::flight || state == S::Landed);
     switch (state) {
         case S::DisabledAndKinematic:
         case S::locked:
@@ -277,7 +278,8 @@ void FlightControlled::OnContactStay(const Contact2D&) {
     const RayInformation* ground = environmentRaycaster->groundRay;
     Vec2 v = RB2d->Velocity();
     if (pipInput->Input_NoPressTime() > kLandingRestTime && flightState != Flight_States::Landed &&
-        glm::dot(v, v) < kLandingSpeedSq && ground && ground->hasHit && ground->collisionDistance < kLandingHeight)
+        glm::dot(v, v) < kLandingSpeedSq && ground && ground->hasHit &&
+        ground->collisionDistance < kLandingHeight)
         SetFlightState(Flight_States::Landed);
 }
 

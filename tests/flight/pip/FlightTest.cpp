@@ -86,7 +86,8 @@ TEST_F(PipScene, FacingTurnsWithTheTouchedSideButNotWithBoth) {
         Vec2 touch;
         Vec2 facing;
     };
-    const Case cases[] = {{{mid - 300, 100}, {-1, 0}}, {{mid + 300, 100}, {1, 0}}, {{mid - 200, 400}, {-1, 0}}};
+    const Case cases[] = {
+        {{mid - 300, 100}, {-1, 0}}, {{mid + 300, 100}, {1, 0}}, {{mid - 200, 400}, {-1, 0}}};
     for (const Case& c : cases) {
         Finger(InputEvent::Kind::FingerDown, 0, c.touch);
         Frames(2);
@@ -246,8 +247,8 @@ TEST_F(PipScene, ASwipeStartsTheSpecialOnceAndSwitchingInputOffDropsIt) {
     EXPECT_EQ(special.starts, 1);
     Finger(InputEvent::Kind::FingerMove, 0, start + Vec2(-300, 0));
     Frames(3);
-    EXPECT_EQ(special.starts, 1);  // once per touch
-    EXPECT_GT(special.steps, 0);   // stepped while on
+    EXPECT_EQ(special.starts, 1);                      // once per touch
+    EXPECT_GT(special.steps, 0);                       // stepped while on
     EXPECT_EQ(pip.CharacterDirection(), Vec2(-1, 0));  // the swipe's side decides while it is on
     Finger(InputEvent::Kind::FingerUp, 0, start);
     Frames(1);
@@ -267,4 +268,56 @@ TEST_F(PipScene, ASwipeStartsTheSpecialOnceAndSwitchingInputOffDropsIt) {
     EXPECT_EQ(pip.pipInput->OnSwipeEvent.Count(), 0);
     pip.SetupCharacter();
     EXPECT_EQ(pip.pipInput->OnSwipeEvent.Count(), 1);
+}
+
+TEST_F(PipScene, ForceModelPushesDownOnTwoSidesBrakesAboveTheCapAndKeepsStrongBounces) {
+    FlightControlled& pip = Fly("");
+    CharacterForce_absolute2Finger& model = *pip.force;
+    PipInput& input = *pip.pipInput;
+    Frames(1);
+
+    // Both sides, pushing down, past the ramp: straight down whatever the facing.
+    model.doubleTouchForceDown = true;
+    input.touchedLeftofChar = input.touchedRightofChar = input.touched = true;
+    input.input_PressTime = 1;
+    pip.characterDirection = {-1, 0};
+    Body().SetVelocity({0, 0});
+    model.AddForce();
+    EXPECT_EQ(model.GetAbsoluteForce().x, 0);
+    EXPECT_FLOAT_EQ(model.GetAbsoluteForce().y, -2.25f * 2600);
+
+    // Untouched at 100 across with a cap of 70: the fall force scaled by 0.7 and a brake of 30 / 0.7.
+    input.touchedLeftofChar = input.touchedRightofChar = input.touched = false;
+    input.input_NoPressTime = 1;  // the drop curve has reached 1
+    Body().SetVelocity({100, 0});
+    model.AddForce();
+    EXPECT_NEAR(model.GetAbsoluteForce().x, -30 / 0.7f, 0.01f);
+    EXPECT_NEAR(model.GetAbsoluteForce().y, -(1400 + 100 * 100) * 0.7f, 0.5f);
+    EXPECT_FLOAT_EQ(Body().Velocity().x, 100);  // a force waits for the step
+
+    // A weak pad push is half an impulse only; a strong one keeps pushing for a second.
+    Body().SetVelocity({0, 0});
+    pip.DoBounce({0, 1000}, 1);
+    EXPECT_NEAR(Body().Velocity().y, 10, 0.01f);
+    EXPECT_EQ(model._bounceTimer, 0);
+    Body().SetVelocity({0, 0});
+    pip.DoBounce({0, 3000}, 2);
+    EXPECT_NEAR(Body().Velocity().y, 60, 0.01f);
+    EXPECT_EQ(model._bounceTimer, 1);
+    Frames(25);
+    EXPECT_GT(model._bounceTimer, 0);
+    EXPECT_GT(Body().Velocity().y, 20);  // still carried up against the fall force
+    Frames(30);
+    EXPECT_LE(model._bounceTimer, 0);
+    EXPECT_EQ(model._bounceForce, Vec2(0));
+}
+
+TEST(FlightSettingsAsset, ANewAssetHasTheStandingValues) {
+    FlightSettings s;
+    EXPECT_EQ(s.E_energy(), 100);
+    EXPECT_EQ(s.E_energyRechargeSpeed(), 50);
+    EXPECT_EQ(s.F_MaxVelocity(), 3000);
+    EXPECT_EQ(s.P_DropSpeed(), 500);
+    EXPECT_EQ(s.O_MaxPickupCarryAmount(), 10);
+    EXPECT_TRUE(s.P_DropSpeedCurve().Keys().empty());
 }

@@ -14,7 +14,9 @@
 /// A special move that only says when it is used.
 class TestSpecial : public ISpecial {
 public:
-    static void Describe(Type<TestSpecial>& type) { type.Base<ISpecial>().FIELD(on).FIELD(starts).FIELD(steps); }
+    static void Describe(Type<TestSpecial>& type) {
+        type.Base<ISpecial>().FIELD(on).FIELD(starts).FIELD(steps);
+    }
     std::string SpecialDesciption() const override { return text; }
     void SetSpecialDesciption(std::string t) override { text = std::move(t); }
     bool TakeForceControl() const override { return control; }
