@@ -321,3 +321,21 @@ TEST(FlightSettingsAsset, ANewAssetHasTheStandingValues) {
     EXPECT_EQ(s.O_MaxPickupCarryAmount(), 10);
     EXPECT_TRUE(s.P_DropSpeedCurve().Keys().empty());
 }
+
+TEST_F(PipScene, AHeldPipWithNoGroundBelowFliesOffByItselfAndStatesRefillAsTheyShould) {
+    FlightControlled& pip = Fly(kFloor, {0, 20});
+    pip.currentEnergy = 1;
+    pip.SetFlightState(S::DisabledNotKinematic);  // a crash or a pause keeps what is left
+    EXPECT_EQ(pip.currentEnergy, 1);
+    EXPECT_FALSE(Body().IsKinematic());
+    pip.SetFlightState(S::locked);
+    EXPECT_EQ(pip.currentEnergy, 3);
+    EXPECT_TRUE(Body().IsKinematic());
+
+    // Held in wait 30 above the floor: the ground ray sees nothing within 5, so it flies.
+    pip.SetFlightState(S::wait);
+    EXPECT_FALSE(pip.DisableControl);
+    Frames(2);
+    EXPECT_EQ(pip.flightState, S::flight);
+    EXPECT_FALSE(Body().IsKinematic());
+}
