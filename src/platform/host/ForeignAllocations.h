@@ -12,5 +12,9 @@ public:
     ForeignAllocations& operator=(const ForeignAllocations&) = delete;
 };
 #else
-class ForeignAllocations {};
+class ForeignAllocations {
+public:
+    ForeignAllocations() {}
+    ~ForeignAllocations() {}
+};
 #endif
