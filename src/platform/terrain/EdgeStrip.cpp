@@ -1,0 +1,65 @@
+#include "platform/terrain/EdgeStrip.h"
+
+#include <algorithm>
+#include <cmath>
+
+void EdgeStrip::Build(const std::vector<Vec2>& edge, bool closed, const EdgeStripSettings& s,
+                      EdgeStripMesh& out) {
+    out = {};
+    size_t n = edge.size();
+    if (n < 2 || !(s.width > 0)) return;
+    size_t segments = closed ? n : n - 1;
+    float share = std::clamp(s.solidShare, 0.0f, 1.0f);
+
+    // Corner normals halfway between their pieces', lengthened so the band keeps its width round a
+    // bend; capped, as a sharp corner would otherwise throw a spike out.
+    std::vector<Vec2> normal(n), outer(n), inner(n);
+    for (size_t i = 0; i < n; ++i) {
+        bool hasPrev = closed || i > 0, hasNext = closed || i + 1 < n;
+        Vec2 np = hasPrev ? AirNormal(edge[(i + n - 1) % n], edge[i]) : Vec2(0);
+        Vec2 nn = hasNext ? AirNormal(edge[i], edge[(i + 1) % n]) : np;
+        if (!hasPrev) np = nn;
+        Vec2 sum = np + nn;
+        Vec2 m = glm::length(sum) > 1e-4f ? glm::normalize(sum) : nn;
+        float miter = 1.0f / std::max(glm::dot(m, nn), 0.5f);
+        normal[i] = m;
+        outer[i] = edge[i] + m * (s.width * (1 - share) * miter);
+        inner[i] = edge[i] - m * (s.width * share * miter);
+    }
+
+    float along = 0;
+    for (size_t i = 0; i < segments; ++i) {
+        size_t j = (i + 1) % n;
+        float length = glm::length(edge[j] - edge[i]);
+        if (length <= 0) continue;
+        float start = along, end = along + length;
+        float a = start;
+        while (a < end) {
+            // Up to the next whole repeat, or the end of this piece.
+            float b = end;
+            float tileStart = a;
+            if (s.repeat > 0) {
+                tileStart = std::floor(a / s.repeat + 1e-5f) * s.repeat;
+                b = std::min(end, tileStart + s.repeat);
+                if (b - a < 1e-5f) {  // a sits on a boundary within rounding
+                    a = b;
+                    continue;
+                }
+            }
+            float ta = (a - start) / length, tb = (b - start) / length;
+            float ua = s.repeat > 0 ? (a - tileStart) / s.repeat : 0;
+            float ub = s.repeat > 0 ? (b - tileStart) / s.repeat : 1;
+            Vec2 na = glm::mix(normal[i], normal[j], ta), nb = glm::mix(normal[i], normal[j], tb);
+            auto base = uint32_t(out.positions.size());
+            out.positions.insert(out.positions.end(), {glm::mix(inner[i], inner[j], ta), glm::mix(inner[i], inner[j], tb),
+                                                       glm::mix(outer[i], outer[j], tb), glm::mix(outer[i], outer[j], ta)});
+            out.uv.insert(out.uv.end(), {{ua, 0}, {ub, 0}, {ub, 1}, {ua, 1}});
+            out.normals.insert(out.normals.end(), {na, nb, nb, na});
+            // Walking with the air on the right, inner -> inner' -> outer' is clockwise, so the
+            // quad is listed the other way round.
+            out.triangles.insert(out.triangles.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
+            a = b;
+        }
+        along = end;
+    }
+}
