@@ -71,6 +71,7 @@ bool EarClipper::Triangulate(const std::vector<Vec2>& v, std::vector<uint32_t>& 
         at = prev[at];
         --left;
     }
-    if (Cross(v[prev[at]], v[at], v[next[at]]) > eps) triangles.insert(triangles.end(), {prev[at], at, next[at]});
+    if (Cross(v[prev[at]], v[at], v[next[at]]) > eps)
+        triangles.insert(triangles.end(), {prev[at], at, next[at]});
     return clean;
 }

@@ -51,8 +51,9 @@ void EdgeStrip::Build(const std::vector<Vec2>& edge, bool closed, const EdgeStri
             float ub = s.repeat > 0 ? (b - tileStart) / s.repeat : 1;
             Vec2 na = glm::mix(normal[i], normal[j], ta), nb = glm::mix(normal[i], normal[j], tb);
             auto base = uint32_t(out.positions.size());
-            out.positions.insert(out.positions.end(), {glm::mix(inner[i], inner[j], ta), glm::mix(inner[i], inner[j], tb),
-                                                       glm::mix(outer[i], outer[j], tb), glm::mix(outer[i], outer[j], ta)});
+            out.positions.insert(out.positions.end(),
+                                 {glm::mix(inner[i], inner[j], ta), glm::mix(inner[i], inner[j], tb),
+                                  glm::mix(outer[i], outer[j], tb), glm::mix(outer[i], outer[j], ta)});
             out.uv.insert(out.uv.end(), {{ua, 0}, {ub, 0}, {ub, 1}, {ua, 1}});
             out.normals.insert(out.normals.end(), {na, nb, nb, na});
             // Walking with the air on the right, inner -> inner' -> outer' is clockwise, so the

@@ -11,7 +11,8 @@ float PolygonArea::Double(const std::vector<Vec2>& c) {
     return a;
 }
 
-SolidRegion SolidRegion::Make(const std::vector<Vec2>& outline, bool closed, TerrainSolid solid, float margin) {
+SolidRegion SolidRegion::Make(const std::vector<Vec2>& outline, bool closed, TerrainSolid solid,
+                              float margin) {
     SolidRegion r;
     if (outline.size() < 2 || (closed && outline.size() < 3)) return r;
     bool inside = solid == TerrainSolid::Inside || solid == TerrainSolid::Below;

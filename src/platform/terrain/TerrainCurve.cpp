@@ -57,8 +57,7 @@ void TerrainCurve::Smooth(const std::vector<Vec2>& points, bool closed, int step
         out.push_back(p1);  // the authored points always stay on the outline
         for (int s = 1; s < steps; ++s) keep(SpanPoint(p0, p1, p2, p3, float(s) / float(steps)));
         // A curve point that crowds the next authored point goes rather than the authored point.
-        while (out.size() > 1 && glm::length(out.back() - p2) < kMinPiece &&
-               !(out.back() == p1))
+        while (out.size() > 1 && glm::length(out.back() - p2) < kMinPiece && !(out.back() == p1))
             out.pop_back();
     }
     if (!closed) out.push_back(p[n - 1]);
@@ -69,6 +68,7 @@ float TerrainCurve::DistanceToPath(const std::vector<Vec2>& points, bool closed,
     if (points.size() == 1) return glm::length(p - points[0]);
     float best = INFINITY;
     size_t n = points.size(), segments = closed ? n : n - 1;
-    for (size_t i = 0; i < segments; ++i) best = std::min(best, SegmentDistance(points[i], points[(i + 1) % n], p));
+    for (size_t i = 0; i < segments; ++i)
+        best = std::min(best, SegmentDistance(points[i], points[(i + 1) % n], p));
     return best;
 }

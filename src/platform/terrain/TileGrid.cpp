@@ -72,7 +72,8 @@ void TileGrid::Cut(const std::vector<Vec2>& corners, const std::vector<uint32_t>
                 for (int i = 1; i + 1 < n; ++i) {
                     Vec2 u = p[i] - p[0], v = p[i + 1] - p[0];
                     if (u.x * v.y - u.y * v.x <= tile * tile * 1e-6f) continue;  // corners in a line
-                    out.triangles.insert(out.triangles.end(), {base, base + uint32_t(i), base + uint32_t(i + 1)});
+                    out.triangles.insert(out.triangles.end(),
+                                         {base, base + uint32_t(i), base + uint32_t(i + 1)});
                 }
             }
         }

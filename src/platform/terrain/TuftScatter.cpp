@@ -48,7 +48,8 @@ void TuftScatter::Place(const std::vector<Vec2>& edge, bool closed, const std::v
             Vec2 normal = EdgeStrip::AirNormal(a, b);
             float at = next;
             while (at < length) {
-                float scale = rng.Range(std::min(rule.minScale, rule.maxScale), std::max(rule.minScale, rule.maxScale));
+                float scale =
+                    rng.Range(std::min(rule.minScale, rule.maxScale), std::max(rule.minScale, rule.maxScale));
                 out.push_back({a + (b - a) * (at / length), normal, scale, int(r)});
                 at += spacing * rng.Range(0.5f, 1.5f);
             }

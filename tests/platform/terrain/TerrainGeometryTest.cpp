@@ -25,13 +25,18 @@ bool Inside(const Path& poly, Vec2 p) {
     return in;
 }
 
-float TriangleArea(Vec2 a, Vec2 b, Vec2 c) { return 0.5f * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)); }
+float TriangleArea(Vec2 a, Vec2 b, Vec2 c) {
+    return 0.5f * ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+}
 
 bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return TriangleArea(a, b, p) > 0 && TriangleArea(b, c, p) > 0 && TriangleArea(c, a, p) > 0;
 }
 
-Path Comb() { return {{0, 0}, {60, 0}, {60, 30}, {50, 30}, {50, 10}, {40, 10}, {40, 30}, {20, 30}, {20, 10}, {10, 10}, {10, 30}, {0, 30}}; }
+Path Comb() {
+    return {{0, 0},   {60, 0},  {60, 30}, {50, 30}, {50, 10}, {40, 10},
+            {40, 30}, {20, 30}, {20, 10}, {10, 10}, {10, 30}, {0, 30}};
+}
 Path Star() {
     Path p;
     for (int i = 0; i < 10; ++i) {
@@ -60,11 +65,14 @@ TEST(TerrainGeometryTest, SmoothOutlinePassesThroughThePointsAndStaysNearThePath
         Path out;
         TerrainCurve::Smooth(c.points, c.closed, 8, out);
         float longest = 0;
-        for (size_t i = 0; i + 1 < c.points.size(); ++i) longest = std::max(longest, glm::length(c.points[i + 1] - c.points[i]));
+        for (size_t i = 0; i + 1 < c.points.size(); ++i)
+            longest = std::max(longest, glm::length(c.points[i + 1] - c.points[i]));
         for (Vec2 p : c.points) EXPECT_LT(TerrainCurve::DistanceToPath(out, c.closed, p), 1e-4f) << c.name;
-        for (Vec2 p : out) EXPECT_LT(TerrainCurve::DistanceToPath(c.points, c.closed, p), 0.2f * longest) << c.name;
+        for (Vec2 p : out)
+            EXPECT_LT(TerrainCurve::DistanceToPath(c.points, c.closed, p), 0.2f * longest) << c.name;
         for (size_t i = 0; i + 1 < out.size(); ++i)
-            EXPECT_GE(glm::length(out[i + 1] - out[i]), TerrainCurve::kMinPiece * 0.999f) << c.name << " " << i;
+            EXPECT_GE(glm::length(out[i + 1] - out[i]), TerrainCurve::kMinPiece * 0.999f)
+                << c.name << " " << i;
         if (c.closed) {
             EXPECT_GE(glm::length(out.front() - out.back()), TerrainCurve::kMinPiece) << c.name;
         }
@@ -72,7 +80,8 @@ TEST(TerrainGeometryTest, SmoothOutlinePassesThroughThePointsAndStaysNearThePath
 
         Path straight;
         TerrainCurve::Smooth(c.points, c.closed, 1, straight);
-        for (Vec2 p : straight) EXPECT_LT(TerrainCurve::DistanceToPath(c.points, c.closed, p), 1e-4f) << c.name;
+        for (Vec2 p : straight)
+            EXPECT_LT(TerrainCurve::DistanceToPath(c.points, c.closed, p), 1e-4f) << c.name;
     }
 }
 
@@ -87,10 +96,20 @@ TEST(TerrainGeometryTest, SolidRegionPutsTheAirOnTheRightOfTheEdge) {
     Path hills = {{0, 0}, {30, 10}, {60, 0}}, comb = Comb();
     std::vector<Case> cases = {
         {"island", Comb(), true, TerrainSolid::Inside, {5, 5}, {15, 20}},
-        {"island drawn clockwise", Path(comb.rbegin(), comb.rend()), true, TerrainSolid::Inside, {5, 5}, {-5, 5}},
+        {"island drawn clockwise",
+         Path(comb.rbegin(), comb.rend()),
+         true,
+         TerrainSolid::Inside,
+         {5, 5},
+         {-5, 5}},
         {"cave", Room(), true, TerrainSolid::Outside, {60, 5}, {60, 30}},
         {"ground", hills, false, TerrainSolid::Below, {30, 5}, {30, 15}},
-        {"ground drawn leftwards", Path(hills.rbegin(), hills.rend()), false, TerrainSolid::Below, {30, 5}, {30, 15}},
+        {"ground drawn leftwards",
+         Path(hills.rbegin(), hills.rend()),
+         false,
+         TerrainSolid::Below,
+         {30, 5},
+         {30, 15}},
         {"ceiling", hills, false, TerrainSolid::Above, {30, 15}, {30, 5}},
     };
     for (const Case& c : cases) {
@@ -100,7 +119,8 @@ TEST(TerrainGeometryTest, SolidRegionPutsTheAirOnTheRightOfTheEdge) {
         EXPECT_FALSE(Inside(r.polygon, c.airPoint)) << c.name;
         size_t n = r.edge.size(), segments = r.edgeClosed ? n : n - 1;
         for (size_t i = 0; i < segments; ++i) {
-            Vec2 a = r.edge[i], b = r.edge[(i + 1) % n], mid = (a + b) * 0.5f, normal = EdgeStrip::AirNormal(a, b);
+            Vec2 a = r.edge[i], b = r.edge[(i + 1) % n], mid = (a + b) * 0.5f,
+                 normal = EdgeStrip::AirNormal(a, b);
             EXPECT_FALSE(Inside(r.polygon, mid + normal * 0.5f)) << c.name << " piece " << i;
             EXPECT_TRUE(Inside(r.polygon, mid - normal * 0.5f)) << c.name << " piece " << i;
         }
