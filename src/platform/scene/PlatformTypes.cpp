@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/save/SaveSystem.h"
+#include "platform/terrain/TerrainTypes.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
@@ -20,6 +21,7 @@ void RegisterPlatformTypes() {
     RegisterPhysicsTypes();
     RegisterComponent<TweenPath>("TweenPath");
     RegisterRenderTypes();
+    RegisterTerrainTypes();
 }
 
 void InstallPlatformSystems(App& app) {

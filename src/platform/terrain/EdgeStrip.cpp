@@ -33,6 +33,9 @@ void EdgeStrip::Build(const std::vector<Vec2>& edge, bool closed, const EdgeStri
         float length = glm::length(edge[j] - edge[i]);
         if (length <= 0) continue;
         float start = along, end = along + length;
+        // Each piece's own facing, not the corners' blend: a long straight wall keeps one colour
+        // right up to its corners.
+        Vec2 piece = AirNormal(edge[i], edge[j]);
         float a = start;
         while (a < end) {
             // Up to the next whole repeat, or the end of this piece.
@@ -49,13 +52,12 @@ void EdgeStrip::Build(const std::vector<Vec2>& edge, bool closed, const EdgeStri
             float ta = (a - start) / length, tb = (b - start) / length;
             float ua = s.repeat > 0 ? (a - tileStart) / s.repeat : 0;
             float ub = s.repeat > 0 ? (b - tileStart) / s.repeat : 1;
-            Vec2 na = glm::mix(normal[i], normal[j], ta), nb = glm::mix(normal[i], normal[j], tb);
             auto base = uint32_t(out.positions.size());
             out.positions.insert(out.positions.end(),
                                  {glm::mix(inner[i], inner[j], ta), glm::mix(inner[i], inner[j], tb),
                                   glm::mix(outer[i], outer[j], tb), glm::mix(outer[i], outer[j], ta)});
             out.uv.insert(out.uv.end(), {{ua, 0}, {ub, 0}, {ub, 1}, {ua, 1}});
-            out.normals.insert(out.normals.end(), {na, nb, nb, na});
+            out.normals.insert(out.normals.end(), {piece, piece, piece, piece});
             // Walking with the air on the right, inner -> inner' -> outer' is clockwise, so the
             // quad is listed the other way round.
             out.triangles.insert(out.triangles.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
