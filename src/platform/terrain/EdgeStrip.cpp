@@ -13,7 +13,11 @@ void EdgeStrip::Build(const std::vector<Vec2>& edge, bool closed, const EdgeStri
 
     // Corner normals halfway between their pieces', lengthened so the band keeps its width round a
     // bend; capped, as a sharp corner would otherwise throw a spike out.
-    std::vector<Vec2> normal(n), outer(n), inner(n);
+    // Tints follow `shade`: the corner's blended normal where the outline bends gently, so colour
+    // flows round a curve, but each piece's own at a sharp corner, so a straight wall keeps one
+    // colour right up to it.
+    constexpr float kGentle = 0.85f;  // cosine of the largest gentle bend, about 30 degrees
+    std::vector<Vec2> outer(n), inner(n), shadeIn(n), shadeOut(n);
     for (size_t i = 0; i < n; ++i) {
         bool hasPrev = closed || i > 0, hasNext = closed || i + 1 < n;
         Vec2 np = hasPrev ? AirNormal(edge[(i + n - 1) % n], edge[i]) : Vec2(0);
@@ -22,7 +26,9 @@ void EdgeStrip::Build(const std::vector<Vec2>& edge, bool closed, const EdgeStri
         Vec2 sum = np + nn;
         Vec2 m = glm::length(sum) > 1e-4f ? glm::normalize(sum) : nn;
         float miter = 1.0f / std::max(glm::dot(m, nn), 0.5f);
-        normal[i] = m;
+        bool gentle = glm::dot(np, nn) >= kGentle;
+        shadeIn[i] = gentle ? m : np;   // for the piece that ends here
+        shadeOut[i] = gentle ? m : nn;  // for the piece that starts here
         outer[i] = edge[i] + m * (s.width * (1 - share) * miter);
         inner[i] = edge[i] - m * (s.width * share * miter);
     }
@@ -33,9 +39,6 @@ void EdgeStrip::Build(const std::vector<Vec2>& edge, bool closed, const EdgeStri
         float length = glm::length(edge[j] - edge[i]);
         if (length <= 0) continue;
         float start = along, end = along + length;
-        // Each piece's own facing, not the corners' blend: a long straight wall keeps one colour
-        // right up to its corners.
-        Vec2 piece = AirNormal(edge[i], edge[j]);
         float a = start;
         while (a < end) {
             // Up to the next whole repeat, or the end of this piece.
@@ -57,7 +60,8 @@ void EdgeStrip::Build(const std::vector<Vec2>& edge, bool closed, const EdgeStri
                                  {glm::mix(inner[i], inner[j], ta), glm::mix(inner[i], inner[j], tb),
                                   glm::mix(outer[i], outer[j], tb), glm::mix(outer[i], outer[j], ta)});
             out.uv.insert(out.uv.end(), {{ua, 0}, {ub, 0}, {ub, 1}, {ua, 1}});
-            out.normals.insert(out.normals.end(), {piece, piece, piece, piece});
+            Vec2 na = glm::mix(shadeOut[i], shadeIn[j], ta), nb = glm::mix(shadeOut[i], shadeIn[j], tb);
+            out.normals.insert(out.normals.end(), {na, nb, nb, na});
             // Walking with the air on the right, inner -> inner' -> outer' is clockwise, so the
             // quad is listed the other way round.
             out.triangles.insert(out.triangles.end(), {base, base + 3, base + 2, base, base + 2, base + 1});

@@ -16,8 +16,8 @@ struct EdgeStripMesh {
     std::vector<Vec2> positions;
     /// x 0..1 along one repeat, y 0 on the solid side to 1 on the air side.
     std::vector<Vec2> uv;
-    /// The air-side normal of the outline piece each corner belongs to: y near 1 where the ground
-    /// faces up.
+    /// The air-side normal for shading, y near 1 where the ground faces up: blended round gentle
+    /// bends, each piece's own up to a sharp corner.
     std::vector<Vec2> normals;
     std::vector<uint32_t> triangles;  // anticlockwise
 };
