@@ -53,7 +53,11 @@ protected:
 
 private:
     void OnCreate() override;
-    void AppendPart(size_t part, Geometry& out) const;
+    /// The parts placed in the world, made again only when the mesh or the placement changed.
+    const std::vector<Geometry>& WorldParts() const;
 
     TerrainMesh _mesh;
+    mutable std::vector<Geometry> _world;
+    mutable uint32_t _worldVersion = 0;
+    mutable bool _worldStale = true;
 };

@@ -39,22 +39,20 @@ void EdgeStrip::Build(const std::vector<Vec2>& edge, bool closed, const EdgeStri
         float length = glm::length(edge[j] - edge[i]);
         if (length <= 0) continue;
         float start = along, end = along + length;
-        float a = start;
-        while (a < end) {
-            // Up to the next whole repeat, or the end of this piece.
-            float b = end;
-            float tileStart = a;
-            if (s.repeat > 0) {
-                tileStart = std::floor(a / s.repeat + 1e-5f) * s.repeat;
-                b = std::min(end, tileStart + s.repeat);
-                if (b - a < 1e-5f) {  // a sits on a boundary within rounding
-                    a = b;
-                    continue;
-                }
-            }
+        // Whole repeats by number, so that rounding can never stall the walk.
+        long first = 0, last = 0;
+        if (s.repeat > 0) {
+            first = long(std::floor(start / s.repeat));
+            last = long(std::ceil(end / s.repeat));
+        }
+        for (long k = first; k <= last; ++k) {
+            float tileStart = float(k) * s.repeat;
+            float a = s.repeat > 0 ? std::max(start, tileStart) : start;
+            float b = s.repeat > 0 ? std::min(end, tileStart + s.repeat) : end;
+            if (b - a <= 1e-6f * length) continue;
             float ta = (a - start) / length, tb = (b - start) / length;
-            float ua = s.repeat > 0 ? (a - tileStart) / s.repeat : 0;
-            float ub = s.repeat > 0 ? (b - tileStart) / s.repeat : 1;
+            float ua = s.repeat > 0 ? std::clamp((a - tileStart) / s.repeat, 0.0f, 1.0f) : 0;
+            float ub = s.repeat > 0 ? std::clamp((b - tileStart) / s.repeat, 0.0f, 1.0f) : 1;
             auto base = uint32_t(out.positions.size());
             out.positions.insert(out.positions.end(),
                                  {glm::mix(inner[i], inner[j], ta), glm::mix(inner[i], inner[j], tb),
@@ -65,7 +63,6 @@ void EdgeStrip::Build(const std::vector<Vec2>& edge, bool closed, const EdgeStri
             // Walking with the air on the right, inner -> inner' -> outer' is clockwise, so the
             // quad is listed the other way round.
             out.triangles.insert(out.triangles.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
-            a = b;
         }
         along = end;
     }

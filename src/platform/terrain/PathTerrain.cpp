@@ -18,6 +18,7 @@ void PathTerrain::ClearPoints() { points.clear(); }
 void PathTerrain::Build() {
     TerrainShape shape{closed, solid, smoothness, margin, static_cast<uint32_t>(seed)};
     _mesh.Build(points, shape, theme);
+    _worldStale = true;
     if (!_mesh.FillClean())
         Log::Warning("{}: the terrain's outline crosses itself; its fill is drawn as well as it goes",
                      Object().Path());
@@ -39,28 +40,37 @@ void PathTerrain::OnCreate() {
     RecreateCollider();
 }
 
-void PathTerrain::AppendPart(size_t part, Geometry& out) const {
-    const Geometry& g = _mesh.Parts()[part].geometry;
+const std::vector<Geometry>& PathTerrain::WorldParts() const {
+    uint32_t version = Object().TransformVersion();
+    if (!_worldStale && version == _worldVersion) return _world;
     const Mat4& world = Object().WorldMatrix();
-    auto base = static_cast<uint32_t>(out.vertices.size());
-    for (DrawVertex v : g.vertices) {
-        v.position = Vec3(world * Vec4(v.position, 1));
-        out.vertices.push_back(v);
+    _world.resize(_mesh.Parts().size());
+    for (size_t p = 0; p < _world.size(); ++p) {
+        const Geometry& local = _mesh.Parts()[p].geometry;
+        Geometry& out = _world[p];
+        out.vertices = local.vertices;
+        out.indices = local.indices;
+        for (DrawVertex& v : out.vertices) v.position = Vec3(world * Vec4(v.position, 1));
     }
-    for (uint32_t i : g.indices) out.indices.push_back(base + i);
+    _worldVersion = version;
+    _worldStale = false;
+    return _world;
 }
 
 void PathTerrain::BuildShape(Geometry& out) const {
-    for (size_t i = 0; i < _mesh.Parts().size(); ++i) AppendPart(i, out);
+    for (const Geometry& part : WorldParts()) {
+        auto base = static_cast<uint32_t>(out.vertices.size());
+        out.vertices.insert(out.vertices.end(), part.vertices.begin(), part.vertices.end());
+        for (uint32_t i : part.indices) out.indices.push_back(base + i);
+    }
 }
 
 void PathTerrain::Submit(RenderPass& pass) {
     // One shape per texture, fill first: the queue keeps their order and merges those that share one.
     DrawState state = State(pass);
-    for (size_t i = 0; i < _mesh.Parts().size(); ++i) {
-        pass.scratch.Clear();
-        AppendPart(i, pass.scratch);
+    const std::vector<Geometry>& parts = WorldParts();
+    for (size_t i = 0; i < parts.size(); ++i) {
         state.texture = _mesh.Parts()[i].texture;
-        if (!pass.scratch.Empty()) pass.queue.Submit(state, pass.scratch);
+        if (!parts[i].Empty()) pass.queue.Submit(state, parts[i]);
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/terrain/SolidRegion.h"
 
 #include <algorithm>
+#include <cmath>
 
 float PolygonArea::Double(const std::vector<Vec2>& c) {
     float a = 0;
@@ -16,7 +17,7 @@ SolidRegion SolidRegion::Make(const std::vector<Vec2>& outline, bool closed, Ter
     SolidRegion r;
     if (outline.size() < 2 || (closed && outline.size() < 3)) return r;
     bool inside = solid == TerrainSolid::Inside || solid == TerrainSolid::Below;
-    margin = std::max(margin, 1.0f);
+    margin = std::isfinite(margin) ? std::max(margin, 1.0f) : 60.0f;
     Vec2 lo = outline[0], hi = outline[0];
     for (Vec2 p : outline) lo = glm::min(lo, p), hi = glm::max(hi, p);
 

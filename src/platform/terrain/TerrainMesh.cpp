@@ -14,6 +14,10 @@
 #include "platform/terrain/TuftScatter.h"
 
 namespace {
+constexpr int kMaxSmoothness = 32;
+constexpr float kMaxRepeats = 65536;  // pattern tiles over the fill, edge pictures along the outline
+constexpr float kMaxTuftDensity = 4;  // per unit: denser only piles tufts on one another
+
 Vec2 SpriteUv(const Sprite* sprite, Vec2 within) {
     if (!sprite) return within;
     return glm::mix(sprite->uvMin, sprite->uvMax, within);
@@ -40,7 +44,7 @@ void TerrainMesh::Build(const std::vector<Vec2>& points, const TerrainShape& sha
     _parts.clear();
     _tufts = 0;
     _clean = true;
-    TerrainCurve::Smooth(points, shape.closed, shape.smoothness, _outline);
+    TerrainCurve::Smooth(points, shape.closed, std::clamp(shape.smoothness, 1, kMaxSmoothness), _outline);
     SolidRegion region = SolidRegion::Make(_outline, shape.closed, shape.solid, shape.margin);
     if (region.polygon.size() < 3) return;
 
@@ -50,7 +54,14 @@ void TerrainMesh::Build(const std::vector<Vec2>& points, const TerrainShape& sha
     std::vector<uint32_t> triangles;
     _clean = EarClipper::Triangulate(region.polygon, triangles);
     TiledPieces pieces;
-    TileGrid::Cut(region.polygon, triangles, t.pattern ? t.patternSize : 0, pieces);
+    // A mistyped tiny pattern (or edge repeat below) would cut millions of pieces: the repeat grows
+    // until the count stays bounded.
+    Vec2 rlo = region.polygon[0], rhi = region.polygon[0];
+    for (Vec2 p : region.polygon) rlo = glm::min(rlo, p), rhi = glm::max(rhi, p);
+    float tile = t.pattern && t.patternSize > 0
+                     ? std::max(t.patternSize, std::sqrt((rhi.x - rlo.x) * (rhi.y - rlo.y) / kMaxRepeats))
+                     : 0;
+    TileGrid::Cut(region.polygon, triangles, tile, pieces);
     {
         Geometry& g = PartFor(t.pattern ? t.pattern->texture : nullptr);
         auto base = uint32_t(g.vertices.size());
@@ -65,7 +76,10 @@ void TerrainMesh::Build(const std::vector<Vec2>& points, const TerrainShape& sha
 
     // Edge band over the fill.
     EdgeStripMesh strip;
-    float repeat = t.edge ? t.edgeRepeat : 0;
+    float outlineLength = 0;
+    for (size_t i = 0; i + 1 < region.edge.size(); ++i)
+        outlineLength += glm::length(region.edge[i + 1] - region.edge[i]);
+    float repeat = t.edge && t.edgeRepeat > 0 ? std::max(t.edgeRepeat, outlineLength / kMaxRepeats) : 0;
     EdgeStrip::Build(region.edge, region.edgeClosed, {t.edgeWidth, t.edgeSolidShare, repeat}, strip);
     {
         Geometry& g = PartFor(t.edge ? t.edge->texture : nullptr);
@@ -80,7 +94,8 @@ void TerrainMesh::Build(const std::vector<Vec2>& points, const TerrainShape& sha
     std::vector<TuftRule> rules;
     rules.reserve(t.tufts.size());
     for (const TerrainTuft& k : t.tufts)
-        rules.push_back({k.sprite ? k.density : 0, k.minSlope, k.maxSlope, k.minScale, k.maxScale});
+        rules.push_back({k.sprite ? std::min(k.density, kMaxTuftDensity) : 0, k.minSlope, k.maxSlope,
+                         k.minScale, k.maxScale});
     std::vector<TuftSpot> spots;
     TuftScatter::Place(region.edge, region.edgeClosed, rules, shape.seed, spots);
     for (size_t i = 0; i < spots.size(); ++i) {
