@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -15,6 +16,7 @@
 
 namespace {
 constexpr int kMaxSmoothness = 32;
+constexpr float kChunk = 128;         // units: width of the columns the drawing is cut into
 constexpr float kMaxRepeats = 65536;  // pattern tiles over the fill, edge pictures along the outline
 constexpr float kMaxTuftDensity = 4;  // per unit: denser only piles tufts on one another
 
@@ -32,9 +34,22 @@ Color TerrainTheme::EdgeTint(float up) const {
     return glm::mix(edgeSide, edgeUnder, glm::smoothstep(0.0f, 0.7f, -up));
 }
 
-Geometry& TerrainMesh::PartFor(const Texture* texture) {
-    if (_parts.empty() || _parts.back().texture != texture) _parts.push_back({texture, {}});
-    return _parts.back().geometry;
+void TerrainMesh::Gather(std::map<std::pair<int, int>, Part>& slots) {
+    // Layer by layer, chunks left to right; neighbours that share a texture and a chunk join.
+    int lastChunk = 0;
+    for (auto& [key, part] : slots) {
+        if (part.geometry.Empty()) continue;
+        if (!_parts.empty() && _parts.back().texture == part.texture && lastChunk == key.second) {
+            Geometry& into = _parts.back().geometry;
+            auto base = uint32_t(into.vertices.size());
+            into.vertices.insert(into.vertices.end(), part.geometry.vertices.begin(),
+                                 part.geometry.vertices.end());
+            for (uint32_t i : part.geometry.indices) into.indices.push_back(base + i);
+        } else {
+            _parts.push_back(std::move(part));
+        }
+        lastChunk = key.second;
+    }
 }
 
 void TerrainMesh::Build(const std::vector<Vec2>& points, const TerrainShape& shape,
@@ -62,16 +77,39 @@ void TerrainMesh::Build(const std::vector<Vec2>& points, const TerrainShape& sha
                      ? std::max(t.patternSize, std::sqrt((rhi.x - rlo.x) * (rhi.y - rlo.y) / kMaxRepeats))
                      : 0;
     TileGrid::Cut(region.polygon, triangles, tile, pieces);
+
+    // Slots by (layer, chunk): the drawing is cut into columns so that the camera culls what it does
+    // not see. Fill chunks are whole columns of tiles, so that every piece of a tile (which share
+    // corners) lands in one chunk.
+    std::map<std::pair<int, int>, Part> slots;
+    auto slot = [&](int layer, float x, float width, const Texture* texture) -> Geometry& {
+        Part& p = slots[{layer, int(std::floor(x / width))}];
+        p.texture = texture;
+        return p.geometry;
+    };
     {
-        Geometry& g = PartFor(t.pattern ? t.pattern->texture : nullptr);
-        auto base = uint32_t(g.vertices.size());
+        float width = tile > 0 ? tile * std::max(1.0f, std::round(kChunk / tile)) : kChunk;
+        const Texture* texture = t.pattern ? t.pattern->texture : nullptr;
         float height = std::max(hi.y - lo.y, 1e-3f);
-        for (size_t i = 0; i < pieces.positions.size(); ++i) {
-            Vec2 p = pieces.positions[i];
-            Color c = glm::mix(t.fillBottom, t.fillTop, std::clamp((p.y - lo.y) / height, 0.0f, 1.0f));
-            g.vertices.push_back({Vec3(p, 0), SpriteUv(t.pattern, pieces.inTile[i]), ColorBytes(c)});
+        std::vector<int64_t> placed(pieces.positions.size(), -1);  // index in its chunk, once added
+        for (size_t k = 0; k + 2 < pieces.triangles.size(); k += 3) {
+            const uint32_t* tri = &pieces.triangles[k];
+            float cx =
+                (pieces.positions[tri[0]].x + pieces.positions[tri[1]].x + pieces.positions[tri[2]].x) / 3;
+            Geometry& g = slot(0, cx, width, texture);
+            for (int c = 0; c < 3; ++c) {
+                uint32_t v = tri[c];
+                if (placed[v] < 0) {
+                    Vec2 p = pieces.positions[v];
+                    Color col =
+                        glm::mix(t.fillBottom, t.fillTop, std::clamp((p.y - lo.y) / height, 0.0f, 1.0f));
+                    placed[v] = int64_t(g.vertices.size());
+                    g.vertices.push_back(
+                        {Vec3(p, 0), SpriteUv(t.pattern, pieces.inTile[v]), ColorBytes(col)});
+                }
+                g.indices.push_back(uint32_t(placed[v]));
+            }
         }
-        for (uint32_t i : pieces.triangles) g.indices.push_back(base + i);
     }
 
     // Edge band over the fill.
@@ -81,13 +119,17 @@ void TerrainMesh::Build(const std::vector<Vec2>& points, const TerrainShape& sha
         outlineLength += glm::length(region.edge[i + 1] - region.edge[i]);
     float repeat = t.edge && t.edgeRepeat > 0 ? std::max(t.edgeRepeat, outlineLength / kMaxRepeats) : 0;
     EdgeStrip::Build(region.edge, region.edgeClosed, {t.edgeWidth, t.edgeSolidShare, repeat}, strip);
-    {
-        Geometry& g = PartFor(t.edge ? t.edge->texture : nullptr);
+    // Each quad (four corners, six indices) goes whole into the chunk of its middle.
+    for (size_t q = 0; q * 4 < strip.positions.size(); ++q) {
+        size_t first = q * 4;
+        float mid = (strip.positions[first].x + strip.positions[first + 2].x) / 2;
+        Geometry& g = slot(1, mid, kChunk, t.edge ? t.edge->texture : nullptr);
         auto base = uint32_t(g.vertices.size());
-        for (size_t i = 0; i < strip.positions.size(); ++i)
+        for (size_t i = first; i < first + 4; ++i)
             g.vertices.push_back({Vec3(strip.positions[i], 0), SpriteUv(t.edge, strip.uv[i]),
                                   ColorBytes(t.EdgeTint(strip.normals[i].y))});
-        for (uint32_t i : strip.triangles) g.indices.push_back(base + i);
+        for (size_t i = q * 6; i < q * 6 + 6; ++i)
+            g.indices.push_back(base + strip.triangles[i] - uint32_t(first));
     }
 
     // Tufts last, over the edge; each turned to stand out of the ground.
@@ -107,7 +149,8 @@ void TerrainMesh::Build(const std::vector<Vec2>& points, const TerrainShape& sha
         m = glm::scale(m, Vec3(s.scale, s.scale, 1));
         SpriteLayout layout;
         layout.flipX = i % 2 == 1;  // alternate, so that a row of one kind does not look stamped
-        SpriteShape::Build(*kind.sprite, layout, m, PartFor(kind.sprite->texture));
+        SpriteShape::Build(*kind.sprite, layout, m, slot(2 + s.rule, at.x, kChunk, kind.sprite->texture));
     }
     _tufts = int(spots.size());
+    Gather(slots);
 }

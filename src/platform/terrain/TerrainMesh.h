@@ -1,8 +1,12 @@
 #pragma once
 // Everything a terrain draws, in its object's own space: the fill, the edge band and the tufts, as
-// parts that each use one texture (in that order, so that one atlas page holding all the theme's
-// pictures draws the whole terrain in one batch). Built when the points change, not per frame.
+// parts that each use one texture, in that order. Each layer is cut into columns 128 units wide, so
+// that the camera culls what it does not see; parts that share a texture still draw as one batch, so
+// one atlas page holding all the theme's pictures draws the visible terrain in one draw. Built when
+// the points change, not per frame.
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/DrawVertex.h"
@@ -38,7 +42,7 @@ public:
     bool FillClean() const { return _clean; }
 
 private:
-    Geometry& PartFor(const Texture* texture);
+    void Gather(std::map<std::pair<int, int>, Part>& slots);
 
     std::vector<Vec2> _outline;
     std::vector<Part> _parts;

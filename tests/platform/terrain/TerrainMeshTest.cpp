@@ -39,17 +39,31 @@ protected:
     TerrainTheme theme;
 };
 
-TEST_F(TerrainMeshTest, PartsFollowTexturesFillFirst) {
+TEST_F(TerrainMeshTest, PartsFollowTexturesAndColumnsFillFirst) {
+    std::vector<Vec2> narrow = kHill, wide = kHill;
+    for (Vec2& p : narrow) p.x += 10;  // clear of the column lines at 0 and 120
+    for (Vec2& p : wide) p.x *= 6;
     TerrainMesh mesh;
-    mesh.Build(kHill, {}, &theme);
-    ASSERT_EQ(mesh.Parts().size(), 1u) << "one page: fill, edge and tufts in one part";
+    mesh.Build(narrow, {}, &theme);
+    ASSERT_EQ(mesh.Parts().size(), 1u) << "one page, one column: fill, edge and tufts in one part";
     EXPECT_GT(mesh.TuftCount(), 0);
 
+    mesh.Build(wide, {}, &theme);
+    EXPECT_GE(mesh.Parts().size(), 5u) << "600 wide: cut into columns";
+    for (const auto& part : mesh.Parts()) {
+        float lo = INFINITY, hi = -INFINITY;
+        for (const DrawVertex& v : part.geometry.vertices)
+            lo = std::min(lo, v.position.x), hi = std::max(hi, v.position.x);
+        EXPECT_LE(hi - lo, 128 + 8) << "a column, with what sticks out of its side";
+    }
+
     pattern.texture = &other;
-    mesh.Build(kHill, {}, &theme);
-    ASSERT_EQ(mesh.Parts().size(), 2u);
-    EXPECT_EQ(mesh.Parts()[0].texture, &other);
-    EXPECT_EQ(mesh.Parts()[1].texture, &page);
+    mesh.Build(wide, {}, &theme);
+    size_t firstOnPage = 0;
+    while (firstOnPage < mesh.Parts().size() && mesh.Parts()[firstOnPage].texture == &other) ++firstOnPage;
+    EXPECT_GT(firstOnPage, 0u);
+    for (size_t i = firstOnPage; i < mesh.Parts().size(); ++i)
+        EXPECT_EQ(mesh.Parts()[i].texture, &page) << "all the fill goes before any edge";
 }
 
 TEST_F(TerrainMeshTest, FillShadesFromTopColourToBottomColour) {
