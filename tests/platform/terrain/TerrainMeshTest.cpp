@@ -105,8 +105,10 @@ TEST_F(TerrainMeshTest, OutlandishSettingsStillBuildABoundedMesh) {
         size_t vertices = 0;
         for (const auto& part : mesh.Parts()) {
             vertices += part.geometry.vertices.size();
-            for (const DrawVertex& v : part.geometry.vertices)
+            for (const DrawVertex& v : part.geometry.vertices) {
                 ASSERT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y)) << c.name;
+                ASSERT_TRUE(std::isfinite(v.uv.x) && std::isfinite(v.uv.y)) << c.name;
+            }
         }
         EXPECT_LT(vertices, 2'000'000u) << c.name;
         EXPECT_TRUE(mesh.FillClean()) << c.name;
