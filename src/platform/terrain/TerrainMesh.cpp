@@ -26,15 +26,6 @@ Vec2 SpriteUv(const Sprite* sprite, Vec2 within) {
 }
 }  // namespace
 
-Color TerrainTheme::EdgeTint(float up) const {
-    float slope = std::isfinite(litSlope) ? std::clamp(litSlope, 0.0f, 89.0f) : 45.0f;
-    float lit = std::cos(glm::radians(slope));
-    // Fully lit within litSlope of flat, side colour by a steep wall, under colour on ceilings.
-    if (up >= lit) return edgeLit;
-    if (up >= 0) return glm::mix(edgeSide, edgeLit, glm::smoothstep(0.0f, lit, up));
-    return glm::mix(edgeSide, edgeUnder, glm::smoothstep(0.0f, 0.7f, -up));
-}
-
 void TerrainMesh::Gather(std::map<std::pair<int, int>, Part>& slots) {
     // Layer by layer, chunks left to right; neighbours that share a texture and a chunk join.
     int lastChunk = 0;
@@ -84,7 +75,9 @@ void TerrainMesh::Build(const std::vector<Vec2>& points, const TerrainShape& sha
     // corners) lands in one chunk.
     std::map<std::pair<int, int>, Part> slots;
     auto slot = [&](int layer, float x, float width, const Texture* texture) -> Geometry& {
-        Part& p = slots[{layer, int(std::floor(x / width))}];
+        // Clamped, as a point far out (or not a number) would overflow the column's number.
+        float column = std::floor(x / width);
+        Part& p = slots[{layer, std::isfinite(column) ? int(std::clamp(column, -1e6f, 1e6f)) : 0}];
         p.texture = texture;
         return p.geometry;
     };
