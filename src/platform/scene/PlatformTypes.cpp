@@ -5,12 +5,17 @@
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
+#include "platform/canvas/CanvasSystem.h"
 #include "platform/save/SaveSystem.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
     RegisterRecord<Application>("Application");
     RegisterRecord<Screen>("Screen");
+    RegisterCanvasTypes();
 }
 
-void InstallPlatformSystems(App& app) { app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir)); }
+void InstallPlatformSystems(App& app) {
+    app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
+    app.AddSystem(std::make_unique<CanvasSystem>());
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A picture on the canvas, filling its object's LayoutRect. Without a sprite it is a plain block of
+// its colour. Sliced: the sprite's borders keep their size (one sprite pixel per canvas unit, times
+// `borderScale`) and the middle stretches. Tiled: the sprite repeats at its own size. Filled: only
+// `fillAmount` of it shows, cut horizontally, vertically or like a clock hand (radial).
+#include <string>
+
+#include "platform/Enum.h"
+#include "platform/SceneComponent.h"
+
+ENUM(ImageMode, Simple, Sliced, Tiled, Filled)
+ENUM(FillMethod, Horizontal, Vertical, Radial)
+/// Where a fill starts: Horizontal uses Left/Right, Vertical Bottom/Top, Radial any (the hand starts at
+/// that edge's middle).
+ENUM(FillOrigin, Left, Right, Bottom, Top)
+
+class CanvasImage : public SceneComponent {
+public:
+    static void Describe(Type<CanvasImage>& type) {
+        type.FIELD(color)
+            .FIELD(touchable)
+            .FIELD(mode)
+            .FIELD(preserveAspect)
+            .FIELD(borderScale)
+            .FIELD(fillMethod)
+            .FIELD(fillOrigin)
+            .FIELD(fillAmount)
+            .FIELD(fillClockwise)
+            .FIELD(cutoff)
+            .FIELD(hue);
+    }
+
+    Color color = Colors::White;
+    /// Takes touches (and so covers what lies behind it).
+    bool touchable = true;
+    ImageMode mode = ImageMode::Simple;
+    /// Simple and filled: keeps the sprite's proportions, centred in the rectangle.
+    bool preserveAspect = false;
+    float borderScale = 1;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    FillOrigin fillOrigin = FillOrigin::Left;
+    float fillAmount = 1;  // 0 to 1
+    bool fillClockwise = true;
+    /// This image's own "_Cutoff" and "_Hue" (see Material.h); negative: the material's.
+    float cutoff = -1;
+    float hue = -1;
+};

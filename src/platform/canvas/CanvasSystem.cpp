@@ -1,0 +1,121 @@
+#include "platform/canvas/CanvasSystem.h"
+
+#include <fmt/format.h>
+
+#include "platform/Binding.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasImage.h"
+#include "platform/LayoutGroup.h"
+#include "platform/Scene.h"
+#include "platform/ScrollView.h"
+#include "platform/Slider.h"
+
+void RegisterCanvasTypes() {
+    RegisterComponent<Canvas>("Canvas");
+    RegisterComponent<LayoutRect>("LayoutRect");
+    RegisterComponent<CanvasGroup>("CanvasGroup");
+    RegisterComponent<CanvasImage>("CanvasImage");
+    RegisterComponent<PointerReceiver>("PointerReceiver");
+    RegisterComponent<Selectable>("Selectable");
+    RegisterComponent<Button>("Button");
+    RegisterComponent<Toggle>("Toggle");
+    RegisterComponent<Slider>("Slider");
+    RegisterComponent<ScrollView>("ScrollView");
+    RegisterComponent<LayoutGroup>("LayoutGroup");
+    RegisterComponent<RowLayout>("RowLayout");
+    RegisterComponent<ColumnLayout>("ColumnLayout");
+    RegisterComponent<GridLayout>("GridLayout");
+}
+
+namespace {
+std::vector<Selectable*> AllSelectables(bool includeInactive) {
+    std::vector<Selectable*> out;
+    for (Scene* scene : Scenes::Open())
+        for (const auto& root : scene->Roots()) {
+            auto found = root->GetComponentsInChildren<Selectable>(includeInactive);
+            out.insert(out.end(), found.begin(), found.end());
+        }
+    return out;
+}
+
+bool NameMatches(const SceneObject& o, std::string_view name) {
+    if (o.Name() == name) return true;
+    // "Panel/Play" names the Play below a Panel.
+    if (name.find('/') == std::string_view::npos) return false;
+    std::string path = o.Path();
+    return path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/';
+}
+}  // namespace
+
+CanvasSystem::CanvasSystem() {
+    Canvas::ForgetEnabled();
+    Selectable::soundPlayer = nullptr;
+    Binding::AddTapLocator([this](std::string_view name, std::string& why) -> std::optional<Vec2> {
+        std::string first;
+        for (Selectable* s : AllSelectables(true)) {
+            if (!NameMatches(s->Object(), name)) continue;
+            std::string reason;
+            if (auto p = TapPoint(*s, reason)) return p;
+            if (first.empty()) first = reason;
+        }
+        why = first.empty() ? fmt::format("no button, toggle or slider is named '{}'", name) : first;
+        return std::nullopt;
+    });
+    Binding::AddPressableLister([this](std::vector<Vec2>& out) {
+        std::string why;
+        for (Selectable* s : AllSelectables(false))
+            if (auto p = TapPoint(*s, why)) out.push_back(*p);
+    });
+}
+
+CanvasSystem::~CanvasSystem() = default;
+
+void CanvasSystem::Layout() { _layout.Run(Screen::width, Screen::height); }
+
+void CanvasSystem::BeginFrame() {
+    Layout();
+    _pointers.Run(_layout);
+}
+
+void CanvasSystem::Draw() { Layout(); }
+
+std::optional<Vec2> CanvasSystem::TapPoint(const Selectable& target, std::string& why) const {
+    const SceneObject& object = target.Object();
+    std::string path = object.Path();
+    LayoutRect* rect = object.GetComponent<LayoutRect>();
+    if (!target.IsActive()) {
+        why = fmt::format("'{}' is hidden (switched off)", path);
+        return std::nullopt;
+    }
+    if (!rect || !rect->IsLaidOut() || !rect->GetCanvas()) {
+        why = fmt::format("'{}' is not on an active canvas", path);
+        return std::nullopt;
+    }
+    if (rect->GroupAlpha() < 0.01f) {
+        why = fmt::format("'{}' is hidden (faded out)", path);
+        return std::nullopt;
+    }
+    if (!target.IsInteractable()) {
+        why = fmt::format("'{}' is not interactable", path);
+        return std::nullopt;
+    }
+    if (rect->GetCanvas()->space != CanvasSpace::Screen) {
+        why = fmt::format("'{}' is on a canvas in the world", path);
+        return std::nullopt;
+    }
+    Vec2 p = rect->ScreenCenter();
+    if (p.x < 0 || p.y < 0 || p.x > static_cast<float>(Screen::width) || p.y > static_cast<float>(Screen::height)) {
+        why = fmt::format("'{}' is off the screen", path);
+        return std::nullopt;
+    }
+    auto hit = _layout.HitTest(p);
+    if (!hit) {
+        why = fmt::format("'{}' takes no touches there", path);
+        return std::nullopt;
+    }
+    for (const SceneObject* o = hit->item->object; o; o = o->Parent())
+        if (o == &object) return p;
+    why = fmt::format("'{}' is covered by '{}'", path, hit->item->object->Path());
+    return std::nullopt;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Turns this frame's touches into pointer events on the canvas, claims the touches the UI takes so
+// that the world never sees them, and tells Input which fingers are over the UI.
+#include <vector>
+
+#include "platform/PointerReceiver.h"
+#include "platform/Ref.h"
+
+class CanvasLayout;
+
+class PointerDispatch {
+public:
+    void Run(const CanvasLayout& layout);
+
+private:
+    struct Finger {
+        int id = 0;
+        bool seen = false;
+        Ref<SceneObject> pressHit;
+        Ref<PointerReceiver> down, drag;
+        Vec2 pressScreen{0}, lastScreen{0};
+        float scale = 1;  // pixels per unit of the pressed canvas
+        bool dragging = false;
+    };
+    Finger* Track(int id);
+    static PointerEvent MakeEvent(const Finger& f, Vec2 screen, SceneObject* hit);
+    /// Offers `e` to the receivers from `from` up; returns the one that handled it.
+    using Handler = void (PointerReceiver::*)(PointerEvent&);
+    static PointerReceiver* Climb(SceneObject* from, Handler handler, PointerEvent& e,
+                                  SceneObject* within = nullptr);
+
+    std::vector<Finger> _fingers;
+    std::vector<int> _over;  // fingers marked over the UI last frame
+};
