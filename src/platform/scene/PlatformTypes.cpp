@@ -5,6 +5,7 @@
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/canvas/CanvasSystem.h"
 #include "platform/save/SaveSystem.h"
 
@@ -12,10 +13,12 @@ void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
     RegisterRecord<Application>("Application");
     RegisterRecord<Screen>("Screen");
+    RegisterAudioTypes();
     RegisterCanvasTypes();
 }
 
 void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
+    app.AddSystem(std::make_unique<AudioSystem>());
     app.AddSystem(std::make_unique<CanvasSystem>());
 }

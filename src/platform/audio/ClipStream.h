@@ -1,0 +1,29 @@
+#pragma once
+// Decodes a streamed clip a chunk at a time. Each playing voice has its own, over the clip's shared
+// encoded bytes, which must outlive it.
+#include <cstdint>
+#include <span>
+
+class ClipStream {
+public:
+    ClipStream(const std::uint8_t* encoded, std::size_t size);
+    ~ClipStream();
+    ClipStream(const ClipStream&) = delete;
+    ClipStream& operator=(const ClipStream&) = delete;
+
+    bool IsOpen() const { return _decoder != nullptr; }
+    int Channels() const { return _channels; }
+    int SampleRate() const { return _sampleRate; }
+    std::int64_t Frames() const { return _frames; }
+
+    /// Fills `out` (channels interleaved) from the current position; returns the frames written,
+    /// fewer than asked only at the end.
+    std::int64_t Read(std::span<std::int16_t> out);
+    void Seek(std::int64_t frame);
+
+private:
+    void* _decoder = nullptr;  // stb_vorbis
+    int _channels = 0;
+    int _sampleRate = 0;
+    std::int64_t _frames = 0;
+};

@@ -1,0 +1,129 @@
+#include "platform/audio/SoundClip.h"
+
+#include <AL/al.h>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/Log.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/ClipStream.h"
+#include "platform/audio/WavReader.h"
+
+namespace {
+bool IsOgg(std::span<const std::uint8_t> b) { return b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0; }
+}  // namespace
+
+std::shared_ptr<SoundClip> SoundClip::FromFile(const std::string& path, ClipLoading loading) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("audio: cannot open {}", path);
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return FromBytes(std::move(bytes), path, loading);
+}
+
+std::shared_ptr<SoundClip> SoundClip::FromBytes(std::vector<std::uint8_t> bytes, std::string name,
+                                                ClipLoading loading) {
+    std::shared_ptr<SoundClip> clip(new SoundClip());
+    clip->_name = std::move(name);
+    if (IsOgg(bytes)) {
+        if (loading == ClipLoading::Streamed) {
+            ClipStream probe(bytes.data(), bytes.size());
+            if (!probe.IsOpen() || probe.Channels() < 1 || probe.Channels() > 2 || probe.SampleRate() <= 0) {
+                Log::Error("audio: {} is not a mono or stereo OGG Vorbis stream", clip->_name);
+                return nullptr;
+            }
+            clip->_channels = probe.Channels();
+            clip->_sampleRate = probe.SampleRate();
+            clip->_frames = probe.Frames();
+            clip->_streamed = true;
+            clip->_encoded = std::move(bytes);
+            return clip;
+        }
+        int channels = 0, rate = 0;
+        short* samples = nullptr;
+        int frames = stb_vorbis_decode_memory(bytes.data(), int(bytes.size()), &channels, &rate, &samples);
+        if (frames < 0 || channels < 1 || channels > 2 || rate <= 0) {
+            std::free(samples);
+            Log::Error("audio: {} is not a mono or stereo OGG Vorbis stream", clip->_name);
+            return nullptr;
+        }
+        clip->_channels = channels;
+        clip->_sampleRate = rate;
+        clip->_frames = frames;
+        clip->_samples.assign(samples, samples + std::size_t(frames) * channels);
+        std::free(samples);
+        return clip;
+    }
+    DecodedSound sound;
+    std::string error;
+    if (!ReadWav(bytes, sound, error)) {
+        Log::Error("audio: {}: {}", clip->_name, error);
+        return nullptr;
+    }
+    if (sound.truncated) Log::Warning("audio: {} is cut short; playing what it holds", clip->_name);
+    clip->_channels = sound.channels;
+    clip->_sampleRate = sound.sampleRate;
+    clip->_frames = std::int64_t(sound.samples.size()) / sound.channels;
+    clip->_samples = std::move(sound.samples);
+    return clip;
+}
+
+std::shared_ptr<SoundClip> SoundClip::FromSamples(std::span<const float> interleaved, int channels,
+                                                  int sampleRate, std::string name) {
+    if (channels < 1 || channels > 2 || sampleRate <= 0) {
+        Log::Error("audio: {}: only mono and stereo at a positive rate can be made", name);
+        return nullptr;
+    }
+    std::shared_ptr<SoundClip> clip(new SoundClip());
+    clip->_name = std::move(name);
+    clip->_channels = channels;
+    clip->_sampleRate = sampleRate;
+    clip->_frames = std::int64_t(interleaved.size()) / channels;
+    clip->_samples.resize(std::size_t(clip->_frames) * channels);
+    for (std::size_t i = 0; i < clip->_samples.size(); ++i) {
+        float v = std::clamp(interleaved[i], -1.0f, 1.0f);
+        clip->_samples[i] = std::int16_t(std::lround(v * 32767.0f));
+    }
+    return clip;
+}
+
+SoundClip::~SoundClip() {
+    if (_buffer && _bufferGeneration == AudioDevice::Generation()) alDeleteBuffers(1, &_buffer);
+}
+
+unsigned SoundClip::DeviceBuffer() const {
+    if (_streamed || _samples.empty()) return 0;
+    int generation = AudioDevice::Generation();
+    if (generation == 0) return 0;
+    if (_buffer && _bufferGeneration == generation) return _buffer;
+    ALuint buffer = 0;
+    alGetError();
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    alBufferData(buffer, _channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, _samples.data(),
+                 ALsizei(_samples.size() * sizeof(std::int16_t)), _sampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer);
+        Log::Error("audio: the device refused the samples of {}", _name);
+        return 0;
+    }
+    _buffer = buffer;
+    _bufferGeneration = generation;
+    return _buffer;
+}
+
+std::unique_ptr<ClipStream> SoundClip::OpenStream() const {
+    if (!_streamed) return nullptr;
+    auto stream = std::make_unique<ClipStream>(_encoded.data(), _encoded.size());
+    if (!stream->IsOpen()) return nullptr;
+    return stream;
+}

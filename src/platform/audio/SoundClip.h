@@ -1,0 +1,58 @@
+#pragma once
+// A piece of sound: decoded whole into 16-bit samples (effects), or kept encoded and decoded in
+// chunks while it plays (music). Clips are shared, immutable, and may outlive the device.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class ClipStream;
+
+enum class ClipLoading { Decoded, Streamed };
+
+class SoundClip {
+public:
+    /// Reads an OGG Vorbis or a WAV file, told apart by their contents. Null, with the reason
+    /// logged, when the file is missing or malformed. Only OGG can stream; a WAV is always decoded.
+    static std::shared_ptr<SoundClip> FromFile(const std::string& path, ClipLoading loading);
+    static std::shared_ptr<SoundClip> FromBytes(std::vector<std::uint8_t> bytes, std::string name,
+                                                ClipLoading loading);
+    /// Samples in -1..1, channels interleaved; made in code (tests, generated tones).
+    static std::shared_ptr<SoundClip> FromSamples(std::span<const float> interleaved, int channels,
+                                                  int sampleRate, std::string name);
+
+    ~SoundClip();
+    SoundClip(const SoundClip&) = delete;
+    SoundClip& operator=(const SoundClip&) = delete;
+
+    const std::string& Name() const { return _name; }
+    int Channels() const { return _channels; }
+    int SampleRate() const { return _sampleRate; }
+    std::int64_t Frames() const { return _frames; }
+    /// Seconds at pitch 1.
+    float Length() const { return _sampleRate > 0 ? float(double(_frames) / _sampleRate) : 0.0f; }
+    bool IsStreamed() const { return _streamed; }
+
+    /// Decoded samples, channels interleaved; empty for a streamed clip.
+    std::span<const std::int16_t> Samples() const { return _samples; }
+
+    /// The device buffer holding a decoded clip, made on first use; 0 without a device or when streamed.
+    unsigned DeviceBuffer() const;
+    /// A new decoder positioned at the start; only for a streamed clip.
+    std::unique_ptr<ClipStream> OpenStream() const;
+
+private:
+    SoundClip() = default;
+
+    std::string _name;
+    int _channels = 0;
+    int _sampleRate = 0;
+    std::int64_t _frames = 0;
+    bool _streamed = false;
+    std::vector<std::int16_t> _samples;
+    std::vector<std::uint8_t> _encoded;  // the OGG file, for streaming
+
+    mutable unsigned _buffer = 0;
+    mutable int _bufferGeneration = 0;  // which device the buffer belongs to
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The optional atlas.yaml beside an atlas's SVGs. Every key has a default, so an atlas folder needs
+// no settings file at all.
+#include <array>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+struct SpriteOverride {
+    std::optional<std::array<double, 2>> pivot;
+    std::optional<std::array<double, 4>> slice;  // SVG user units, as data-slice
+};
+
+struct AtlasSettings {
+    /// Pixels per size unit. The world view is about 120 units tall on a 1080-pixel screen.
+    double pixelsPerUnit = 9;
+    /// Size units per SVG user unit, so art can be drawn at a comfortable scale.
+    double unit = 1;
+    std::array<double, 2> pivot{0.5, 0.5};
+    int pageSize = 2048;  // largest page side, pixels
+    int padding = 2;      // empty pixels between neighbours and around the page
+    int extrude = 2;      // edge pixels repeated around each sprite against filtering seams
+    std::map<std::string, SpriteOverride> sprites;
+
+    /// An empty path or a missing file gives the defaults. Throws SettingsError.
+    static AtlasSettings Load(const std::string& path);
+};
+
+struct SettingsError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
