@@ -64,7 +64,7 @@ private:
     friend class CanvasLayout;
     LayoutRect* GraphicRect() const;
     bool _pressed = false;
-    float _punchTime = -1;     // seconds since the release punch began; negative when none
+    float _punchTime = -1;  // seconds since the release punch began; negative when none
     Color _tint = Colors::White;
     float _scale = 1;
 };

@@ -25,6 +25,9 @@ public:
             .ACTION(NormalizedValue);
     }
 
+    /// A slider keeps its size while held, so that the bar stays under the finger.
+    Slider() { pressScale = 1; }
+
     float value = 0;
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;

@@ -36,7 +36,8 @@ bool Identity(const glm::mat3& m) { return m == glm::mat3(1); }
 
 float CanvasLayout::ScreenScale(Vec2 reference, int width, int height) {
     if (width <= 0 || height <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
-    return width >= height ? static_cast<float>(height) / reference.y : static_cast<float>(width) / reference.x;
+    return width >= height ? static_cast<float>(height) / reference.y
+                           : static_cast<float>(width) / reference.x;
 }
 
 void CanvasLayout::Run(int width, int height) {
@@ -72,7 +73,8 @@ void CanvasLayout::Run(int width, int height) {
     }
 }
 
-void CanvasLayout::Visit(SceneObject& object, const State& parent, const Rect* placed, int canvas, size_t depth) {
+void CanvasLayout::Visit(SceneObject& object, const State& parent, const Rect* placed, int canvas,
+                         size_t depth) {
     if (!object.ActiveSelf()) return;
     State s = parent;
     LayoutRect* lr = object.GetComponent<LayoutRect>();
@@ -118,7 +120,10 @@ void CanvasLayout::Visit(SceneObject& object, const State& parent, const Rect* p
             s.toCanvas = parent.toCanvas * AboutPivot(pivot, Vec2(scale) * feedback, turn);
         }
         lr->_rect = s.rect;
-        Vec2 c[4] = {s.rect.Min(), {s.rect.x + s.rect.width, s.rect.y}, s.rect.Max(), {s.rect.x, s.rect.y + s.rect.height}};
+        Vec2 c[4] = {s.rect.Min(),
+                     {s.rect.x + s.rect.width, s.rect.y},
+                     s.rect.Max(),
+                     {s.rect.x, s.rect.y + s.rect.height}};
         for (int i = 0; i < 4; ++i) lr->_corners[i] = Identity(s.toCanvas) ? c[i] : Apply(s.toCanvas, c[i]);
         lr->_canvas = _canvases[static_cast<size_t>(canvas)].canvas;
         lr->_pass = _passCount;

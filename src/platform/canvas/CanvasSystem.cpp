@@ -105,7 +105,8 @@ std::optional<Vec2> CanvasSystem::TapPoint(const Selectable& target, std::string
         return std::nullopt;
     }
     Vec2 p = rect->ScreenCenter();
-    if (p.x < 0 || p.y < 0 || p.x > static_cast<float>(Screen::width) || p.y > static_cast<float>(Screen::height)) {
+    if (p.x < 0 || p.y < 0 || p.x > static_cast<float>(Screen::width) ||
+        p.y > static_cast<float>(Screen::height)) {
         why = fmt::format("'{}' is off the screen", path);
         return std::nullopt;
     }

@@ -6,7 +6,8 @@
 namespace {
 // padding is left, bottom, right, top.
 Rect Inner(const Rect& r, Vec4 padding) {
-    return {r.x + padding.x, r.y + padding.y, r.width - padding.x - padding.z, r.height - padding.y - padding.w};
+    return {r.x + padding.x, r.y + padding.y, r.width - padding.x - padding.z,
+            r.height - padding.y - padding.w};
 }
 }  // namespace
 
@@ -73,9 +74,9 @@ Vec2 GridLayout::Arrange(const Rect& own, std::span<const Vec2> sizes, std::span
     float top = area.y + area.height - (area.height - blockH) * share.y;
     for (int i = 0; i < n; ++i) {
         int r = i / cols, c = i % cols;
-        out[static_cast<size_t>(i)] = {left + static_cast<float>(c) * (cellSize.x + cellSpacing.x),
-                                       top - static_cast<float>(r) * (cellSize.y + cellSpacing.y) - cellSize.y,
-                                       cellSize.x, cellSize.y};
+        out[static_cast<size_t>(i)] = {
+            left + static_cast<float>(c) * (cellSize.x + cellSpacing.x),
+            top - static_cast<float>(r) * (cellSize.y + cellSpacing.y) - cellSize.y, cellSize.x, cellSize.y};
     }
     return {blockW + padding.x + padding.z, blockH + padding.y + padding.w};
 }

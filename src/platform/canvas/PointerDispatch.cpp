@@ -35,7 +35,8 @@ PointerEvent PointerDispatch::MakeEvent(const Finger& f, Vec2 screen, SceneObjec
     return e;
 }
 
-PointerReceiver* PointerDispatch::Climb(SceneObject* from, Handler handler, PointerEvent& e, SceneObject* within) {
+PointerReceiver* PointerDispatch::Climb(SceneObject* from, Handler handler, PointerEvent& e,
+                                        SceneObject* within) {
     for (SceneObject* o = from; o; o = o->Parent()) {
         for (const auto& c : o->Components()) {
             auto* r = dynamic_cast<PointerReceiver*>(c.get());
@@ -94,7 +95,8 @@ void PointerDispatch::Run(const CanvasLayout& layout) {
             continue;
         }
         bool moved = t.position != f->lastScreen;
-        if (!f->dragging && glm::length(t.position - f->pressScreen) / f->scale >= PointerEvent::dragThreshold) {
+        if (!f->dragging &&
+            glm::length(t.position - f->pressScreen) / f->scale >= PointerEvent::dragThreshold) {
             PointerEvent e = MakeEvent(*f, t.position, hitObject);
             e.dragging = true;
             f->drag = Climb(pressed, &PointerReceiver::OnBeginDrag, e);

@@ -48,7 +48,7 @@ void ScrollView::OnBeginDrag(PointerEvent& e) {
     if (!content) return;
     _dragging = true;
     velocity = {0, 0};
-    _pointerStart = e.canvasPosition;
+    _pointerStart = e.pressCanvasPosition;  // the content keeps to the finger from where it went down
     _contentStart = content->position;
 }
 

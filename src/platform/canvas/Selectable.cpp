@@ -7,7 +7,7 @@
 
 namespace {
 constexpr float kPunchSeconds = 0.25f;
-constexpr float kPunchSize = 0.1f;    // the overshoot past full size
+constexpr float kPunchSize = 0.1f;     // the overshoot past full size
 constexpr float kTintSeconds = 0.08f;  // time for a tint change to settle
 }  // namespace
 

@@ -49,7 +49,8 @@ void Slider::FollowPointer(const PointerEvent& e) {
     // The bar is the area the fill or handle moves in.
     LayoutRect* area = nullptr;
     for (LayoutRect* part : {fillRect.Get(), handleRect.Get()})
-        if (!area && part && part->Object().Parent()) area = part->Object().Parent()->GetComponent<LayoutRect>();
+        if (!area && part && part->Object().Parent())
+            area = part->Object().Parent()->GetComponent<LayoutRect>();
     if (!area) area = GetComponent<LayoutRect>();
     if (!area) return;
     Vec2 share = area->ShareAt(e.canvasPosition);

@@ -41,8 +41,8 @@ TEST_F(CanvasLayoutTest, AnchorsFollowTheWindowShape) {
         EXPECT_NEAR(Get<Canvas>("Ui")->Size().x, w, 0.01f) << where;
         ExpectRect(Get<LayoutRect>("Ui/Close")->CanvasRect(), {w - 180, 1080 - 140, 160, 120}, where);
         ExpectRect(Get<LayoutRect>("Ui/Bar")->CanvasRect(), {20, 10, w - 40, 100}, where);
-        ExpectRect(Get<LayoutRect>("Ui/Bar/Half")->CanvasRect(), {20 + (w - 40) / 2 + 5, 15, (w - 40) / 2 - 10, 90},
-                   where);
+        ExpectRect(Get<LayoutRect>("Ui/Bar/Half")->CanvasRect(),
+                   {20 + (w - 40) / 2 + 5, 15, (w - 40) / 2 - 10, 90}, where);
         ExpectRect(Get<LayoutRect>("Ui/Panel")->CanvasRect(), {w / 2 - 400, 540 - 300 + 50, 800, 600}, where);
         // The corner button's centre lands on the same spot of the screen, in pixels.
         float scale = static_cast<float>(c.height) / 1080;
@@ -55,7 +55,8 @@ TEST_F(CanvasLayoutTest, AnchorsFollowTheWindowShape) {
 TEST_F(CanvasLayoutTest, PortraitWindowsMatchTheReferenceWidth) {
     EXPECT_FLOAT_EQ(CanvasLayout::ScreenScale({1920, 1080}, 1080, 1920), 1080.0f / 1920);
     EXPECT_FLOAT_EQ(CanvasLayout::ScreenScale({1920, 1080}, 2560, 1080), 1);
-    EXPECT_FLOAT_EQ(CanvasLayout::ScreenScale({1920, 1080}, 0, 0), 1) << "a window with no size divides nothing";
+    EXPECT_FLOAT_EQ(CanvasLayout::ScreenScale({1920, 1080}, 0, 0), 1)
+        << "a window with no size divides nothing";
 }
 
 TEST_F(CanvasLayoutTest, ColumnsRowsAndGridsPlaceTheirChildren) {
@@ -87,10 +88,12 @@ TEST_F(CanvasLayoutTest, ColumnsRowsAndGridsPlaceTheirChildren) {
           - {name: C3, LayoutRect: {}}
 )");
     // Column: inside (10, 20)-(370, 560); top-down from 560, centred across.
-    ExpectRect(Get<LayoutRect>("Ui/Column/A")->CanvasRect(), {10 + (360 - 100) / 2.0f, 560 - 50, 100, 50}, "A");
-    ExpectRect(Get<LayoutRect>("Ui/Column/B")->CanvasRect(), {10 + (360 - 200) / 2.0f, 560 - 50 - 5 - 60, 200, 60},
-               "B after the switched-off one");
-    ExpectRect(Get<LayoutRect>("Ui/Column/Free")->CanvasRect(), {0, 0, 7, 7}, "ignoreLayout keeps its anchors");
+    ExpectRect(Get<LayoutRect>("Ui/Column/A")->CanvasRect(), {10 + (360 - 100) / 2.0f, 560 - 50, 100, 50},
+               "A");
+    ExpectRect(Get<LayoutRect>("Ui/Column/B")->CanvasRect(),
+               {10 + (360 - 200) / 2.0f, 560 - 50 - 5 - 60, 200, 60}, "B after the switched-off one");
+    ExpectRect(Get<LayoutRect>("Ui/Column/Free")->CanvasRect(), {0, 0, 7, 7},
+               "ignoreLayout keeps its anchors");
     // Row: right-aligned, stretched to the height inside the padding.
     ExpectRect(Get<LayoutRect>("Ui/Row/A")->CanvasRect(), {500 + 600 - 260, 10, 100, 180}, "row A");
     ExpectRect(Get<LayoutRect>("Ui/Row/B")->CanvasRect(), {500 + 600 - 150, 10, 150, 180}, "row B");
@@ -98,7 +101,8 @@ TEST_F(CanvasLayoutTest, ColumnsRowsAndGridsPlaceTheirChildren) {
     EXPECT_EQ(Get<GridLayout>("Ui/Grid")->ColumnsFor(340), 3);
     ExpectRect(Get<LayoutRect>("Ui/Grid")->CanvasRect(), {0, 1080 - 190, 350, 190}, "fitted grid");
     ExpectRect(Get<LayoutRect>("Ui/Grid/C2")->CanvasRect(), {5 + 220, 1080 - 5 - 80, 100, 80}, "C2");
-    ExpectRect(Get<LayoutRect>("Ui/Grid/C3")->CanvasRect(), {5, 1080 - 5 - 180, 100, 80}, "C3 on the second row");
+    ExpectRect(Get<LayoutRect>("Ui/Grid/C3")->CanvasRect(), {5, 1080 - 5 - 180, 100, 80},
+               "C3 on the second row");
 }
 
 TEST_F(CanvasLayoutTest, CanvasGroupsMultiplyAlphaAndCanBeIgnored) {
