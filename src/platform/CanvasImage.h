@@ -1,7 +1,7 @@
 #pragma once
 // A picture on the canvas, filling its object's LayoutRect. Without a sprite it is a plain block of
 // its colour. Sliced: the sprite's borders keep their size (one sprite pixel per canvas unit, times
-// `borderScale`) and the middle stretches. Tiled: the sprite repeats at its own size. Filled: only
+// `pixelScale`) and the middle stretches. Tiled: the sprite repeats at its own size. Filled: only
 // `fillAmount` of it shows, cut horizontally, vertically or like a clock hand (radial).
 #include <string>
 
@@ -21,7 +21,7 @@ public:
             .FIELD(touchable)
             .FIELD(mode)
             .FIELD(preserveAspect)
-            .FIELD(borderScale)
+            .FIELD(pixelScale)
             .FIELD(fillMethod)
             .FIELD(fillOrigin)
             .FIELD(fillAmount)
@@ -36,7 +36,8 @@ public:
     ImageMode mode = ImageMode::Simple;
     /// Simple and filled: keeps the sprite's proportions, centred in the rectangle.
     bool preserveAspect = false;
-    float borderScale = 1;
+    /// Canvas units per sprite pixel, for sliced borders and tiles.
+    float pixelScale = 1;
     FillMethod fillMethod = FillMethod::Horizontal;
     FillOrigin fillOrigin = FillOrigin::Left;
     float fillAmount = 1;  // 0 to 1

@@ -35,6 +35,16 @@ PointerEvent PointerDispatch::MakeEvent(const Finger& f, Vec2 screen, SceneObjec
     return e;
 }
 
+void PointerDispatch::Deliver(PointerReceiver* r, Handler handler, PointerEvent& e) {
+    if (!r) return;
+    // A fault in one handler is logged with its object, as a frame callback's would be.
+    try {
+        (r->*handler)(e);
+    } catch (const std::exception& ex) {
+        Log::Fault(r->Path(), ex.what());
+    }
+}
+
 PointerReceiver* PointerDispatch::Climb(SceneObject* from, Handler handler, PointerEvent& e,
                                         SceneObject* within) {
     for (SceneObject* o = from; o; o = o->Parent()) {
@@ -105,22 +115,18 @@ void PointerDispatch::Run(const CanvasLayout& layout) {
                 // The press is over once a drag takes the finger: no click will come.
                 if (PointerReceiver* d = f->down.Get(); d && d != f->drag.Get()) {
                     PointerEvent up = MakeEvent(*f, t.position, hitObject);
-                    d->OnPointerUp(up);
+                    Deliver(d, &PointerReceiver::OnPointerUp, up);
                     f->down.Reset();
                 }
             }
         } else if (f->dragging && moved) {
-            if (PointerReceiver* d = f->drag.Get()) {
-                PointerEvent e = MakeEvent(*f, t.position, hitObject);
-                d->OnDrag(e);
-            }
+            PointerEvent e = MakeEvent(*f, t.position, hitObject);
+            Deliver(f->drag.Get(), &PointerReceiver::OnDrag, e);
         }
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
             PointerEvent e = MakeEvent(*f, t.position, hitObject);
-            if (f->dragging) {
-                if (PointerReceiver* d = f->drag.Get()) d->OnEndDrag(e);
-            }
-            if (PointerReceiver* d = f->down.Get()) d->OnPointerUp(e);
+            if (f->dragging) Deliver(f->drag.Get(), &PointerReceiver::OnEndDrag, e);
+            Deliver(f->down.Get(), &PointerReceiver::OnPointerUp, e);
             if (t.phase == TouchPhase::Ended && !f->dragging && hitObject)
                 Climb(pressed, &PointerReceiver::OnPointerClick, e, hitObject);
             f->id = -1;

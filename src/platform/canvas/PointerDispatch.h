@@ -26,6 +26,7 @@ private:
     static PointerEvent MakeEvent(const Finger& f, Vec2 screen, SceneObject* hit);
     /// Offers `e` to the receivers from `from` up; returns the one that handled it.
     using Handler = void (PointerReceiver::*)(PointerEvent&);
+    static void Deliver(PointerReceiver* r, Handler handler, PointerEvent& e);
     static PointerReceiver* Climb(SceneObject* from, Handler handler, PointerEvent& e,
                                   SceneObject* within = nullptr);
 

@@ -191,7 +191,8 @@ TEST_F(CanvasPointerTest, SlidersFollowTheFinger) {
     auto* slider = Get<Slider>("Ui/Volume");
     std::vector<float> seen;
     slider->valueChanged.Add(this, [&](float v) { seen.push_back(v); });
-    EXPECT_NEAR(Get<LayoutRect>("Ui/Volume/Area/Fill")->CanvasRect().width, 160, 0.01f) << "2 of 10 along 800";
+    EXPECT_NEAR(Get<LayoutRect>("Ui/Volume/Area/Fill")->CanvasRect().width, 160, 0.01f)
+        << "2 of 10 along 800";
 
     // The area runs from 200 to 1000.
     Down({400, 500});
