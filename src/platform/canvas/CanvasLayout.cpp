@@ -190,8 +190,14 @@ void CanvasLayout::Visit(SceneObject& object, const State& parent, const Rect* p
 
 std::optional<CanvasHit> CanvasLayout::HitTest(Vec2 screen) const {
     for (auto pass = _canvases.rbegin(); pass != _canvases.rend(); ++pass) {
-        if (pass->canvas->space != CanvasSpace::Screen) continue;
         Vec2 p = screen / pass->scale;
+        float scale = pass->scale;
+        if (pass->canvas->space != CanvasSpace::Screen) {
+            std::optional<WorldPoint> w = worldPoint ? worldPoint(*pass->canvas, screen) : std::nullopt;
+            if (!w) continue;
+            p = w->canvas;
+            scale = w->scale;
+        }
         for (int i = pass->endItem - 1; i >= pass->firstItem; --i) {
             const CanvasItem& item = _items[static_cast<size_t>(i)];
             if (!item.touchable) continue;
@@ -201,8 +207,15 @@ std::optional<CanvasHit> CanvasLayout::HitTest(Vec2 screen) const {
                 if (std::abs(glm::determinant(item.toCanvas)) < 1e-8f) continue;
                 local = Apply(glm::inverse(item.toCanvas), p);
             }
-            if (item.rect.Contains(local)) return CanvasHit{&item, p, pass->scale};
+            if (item.rect.Contains(local)) return CanvasHit{&item, pass->canvas, p, scale};
         }
     }
+    return std::nullopt;
+}
+
+std::optional<Vec2> CanvasLayout::ToCanvas(const Canvas& canvas, Vec2 screen) const {
+    if (canvas.space == CanvasSpace::Screen) return screen / canvas.ScaleFactor();
+    if (!worldPoint) return std::nullopt;
+    if (auto w = worldPoint(canvas, screen)) return w->canvas;
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 // nothing.
 #include <glm/mat3x3.hpp>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct CanvasPass {
 
 struct CanvasHit {
     const CanvasItem* item = nullptr;
+    Canvas* canvas = nullptr;
     Vec2 canvasPoint{0};
     float scale = 1;
 };
@@ -54,6 +56,18 @@ public:
     const std::vector<CanvasItem>& Items() const { return _items; }
     /// The topmost item that takes touches at `screen` (pixels from the lower left), if any.
     std::optional<CanvasHit> HitTest(Vec2 screen) const;
+
+    /// Where a screen point falls on a world canvas, in its canvas units (through the camera that
+    /// shows it), and how many pixels one unit takes there; empty when it does not. Without it world
+    /// canvases take no touches.
+    struct WorldPoint {
+        Vec2 canvas{0};
+        float scale = 1;
+    };
+    std::function<std::optional<WorldPoint>(const Canvas&, Vec2 screen)> worldPoint;
+    /// A screen point in units of `canvas` (through worldPoint for a world canvas; empty when it
+    /// misses the canvas's plane).
+    std::optional<Vec2> ToCanvas(const Canvas& canvas, Vec2 screen) const;
 
     /// Pixels per canvas unit of a screen canvas: landscape windows match the reference height,
     /// portrait ones its width.

@@ -39,10 +39,13 @@ void Sliced(const ImageShape& s, ImageMesh& m) {
     std::array<float, 4> xs{r.x, r.x + b.x * fx, r.x + r.width - b.z * fx, r.x + r.width};
     std::array<float, 4> ys{r.y, r.y + b.y * fy, r.y + r.height - b.w * fy, r.y + r.height};
     Vec2 du = (s.uvMax - s.uvMin) / glm::max(s.spritePixels, Vec2(1));
-    std::array<float, 4> us{s.uvMin.x, s.uvMin.x + s.border.x * du.x, s.uvMax.x - s.border.z * du.x, s.uvMax.x};
-    std::array<float, 4> vs{s.uvMin.y, s.uvMin.y + s.border.y * du.y, s.uvMax.y - s.border.w * du.y, s.uvMax.y};
+    std::array<float, 4> us{s.uvMin.x, s.uvMin.x + s.border.x * du.x, s.uvMax.x - s.border.z * du.x,
+                            s.uvMax.x};
+    std::array<float, 4> vs{s.uvMin.y, s.uvMin.y + s.border.y * du.y, s.uvMax.y - s.border.w * du.y,
+                            s.uvMax.y};
     for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) Quad(m, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+        for (int i = 0; i < 3; ++i)
+            Quad(m, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
 }
 
 void Tiled(const ImageShape& s, ImageMesh& m) {
@@ -65,10 +68,18 @@ void Radial(const ImageShape& s, const Rect& r, float amount, ImageMesh& m) {
     // Worked out on the unit square about its centre, then mapped onto the rectangle and the sprite.
     float start = 0;
     switch (s.fillOrigin) {
-        case FillOrigin::Right: start = 0; break;
-        case FillOrigin::Top: start = 90; break;
-        case FillOrigin::Left: start = 180; break;
-        case FillOrigin::Bottom: start = 270; break;
+        case FillOrigin::Right:
+            start = 0;
+            break;
+        case FillOrigin::Top:
+            start = 90;
+            break;
+        case FillOrigin::Left:
+            start = 180;
+            break;
+        case FillOrigin::Bottom:
+            start = 270;
+            break;
     }
     float sweep = amount * 360 * (s.fillClockwise ? -1.0f : 1.0f);
     float end = start + sweep;
@@ -85,7 +96,8 @@ void Radial(const ImageShape& s, const Rect& r, float amount, ImageMesh& m) {
     for (int i = 2; i < n; ++i)
         for (int j = i; j > 1; --j) {
             size_t a = static_cast<size_t>(j - 1), b = static_cast<size_t>(j);
-            if (s.fillClockwise ? angles[a] < angles[b] : angles[a] > angles[b]) std::swap(angles[a], angles[b]);
+            if (s.fillClockwise ? angles[a] < angles[b] : angles[a] > angles[b])
+                std::swap(angles[a], angles[b]);
         }
     angles[n++] = end;
     auto onSquare = [](float degrees) {
@@ -100,7 +112,8 @@ void Radial(const ImageShape& s, const Rect& r, float amount, ImageMesh& m) {
     add(Vec2(0.5f));
     for (int i = 0; i < n; ++i) add(onSquare(angles[static_cast<size_t>(i)]));
     for (int i = 0; i + 1 < n; ++i)
-        m.indices.insert(m.indices.end(), {base, base + 1 + static_cast<uint32_t>(i), base + 2 + static_cast<uint32_t>(i)});
+        m.indices.insert(m.indices.end(),
+                         {base, base + 1 + static_cast<uint32_t>(i), base + 2 + static_cast<uint32_t>(i)});
 }
 
 void Filled(const ImageShape& s, const Rect& r, ImageMesh& m) {
@@ -154,11 +167,13 @@ void BuildImageMesh(const ImageShape& shape, ImageMesh& out) {
             if (hasSprite) return Tiled(shape, out);
             break;
         case ImageMode::Filled:
-            return Filled(shape, shape.preserveAspect ? FitAspect(shape.rect, shape.spritePixels) : shape.rect, out);
+            return Filled(shape,
+                          shape.preserveAspect ? FitAspect(shape.rect, shape.spritePixels) : shape.rect, out);
         case ImageMode::Simple:
             break;
     }
-    Rect r = shape.preserveAspect && shape.mode == ImageMode::Simple ? FitAspect(shape.rect, shape.spritePixels)
-                                                                     : shape.rect;
+    Rect r = shape.preserveAspect && shape.mode == ImageMode::Simple
+                 ? FitAspect(shape.rect, shape.spritePixels)
+                 : shape.rect;
     Quad(out, r.Min(), r.Max(), shape.uvMin, shape.uvMax);
 }

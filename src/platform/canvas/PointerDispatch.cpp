@@ -21,15 +21,18 @@ PointerDispatch::Finger* PointerDispatch::Track(int id) {
     return nullptr;
 }
 
-PointerEvent PointerDispatch::MakeEvent(const Finger& f, Vec2 screen, SceneObject* hit) {
+PointerEvent PointerDispatch::MakeEvent(const Finger& f, Vec2 screen, SceneObject* hit) const {
     PointerEvent e;
     e.fingerId = f.id;
     e.screenPosition = screen;
     e.pressScreenPosition = f.pressScreen;
     e.screenDelta = screen - f.lastScreen;
-    e.canvasPosition = screen / f.scale;
-    e.pressCanvasPosition = f.pressScreen / f.scale;
-    e.canvasDelta = e.screenDelta / f.scale;
+    // On a world canvas seen at a slant the units per pixel vary, so map the point itself.
+    std::optional<Vec2> p;
+    if (Canvas* c = f.canvas.Get()) p = _layout->ToCanvas(*c, screen);
+    e.canvasPosition = p ? *p : f.lastCanvas + e.screenDelta / f.scale;
+    e.pressCanvasPosition = f.pressCanvas;
+    e.canvasDelta = e.canvasPosition - f.lastCanvas;
     e.hit = hit;
     e.dragging = f.dragging;
     return e;
@@ -67,6 +70,7 @@ PointerReceiver* PointerDispatch::Climb(SceneObject* from, Handler handler, Poin
 }
 
 void PointerDispatch::Run(const CanvasLayout& layout) {
+    _layout = &layout;
     for (Finger& f : _fingers) f.seen = false;
     std::vector<int>& over = _over;
     for (int id : over) Input::SetPointerOverUI(id, false);
@@ -94,6 +98,8 @@ void PointerDispatch::Run(const CanvasLayout& layout) {
             f->pressHit = hitObject;
             f->pressScreen = f->lastScreen = t.position;
             f->scale = hit->scale;
+            f->canvas = hit->canvas;
+            f->pressCanvas = f->lastCanvas = hit->canvasPoint;
             PointerEvent e = MakeEvent(*f, t.position, hitObject);
             f->down = Climb(hitObject, &PointerReceiver::OnPointerDown, e);
         }
@@ -131,7 +137,10 @@ void PointerDispatch::Run(const CanvasLayout& layout) {
                 Climb(pressed, &PointerReceiver::OnPointerClick, e, hitObject);
             f->id = -1;
         }
-        f->lastScreen = t.position;
+        if (moved) {
+            f->lastCanvas = MakeEvent(*f, t.position, nullptr).canvasPosition;
+            f->lastScreen = t.position;
+        }
     }
     // The mouse hovering with no button down is finger 0 as well.
     if (!pointerTouched && layout.HitTest(Input::PointerPosition())) {

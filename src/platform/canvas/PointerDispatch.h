@@ -3,6 +3,7 @@
 // that the world never sees them, and tells Input which fingers are over the UI.
 #include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/PointerReceiver.h"
 #include "platform/Ref.h"
 
@@ -19,17 +20,20 @@ private:
         Ref<SceneObject> pressHit;
         Ref<PointerReceiver> down, drag;
         Vec2 pressScreen{0}, lastScreen{0};
-        float scale = 1;  // pixels per unit of the pressed canvas
+        float scale = 1;  // pixels per unit of the pressed canvas, where it was pressed
+        Ref<Canvas> canvas;
+        Vec2 pressCanvas{0}, lastCanvas{0};
         bool dragging = false;
     };
     Finger* Track(int id);
-    static PointerEvent MakeEvent(const Finger& f, Vec2 screen, SceneObject* hit);
+    PointerEvent MakeEvent(const Finger& f, Vec2 screen, SceneObject* hit) const;
     /// Offers `e` to the receivers from `from` up; returns the one that handled it.
     using Handler = void (PointerReceiver::*)(PointerEvent&);
     static void Deliver(PointerReceiver* r, Handler handler, PointerEvent& e);
     static PointerReceiver* Climb(SceneObject* from, Handler handler, PointerEvent& e,
                                   SceneObject* within = nullptr);
 
+    const CanvasLayout* _layout = nullptr;
     std::vector<Finger> _fingers;
     std::vector<int> _over;  // fingers marked over the UI last frame
 };

@@ -7,10 +7,11 @@ namespace {
 
 bool Covers(const ImageMesh& m, Vec2 p) {
     for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-        Vec2 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+        Vec2 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+             c = m.positions[m.indices[i + 2]];
         auto side = [&](Vec2 u, Vec2 v) { return (v.x - u.x) * (p.y - u.y) - (v.y - u.y) * (p.x - u.x); };
         float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
-        bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos)) return true;
     }
     return false;
@@ -46,11 +47,13 @@ TEST(ImageGeometry, RadialFillsSweepFromTheirOrigin) {
         s.fillOrigin = c.origin;
         s.fillClockwise = c.clockwise;
         BuildImageMesh(s, m);
-        EXPECT_NEAR(m.Area(), 10000 * c.amount, 1) << c.amount << " (the hand sweeps angles: eighths cover eighths)";
+        EXPECT_NEAR(m.Area(), 10000 * c.amount, 1)
+            << c.amount << " (the hand sweeps angles: eighths cover eighths)";
         EXPECT_TRUE(Covers(m, c.inside)) << c.amount << " at " << c.inside.x << "," << c.inside.y;
         EXPECT_FALSE(Covers(m, c.outside)) << c.amount << " at " << c.outside.x << "," << c.outside.y;
         // Texture coordinates follow the positions over the whole square.
-        for (size_t i = 0; i < m.positions.size(); ++i) EXPECT_NEAR(m.uvs[i].x, m.positions[i].x / 100, 1e-5f);
+        for (size_t i = 0; i < m.positions.size(); ++i)
+            EXPECT_NEAR(m.uvs[i].x, m.positions[i].x / 100, 1e-5f);
     }
     for (float amount : {0.0f, -1.0f, std::nanf("")}) {
         ImageShape s = Square();
