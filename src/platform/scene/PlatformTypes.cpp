@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/canvas/CanvasSystem.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/save/SaveSystem.h"
 
 void RegisterPlatformTypes() {
@@ -14,10 +15,12 @@ void RegisterPlatformTypes() {
     RegisterRecord<Application>("Application");
     RegisterRecord<Screen>("Screen");
     RegisterAudioTypes();
+    RegisterPhysicsTypes();
     RegisterCanvasTypes();
 }
 
 void InstallPlatformSystems(App& app) {
+    app.AddSystem(std::make_unique<PhysicsSystem>());
     app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
     app.AddSystem(std::make_unique<AudioSystem>());
     app.AddSystem(std::make_unique<CanvasSystem>());
