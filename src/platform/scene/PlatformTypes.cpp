@@ -5,6 +5,8 @@
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
+#include "platform/animation/tween/TweenPath.h"
+#include "platform/animation/tween/TweenRunner.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/canvas/CanvasSystem.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -16,6 +18,7 @@ void RegisterPlatformTypes() {
     RegisterRecord<Screen>("Screen");
     RegisterAudioTypes();
     RegisterPhysicsTypes();
+    RegisterComponent<TweenPath>("TweenPath");
     RegisterCanvasTypes();
 }
 
@@ -23,5 +26,6 @@ void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<PhysicsSystem>());
     app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
     app.AddSystem(std::make_unique<AudioSystem>());
+    app.AddSystem(std::make_unique<TweenRunner>());
     app.AddSystem(std::make_unique<CanvasSystem>());
 }
