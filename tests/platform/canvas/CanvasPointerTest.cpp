@@ -282,3 +282,89 @@ TEST_F(CanvasPointerTest, ScrollViewsDragGlideAndSpringBack) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Writes down the pointer events it takes: presses, drags or both.
+class PointerProbe : public PointerReceiver {
+public:
+    static void Describe(Type<PointerProbe>& type) { type.FIELD(presses).FIELD(drags).FIELD(throwOnDrag); }
+    bool presses = true;
+    bool drags = true;
+    bool throwOnDrag = false;
+    std::vector<std::string> events;
+    Vec2 lastDelta{0};
+
+    void OnPointerDown(PointerEvent& e) override { Note(e, presses, "down"); }
+    void OnPointerClick(PointerEvent& e) override { Note(e, presses, "click"); }
+    void OnBeginDrag(PointerEvent& e) override { Note(e, drags, e.dragging ? "begin" : "begin?"); }
+    void OnDrag(PointerEvent& e) override {
+        if (drags && throwOnDrag) throw std::runtime_error("drag went wrong");
+        lastDelta = e.canvasDelta;
+        Note(e, drags, "drag");
+    }
+    void OnEndDrag(PointerEvent& e) override { Note(e, drags, "end"); }
+
+private:
+    void Note(PointerEvent& e, bool takes, const char* what) {
+        if (takes)
+            events.push_back(what);
+        else
+            e.passed = true;
+    }
+};
+
+class PointerEvents : public CanvasFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        MakeApp([] {
+            RegisterComponent<WorldTouchProbe>("WorldTouchProbe");
+            RegisterComponent<PointerProbe>("PointerProbe");
+        });
+    }
+};
+
+TEST_F(PointerEvents, GameComponentsTakeTheEventsTheyOverride) {
+    Open(R"(objects:
+  - name: Ui
+    Canvas: {}
+    children:
+      - name: Board
+        LayoutRect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
+        PointerProbe: {presses: false}
+        children:
+          - name: Piece
+            LayoutRect: {anchorMin: [0, 0], anchorMax: [0, 0], position: [500, 500], size: [200, 200]}
+            CanvasImage: {}
+            PointerProbe: {drags: false}
+)");
+    auto* board = Get<PointerProbe>("Ui/Board");
+    auto* piece = Get<PointerProbe>("Ui/Board/Piece");
+    Tap({500, 500});
+    EXPECT_EQ(piece->events, (std::vector<std::string>{"down", "click"}));
+    EXPECT_TRUE(board->events.empty());
+
+    piece->events.clear();
+    Down({500, 500});
+    Move({530, 500});
+    Move({560, 510});
+    Up({560, 510});
+    // The piece passes drags up to the board; the board's drag ends the piece's press, so no click.
+    EXPECT_EQ(piece->events, (std::vector<std::string>{"down"}));
+    EXPECT_EQ(board->events, (std::vector<std::string>{"begin", "drag", "end"}));
+    EXPECT_NEAR(board->lastDelta.x, 30, 0.01f);
+    EXPECT_NEAR(board->lastDelta.y, 10, 0.01f);
+
+    board->throwOnDrag = true;
+    int faults = Log::FaultCount();
+    Down({500, 500});
+    Move({560, 500});
+    Move({600, 500});
+    Up({600, 500});
+    EXPECT_EQ(Log::FaultCount(), faults + 1) << "a fault in a handler is logged and the frame goes on";
+    EXPECT_EQ(board->events.back(), "end");
+    Log::ResetFaults();
+}
+
+}  // namespace
