@@ -2,6 +2,7 @@
 
 #include "platform/App.h"
 #include "platform/Input.h"
+#include "platform/RenderSystem.h"
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
@@ -19,6 +20,7 @@ void RegisterPlatformTypes() {
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     RegisterComponent<TweenPath>("TweenPath");
+    RegisterRenderTypes();
     RegisterCanvasTypes();
 }
 
@@ -27,5 +29,6 @@ void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
     app.AddSystem(std::make_unique<AudioSystem>());
     app.AddSystem(std::make_unique<TweenRunner>());
+    InstallRenderSystem(app);
     app.AddSystem(std::make_unique<CanvasSystem>());
 }
