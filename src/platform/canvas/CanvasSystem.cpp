@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
 #include "platform/LayoutGroup.h"
+#include "platform/RenderTarget.h"
 #include "platform/Scene.h"
 #include "platform/ScrollView.h"
 #include "platform/Slider.h"
@@ -67,6 +68,7 @@ CanvasSystem::CanvasSystem() {
         for (Selectable* s : AllSelectables(false))
             if (auto p = TapPoint(*s, why)) out.push_back(*p);
     });
+    Binding::AddStat("ui draws", [this] { return static_cast<long long>(_painter.DrawCalls()); });
 }
 
 CanvasSystem::~CanvasSystem() = default;
@@ -78,7 +80,14 @@ void CanvasSystem::BeginFrame() {
     _pointers.Run(_layout);
 }
 
-void CanvasSystem::Draw() { Layout(); }
+void CanvasSystem::Draw() {
+    Layout();
+    App& app = App::Current();
+    if (!app.Options().graphics || !app.drawEnabled) return;
+    // Over whatever the cameras drew.
+    RenderTarget::BindScreen(Screen::width, Screen::height);
+    _painter.DrawScreen(_layout, Screen::width, Screen::height);
+}
 
 std::optional<Vec2> CanvasSystem::TapPoint(const Selectable& target, std::string& why) const {
     const SceneObject& object = target.Object();

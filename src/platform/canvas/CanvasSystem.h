@@ -4,6 +4,7 @@
 // draws them on top. It also tells the driver where its buttons are.
 #include "platform/App.h"
 #include "platform/canvas/CanvasLayout.h"
+#include "platform/canvas/CanvasPainter.h"
 #include "platform/canvas/PointerDispatch.h"
 
 class Selectable;
@@ -29,4 +30,5 @@ public:
 private:
     CanvasLayout _layout;
     PointerDispatch _pointers;
+    CanvasPainter _painter;
 };

@@ -1,0 +1,98 @@
+// Canvases drawn and read back: a 64 x 64 screen with a canvas whose reference is 64 x 64, so one
+// canvas unit is one pixel.
+#include <gtest/gtest.h>
+
+#include "platform/Canvas.h"
+#include "platform/RenderTarget.h"
+#include "platform/render/GpuTest.h"
+#include "platform/scene/SceneFixture.h"
+
+namespace {
+constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
+
+// Sprite "ui/frame" is 16 x 16 pixels: a red ring 4 pixels wide round a white middle, sliced at 4.
+class CanvasDraw : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        TestGpu();
+        PixelImage page(16, 16, 4);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                uint8_t* p = &page.pixels[(size_t(y) * 16 + x) * 4];
+                bool ring = x < 4 || y < 4 || x >= 12 || y >= 12;
+                p[0] = 255;
+                p[1] = p[2] = ring ? 0 : 255;
+                p[3] = 255;
+            }
+        std::filesystem::create_directories(Resources::BakedRoot() + "/atlas");
+        ASSERT_TRUE(page.SavePng(Resources::BakedRoot() + "/atlas/ui.png"));
+        Write("baked/atlas/ui.yaml", R"(image: ui.png
+sprites:
+  - {name: ui/frame, rect: [0, 0, 16, 16], border: [4, 4, 4, 4]}
+)");
+        clock = std::make_shared<ManualClock>();
+        AppOptions o;
+        o.clock = clock;
+        o.seed = 7;
+        o.graphics = true;
+        o.width = o.height = 64;
+        app = std::make_unique<App>(o);
+    }
+    PixelImage Draw(const std::string& children) {
+        Write("scenes/Ui.yaml", "objects:\n  - name: Ui\n    Canvas: {referenceSize: [64, 64]}\n    children:\n" +
+                                    children);
+        Scenes::Load("Ui");
+        Frames(1);
+        return CaptureScreen(64, 64);
+    }
+};
+
+TEST_F(CanvasDraw, SlicedImagesKeepTheirBorders) {
+    PixelImage shot = Draw(R"(      - name: Panel
+        LayoutRect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], position: [8, 8], size: [48, 24]}
+        CanvasImage: {sprite: ui/frame, mode: Sliced}
+)");
+    ExpectColor(shot.At(9, 9), kRed, "corner");
+    ExpectColor(shot.At(10, 20), kRed, "left border");
+    ExpectColor(shot.At(14, 20), Colors::White, "just inside: stretched, the border would reach x = 20");
+    ExpectColor(shot.At(32, 26), Colors::White, "just below the top border (28 to 32)");
+    ExpectColor(shot.At(32, 30), kRed, "top border");
+    ExpectColor(shot.At(32, 40), Colors::Black, "outside");
+}
+
+TEST_F(CanvasDraw, RadialFillsAndFadedGroups) {
+    PixelImage shot = Draw(R"(      - name: Clock
+        LayoutRect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], position: [0, 32], size: [32, 32]}
+        CanvasImage: {color: "#0000ff", mode: Filled, fillMethod: Radial, fillOrigin: Top, fillAmount: 0.25}
+      - name: Faded
+        LayoutRect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], position: [32, 0], size: [32, 32]}
+        CanvasGroup: {alpha: 0.5}
+        CanvasImage: {color: "#ffffff"}
+)");
+    ExpectColor(shot.At(24, 56), kBlue, "a quarter from the top, clockwise: the upper right");
+    ExpectColor(shot.At(8, 56), Colors::Black, "upper left");
+    ExpectColor(shot.At(24, 40), Colors::Black, "lower right");
+    Color half = shot.At(48, 16);
+    EXPECT_NEAR(half.r, 0.5f, 0.03f) << "half-faded white over black";
+}
+
+TEST_F(CanvasDraw, ScrollViewportsClipWhatIsBelow) {
+    PixelImage shot = Draw(R"(      - name: View
+        LayoutRect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], position: [16, 16], size: [32, 32]}
+        ScrollView: {content: Content}
+        children:
+          - name: Content
+            LayoutRect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], position: [-8, -8], size: [64, 64]}
+            CanvasImage: {color: "#ff0000"}
+      - name: After
+        LayoutRect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], position: [0, 0], size: [8, 8]}
+        CanvasImage: {color: "#0000ff"}
+)");
+    ExpectColor(shot.At(20, 20), kRed, "inside the viewport");
+    ExpectColor(shot.At(12, 20), Colors::Black, "content left of the viewport is cut");
+    ExpectColor(shot.At(52, 52), Colors::Black, "and above-right of it");
+    ExpectColor(shot.At(4, 4), kBlue, "what follows the clipped list is not clipped");
+}
+
+}  // namespace
