@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "platform/App.h"
+#include "platform/Camera.h"
 #include "platform/SceneObject.h"
 #include "platform/canvas/CanvasLayout.h"
+#include "platform/canvas/WorldCanvasRenderer.h"
 
 namespace {
 std::vector<Canvas*>& EnabledList() {
@@ -19,6 +21,9 @@ void Canvas::ForgetEnabled() { EnabledList().clear(); }
 void Canvas::OnEnabled() {
     auto& list = EnabledList();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    // The cameras draw a world canvas through a renderer on its object.
+    if (space == CanvasSpace::World && !GetComponent<WorldCanvasRenderer>())
+        Object().AddComponent<WorldCanvasRenderer>();
 }
 
 void Canvas::OnDisabled() { std::erase(EnabledList(), this); }
@@ -55,7 +60,12 @@ Canvas* LayoutRect::GetCanvas() const { return _canvas; }
 
 Vec2 LayoutRect::ScreenCenter() const {
     Vec2 c = (_corners[0] + _corners[1] + _corners[2] + _corners[3]) * 0.25f;
-    return _canvas ? _canvas->CanvasToScreen(c) : c;
+    if (!_canvas) return c;
+    if (_canvas->space == CanvasSpace::Screen) return _canvas->CanvasToScreen(c);
+    Camera* camera = Camera::Main();
+    if (!camera) return Vec2(-1);
+    Vec3 p = camera->WorldToScreenPoint(_canvas->CanvasToWorld(c));
+    return {p.x, p.y};
 }
 
 Vec2 LayoutRect::ShareAt(Vec2 p) const {

@@ -16,7 +16,9 @@ float CanvasImage::GetMaterialFloat(const std::string& name) const {
     return m ? m->GetFloat(name) : 0.0f;
 }
 
-void CanvasImage::SetMaterialColor(const std::string& name, Color value) { OwnMaterial().SetColor(name, value); }
+void CanvasImage::SetMaterialColor(const std::string& name, Color value) {
+    OwnMaterial().SetColor(name, value);
+}
 
 Material& CanvasImage::OwnMaterial() {
     if (!_own || _ownFrom != material) {

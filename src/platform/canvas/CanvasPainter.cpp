@@ -26,7 +26,8 @@ CanvasPainter::CanvasPainter() = default;
 CanvasPainter::~CanvasPainter() = default;
 
 template <class Map, class Submit>
-void CanvasPainter::SubmitItem(const CanvasItem& item, const Map& toWorld, DrawState state, const Submit& submit) {
+void CanvasPainter::SubmitItem(const CanvasItem& item, const Map& toWorld, DrawState state,
+                               const Submit& submit) {
     Color multiply = item.tint * Color(1, 1, 1, item.alpha);
     if (const CanvasImage* image = item.image) {
         ImageShape shape;
@@ -99,7 +100,8 @@ void CanvasPainter::DrawScreen(const CanvasLayout& layout, int width, int height
             if (!clipOf || !SameClip(*clipOf, item)) {
                 if (item.clipped) {
                     // Whole pixels that cover the clip rectangle.
-                    Vec2 lo = glm::floor(item.clip.Min() * pass.scale), hi = glm::ceil(item.clip.Max() * pass.scale);
+                    Vec2 lo = glm::floor(item.clip.Min() * pass.scale),
+                         hi = glm::ceil(item.clip.Max() * pass.scale);
                     glEnable(GL_SCISSOR_TEST);
                     glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(lo.y),
                               static_cast<GLsizei>(std::max(0.0f, hi.x - lo.x)),

@@ -4,6 +4,7 @@
 
 #include "platform/Binding.h"
 #include "platform/Button.h"
+#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
 #include "platform/LayoutGroup.h"
@@ -11,12 +12,14 @@
 #include "platform/Scene.h"
 #include "platform/ScrollView.h"
 #include "platform/Slider.h"
+#include "platform/canvas/WorldCanvasRenderer.h"
 
 void RegisterCanvasTypes() {
     RegisterComponent<Canvas>("Canvas");
     RegisterComponent<LayoutRect>("LayoutRect");
     RegisterComponent<CanvasGroup>("CanvasGroup");
     RegisterComponent<CanvasImage>("CanvasImage");
+    RegisterComponent<WorldCanvasRenderer>("WorldCanvasRenderer");
     RegisterComponent<PointerReceiver>("PointerReceiver");
     RegisterComponent<Selectable>("Selectable");
     RegisterComponent<Button>("Button");
@@ -51,6 +54,28 @@ bool NameMatches(const SceneObject& o, std::string_view name) {
 
 CanvasSystem::CanvasSystem() {
     Canvas::ForgetEnabled();
+    _layout.worldPoint = [](const Canvas& canvas, Vec2 screen) -> std::optional<CanvasLayout::WorldPoint> {
+        Camera* camera = Camera::Main();
+        if (!camera) return std::nullopt;
+        CameraView view = camera->View();
+        // Where the line through the screen point meets the canvas's plane, as canvas units.
+        auto toCanvas = [&](Vec2 s) -> std::optional<Vec2> {
+            Vec3 nearPoint = view.ScreenToWorld({s.x, s.y, view.nearClip});
+            Vec3 farPoint = view.ScreenToWorld({s.x, s.y, view.farClip});
+            Vec3 a = canvas.Object().InverseTransformPoint(nearPoint);
+            Vec3 b = canvas.Object().InverseTransformPoint(farPoint);
+            if (std::abs(b.z - a.z) < 1e-6f) return std::nullopt;
+            float t = -a.z / (b.z - a.z);
+            if (t < 0 || t > 1) return std::nullopt;
+            Vec3 local = a + (b - a) * t;
+            return Vec2(local) / canvas.worldScale + canvas.referenceSize * 0.5f;
+        };
+        auto p = toCanvas(screen);
+        auto q = toCanvas(screen + Vec2(1, 0));
+        if (!p || !q) return std::nullopt;
+        float unitsPerPixel = glm::length(*q - *p);
+        return CanvasLayout::WorldPoint{*p, unitsPerPixel > 0 ? 1 / unitsPerPixel : 1};
+    };
     Selectable::soundPlayer = nullptr;
     Binding::AddTapLocator([this](std::string_view name, std::string& why) -> std::optional<Vec2> {
         std::string first;
@@ -77,11 +102,26 @@ void CanvasSystem::Layout() { _layout.Run(Screen::width, Screen::height); }
 
 void CanvasSystem::BeginFrame() {
     Layout();
+    _drawLayoutDone = false;
     _pointers.Run(_layout);
 }
 
-void CanvasSystem::Draw() {
+void CanvasSystem::LayoutForDrawing() {
+    if (_drawLayoutDone) return;
     Layout();
+    _drawLayoutDone = true;
+}
+
+void CanvasSystem::SubmitWorld(const Canvas& canvas, RenderPass& pass) {
+    // The cameras draw before the screen canvases: what the frame changed must be laid out first.
+    LayoutForDrawing();
+    for (const CanvasPass& c : _layout.Canvases())
+        if (c.canvas == &canvas) _painter.SubmitWorld(_layout, c, pass);
+}
+
+void CanvasSystem::Draw() {
+    LayoutForDrawing();
+    _drawLayoutDone = false;
     App& app = App::Current();
     if (!app.Options().graphics || !app.drawEnabled) return;
     // Over whatever the cameras drew.
@@ -107,10 +147,6 @@ std::optional<Vec2> CanvasSystem::TapPoint(const Selectable& target, std::string
     }
     if (!target.IsInteractable()) {
         why = fmt::format("'{}' is not interactable", path);
-        return std::nullopt;
-    }
-    if (rect->GetCanvas()->space != CanvasSpace::Screen) {
-        why = fmt::format("'{}' is on a canvas in the world", path);
         return std::nullopt;
     }
     Vec2 p = rect->ScreenCenter();

@@ -7,6 +7,8 @@
 #include "platform/canvas/CanvasPainter.h"
 #include "platform/canvas/PointerDispatch.h"
 
+class Canvas;
+class RenderPass;
 class Selectable;
 
 void RegisterCanvasTypes();
@@ -18,6 +20,8 @@ public:
 
     void BeginFrame() override;
     void Draw() override;
+    /// Adds a world canvas to a camera's pass (its renderer calls this).
+    void SubmitWorld(const Canvas& canvas, RenderPass& pass);
 
     /// Lays out for the current screen now (the frame does this itself).
     void Layout();
@@ -31,4 +35,7 @@ private:
     CanvasLayout _layout;
     PointerDispatch _pointers;
     CanvasPainter _painter;
+    bool _drawLayoutDone = false;  // laid out again since this frame's touches
+    /// Lays out once for drawing this frame.
+    void LayoutForDrawing();
 };

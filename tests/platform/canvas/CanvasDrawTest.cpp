@@ -2,7 +2,10 @@
 // canvas unit is one pixel.
 #include <gtest/gtest.h>
 
+#include "platform/Binding.h"
+#include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/Input.h"
 #include "platform/RenderTarget.h"
 #include "platform/render/GpuTest.h"
 #include "platform/scene/SceneFixture.h"
@@ -40,8 +43,8 @@ sprites:
         app = std::make_unique<App>(o);
     }
     PixelImage Draw(const std::string& children) {
-        Write("scenes/Ui.yaml", "objects:\n  - name: Ui\n    Canvas: {referenceSize: [64, 64]}\n    children:\n" +
-                                    children);
+        Write("scenes/Ui.yaml",
+              "objects:\n  - name: Ui\n    Canvas: {referenceSize: [64, 64]}\n    children:\n" + children);
         Scenes::Load("Ui");
         Frames(1);
         return CaptureScreen(64, 64);
@@ -93,6 +96,46 @@ TEST_F(CanvasDraw, ScrollViewportsClipWhatIsBelow) {
     ExpectColor(shot.At(12, 20), Colors::Black, "content left of the viewport is cut");
     ExpectColor(shot.At(52, 52), Colors::Black, "and above-right of it");
     ExpectColor(shot.At(4, 4), kBlue, "what follows the clipped list is not clipped");
+}
+
+TEST_F(CanvasDraw, WorldCanvasesStandInTheWorldAndTakeTouches) {
+    Write("scenes/World.yaml", R"(objects:
+  - name: Camera
+    at: [32, 32, -10]
+    Camera: {orthographic: true, orthographicSize: 32, clearFlags: SolidColor, backgroundColor: "#000000"}
+  - name: Sign
+    at: [32, 32, 0]
+    Canvas: {space: World, referenceSize: [200, 100], worldScale: 0.2}
+    children:
+      - name: Board
+        LayoutRect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}
+        CanvasImage: {color: "#0000ff", touchable: false}
+      - name: Go
+        LayoutRect: {anchorMin: [1, 0.5], anchorMax: [1, 0.5], pivot: [1, 0.5], size: [60, 60]}
+        CanvasImage: {color: "#ff0000"}
+        Button: {}
+)");
+    Scenes::Load("World");
+    Frames(1);
+    PixelImage shot = CaptureScreen(64, 64);
+    // 200 x 100 units at 0.2: 40 x 20 world units about (32, 32), so x 12..52 and y 22..42.
+    ExpectColor(shot.At(20, 32), kBlue, "the board");
+    ExpectColor(shot.At(48, 32), kRed, "the button at its right edge");
+    ExpectColor(shot.At(20, 45), Colors::Black, "above the sign");
+
+    int clicks = 0;
+    Scenes::Find("World")->Find("Sign/Go")->GetComponent<Button>()->onClick.listeners.Add(this,
+                                                                                          [&] { ++clicks; });
+    std::string why;
+    auto at = Binding::LocateTap("Go", why);
+    ASSERT_TRUE(at) << why;
+    EXPECT_NEAR(at->x, 46, 0.01f);
+    EXPECT_NEAR(at->y, 32, 0.01f);
+    Input::Queue({InputEvent::Kind::FingerDown, 1, *at});
+    Frames(1);
+    Input::Queue({InputEvent::Kind::FingerUp, 1, *at});
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
