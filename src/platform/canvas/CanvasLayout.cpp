@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string>
 
+#include "platform/App.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
 #include "platform/LayoutGroup.h"
+#include "platform/Log.h"
 
 namespace {
 Vec2 Apply(const glm::mat3& m, Vec2 p) {
@@ -139,6 +143,15 @@ void CanvasLayout::Visit(SceneObject& object, const State& parent, const Rect* p
             s.alpha *= g->alpha;
             s.interactable = s.interactable && g->interactable;
             s.blocks = s.blocks && g->blocksTouches;
+        }
+    }
+    if (lr && Application::devMode && s.rect.width > 0 && (s.rect.width < 120 || s.rect.height < 120)) {
+        // Fingers miss smaller targets; said once per object, in development only.
+        if (object.GetComponent<Selectable>()) {
+            static std::set<std::string> told;
+            if (told.insert(object.Path()).second)
+                Log::Warning("'{}' is {:.0f} x {:.0f} canvas units; a touch target needs 120 each way",
+                             object.Path(), s.rect.width, s.rect.height);
         }
     }
     if (lr) {
