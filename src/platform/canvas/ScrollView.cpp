@@ -87,7 +87,8 @@ void ScrollView::OnFrame() {
                 position[a] += over[a];
                 velocity[a] = 0;
             } else if (inertia && velocity[a] != 0) {
-                velocity[a] *= std::pow(decelerationRate, dt);
+                // A rate outside 0..1 would speed the content up, or give no number at all.
+                velocity[a] *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
                 if (std::abs(velocity[a]) < 1) velocity[a] = 0;
                 position[a] += velocity[a] * dt;
             } else {
