@@ -124,7 +124,7 @@ private:
     // Canvas units after the scale and turn of this object and its parents; lower-left, lower-right,
     // upper-right, upper-left.
     Vec2 _corners[4]{};
-    Canvas* _canvas = nullptr;
+    Ref<Canvas> _canvas;   // the canvas is destroyed first when a scene closes
     long long _pass = -1;  // the layout pass that placed it
     Vec2 _placedPosition{0};
     // From the CanvasGroups above, as last laid out.

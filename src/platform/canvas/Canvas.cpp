@@ -56,15 +56,16 @@ Rect LayoutRect::Place(const Rect& parent) const {
 
 bool LayoutRect::IsLaidOut() const { return _pass == CanvasLayout::PassCount() && IsActive(); }
 
-Canvas* LayoutRect::GetCanvas() const { return _canvas; }
+Canvas* LayoutRect::GetCanvas() const { return _canvas.Get(); }
 
 Vec2 LayoutRect::ScreenCenter() const {
     Vec2 c = (_corners[0] + _corners[1] + _corners[2] + _corners[3]) * 0.25f;
-    if (!_canvas) return c;
-    if (_canvas->space == CanvasSpace::Screen) return _canvas->CanvasToScreen(c);
+    Canvas* canvas = _canvas.Get();
+    if (!canvas) return c;
+    if (canvas->space == CanvasSpace::Screen) return canvas->CanvasToScreen(c);
     Camera* camera = Camera::Main();
     if (!camera) return Vec2(-1);
-    Vec3 p = camera->WorldToScreenPoint(_canvas->CanvasToWorld(c));
+    Vec3 p = camera->WorldToScreenPoint(canvas->CanvasToWorld(c));
     return {p.x, p.y};
 }
 

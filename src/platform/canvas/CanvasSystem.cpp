@@ -77,7 +77,10 @@ CanvasSystem::CanvasSystem() {
         return CanvasLayout::WorldPoint{*p, unitsPerPixel > 0 ? 1 / unitsPerPixel : 1};
     };
     Selectable::soundPlayer = nullptr;
+    // The driver asks between frames, after the frame's destructions: lay out afresh, since the last
+    // layout may still list objects that are gone.
     Binding::AddTapLocator([this](std::string_view name, std::string& why) -> std::optional<Vec2> {
+        Layout();
         std::string first;
         for (Selectable* s : AllSelectables(true)) {
             if (!NameMatches(s->Object(), name)) continue;
@@ -89,6 +92,7 @@ CanvasSystem::CanvasSystem() {
         return std::nullopt;
     });
     Binding::AddPressableLister([this](std::vector<Vec2>& out) {
+        Layout();
         std::string why;
         for (Selectable* s : AllSelectables(false))
             if (auto p = TapPoint(*s, why)) out.push_back(*p);

@@ -28,7 +28,7 @@ public:
     const CanvasLayout& LastLayout() const { return _layout; }
 
     /// The screen point a tap on `target` would use; empty with `why` when it is hidden, not
-    /// interactable, off the screen or covered.
+    /// interactable, off the screen or covered. Reads the last layout: lay out first between frames.
     std::optional<Vec2> TapPoint(const Selectable& target, std::string& why) const;
 
 private:

@@ -24,7 +24,8 @@ TEST_F(CanvasImageTest, NamedPropertiesStayWithTheImage) {
     EXPECT_FLOAT_EQ(a->GetMaterialFloat("_Cutoff"), 0.1f) << "the material's until the image sets its own";
     a->SetMaterialFloat("_Cutoff", 0.6f);
     EXPECT_FLOAT_EQ(a->cutoff, 0.6f);
-    EXPECT_EQ(a->DrawMaterial(), &shared) << "a cut-off of its own keeps the shared material, so images still batch";
+    EXPECT_EQ(a->DrawMaterial(), &shared)
+        << "a cut-off of its own keeps the shared material, so images still batch";
     EXPECT_FLOAT_EQ(b->GetMaterialFloat("_Cutoff"), 0.1f);
 
     a->SetMaterialFloat("_Glow", 3);

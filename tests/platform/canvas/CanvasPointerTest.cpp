@@ -368,3 +368,18 @@ TEST_F(PointerEvents, GameComponentsTakeTheEventsTheyOverride) {
 }
 
 }  // namespace
+
+namespace {
+
+class CanvasLifetime : public CanvasFixture {};
+
+TEST_F(CanvasLifetime, TheDriverCanAskAfterCoversAreDestroyed) {
+    Open(kMenu);
+    Find("Ui/Cover")->Destroy();
+    Frames(1);
+    // The cover is gone at the end of that frame; asking now must not touch it.
+    std::string why;
+    EXPECT_TRUE(Binding::LocateTap("Shop", why)) << why;
+}
+
+}  // namespace
