@@ -56,8 +56,10 @@ void CanvasLayout::Run(int width, int height) {
         if (parent && parent->GetComponentInParent<Canvas>()) continue;
         _roots.push_back(c);
     }
-    std::stable_sort(_roots.begin(), _roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // By sorting order, ties in the order found; an insertion sort, since a stable sort would allocate.
+    for (size_t i = 1; i < _roots.size(); ++i)
+        for (size_t j = i; j > 0 && _roots[j]->sortingOrder < _roots[j - 1]->sortingOrder; --j)
+            std::swap(_roots[j], _roots[j - 1]);
     for (Canvas* c : _roots) {
         CanvasPass pass;
         pass.canvas = c;

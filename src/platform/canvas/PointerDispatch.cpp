@@ -72,8 +72,9 @@ PointerReceiver* PointerDispatch::Climb(SceneObject* from, Handler handler, Poin
 void PointerDispatch::Run(const CanvasLayout& layout) {
     _layout = &layout;
     for (Finger& f : _fingers) f.seen = false;
+    // Input is told only of changes: marking the same fingers again each frame would cost it work.
+    std::swap(_over, _wasOver);
     std::vector<int>& over = _over;
-    for (int id : over) Input::SetPointerOverUI(id, false);
     over.clear();
 
     bool pointerTouched = false;
@@ -81,10 +82,7 @@ void PointerDispatch::Run(const CanvasLayout& layout) {
         std::optional<CanvasHit> hit = layout.HitTest(t.position);
         SceneObject* hitObject = hit ? hit->item->object : nullptr;
         if (t.fingerId == 0) pointerTouched = true;
-        if (hitObject) {
-            Input::SetPointerOverUI(t.fingerId, true);
-            over.push_back(t.fingerId);
-        }
+        if (hitObject) over.push_back(t.fingerId);
         Finger* f = Track(t.fingerId);
         if (t.phase == TouchPhase::Began) {
             if (f) *f = Finger{};  // a finger that began again without ending
@@ -143,9 +141,11 @@ void PointerDispatch::Run(const CanvasLayout& layout) {
         }
     }
     // The mouse hovering with no button down is finger 0 as well.
-    if (!pointerTouched && layout.HitTest(Input::PointerPosition())) {
-        Input::SetPointerOverUI(0, true);
-        over.push_back(0);
-    }
+    if (!pointerTouched && layout.HitTest(Input::PointerPosition())) over.push_back(0);
+    for (int id : _wasOver)
+        if (std::find(over.begin(), over.end(), id) == over.end()) Input::SetPointerOverUI(id, false);
+    for (int id : over)
+        if (std::find(_wasOver.begin(), _wasOver.end(), id) == _wasOver.end() || !Input::IsPointerOverUI(id))
+            Input::SetPointerOverUI(id, true);
     std::erase_if(_fingers, [](const Finger& f) { return f.id < 0 || !f.seen; });
 }

@@ -35,5 +35,5 @@ private:
 
     const CanvasLayout* _layout = nullptr;
     std::vector<Finger> _fingers;
-    std::vector<int> _over;  // fingers marked over the UI last frame
+    std::vector<int> _over, _wasOver;  // fingers over the UI this frame and the last
 };
