@@ -15,6 +15,7 @@
 #include "platform/canvas/CanvasSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/save/SaveSystem.h"
+#include "platform/text/TextSystem.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
@@ -26,6 +27,7 @@ void RegisterPlatformTypes() {
     RegisterRenderTypes();
     RegisterRigTypes();  // after the renderers, whose base its renderer takes
     RegisterTimelineTypes();
+    RegisterTextTypes();
     RegisterCanvasTypes();
 }
 
@@ -39,5 +41,6 @@ void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<RigSystem>());
     app.AddSystem(std::make_unique<AudioSystem>());
     InstallRenderSystem(app);
+    app.AddSystem(std::make_unique<TextSystem>());
     app.AddSystem(std::make_unique<CanvasSystem>());
 }
