@@ -4,15 +4,23 @@
 
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
+#include "platform/CanvasText.h"
 #include "platform/RenderPass.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
+#include "platform/text/FontFamily.h"
+#include "platform/text/GlyphTexture.h"
 
 namespace {
 Vec2 Apply(const glm::mat3& m, Vec2 p) {
     Vec3 r = m * Vec3(p, 1);
     return {r.x, r.y};
+}
+
+void AddQuad(Geometry& g, const Vec3 (&corners)[4], Vec2 uvMin, Vec2 uvMax, glm::u8vec4 color) {
+    Vec2 uvs[4] = {uvMin, {uvMax.x, uvMin.y}, uvMax, {uvMin.x, uvMax.y}};
+    g.AddQuad(corners, uvs, color);
 }
 
 bool SameClip(const CanvasItem& a, const CanvasItem& b) {
@@ -29,6 +37,10 @@ template <class Map, class Submit>
 void CanvasPainter::SubmitItem(const CanvasItem& item, const Map& toWorld, DrawState state,
                                const Submit& submit) {
     Color multiply = item.tint * Color(1, 1, 1, item.alpha);
+    auto corners = [&](Vec2 lo, Vec2 hi, Vec3(&out)[4]) {
+        Vec2 c[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+        for (int i = 0; i < 4; ++i) out[i] = toWorld(Apply(item.toCanvas, c[i]));
+    };
     if (const CanvasImage* image = item.image) {
         ImageShape shape;
         shape.rect = item.rect;
@@ -56,7 +68,6 @@ void CanvasPainter::SubmitItem(const CanvasItem& item, const Map& toWorld, DrawS
             DrawVertex v;
             v.position = toWorld(Apply(item.toCanvas, _mesh.positions[i]));
             v.uv = _mesh.uvs[i];
-            // Textures are stored top row first, so the sprite's lower edge has the larger v.
             v.color = bytes;
             _geometry.vertices.push_back(v);
         }
@@ -66,6 +77,35 @@ void CanvasPainter::SubmitItem(const CanvasItem& item, const Map& toWorld, DrawS
         if (image->cutoff >= 0) state.cutoff = image->cutoff;
         if (image->hue >= 0) state.hue = image->hue;
         submit(state, _geometry);
+        return;
+    }
+    if (const CanvasText* text = item.text) {
+        const TextLayoutResult& layout = text->Layout();
+        float alpha = text->color.a;
+        if (layout.quads.empty() || alpha * multiply.a <= 0) return;
+        FontFamily* fonts = FontFamily::Default();
+        const Texture* glyphs = fonts ? GlyphTexture::For(fonts->Atlas()) : nullptr;
+        // Glyphs share the atlas and go in one shape; each inline picture goes on its own.
+        _geometry.Clear();
+        for (const TextQuad& q : layout.quads) {
+            if (q.kind != TextQuadKind::Glyph) continue;
+            Vec3 c[4];
+            corners(q.position, q.position + q.size, c);
+            AddQuad(_geometry, c, q.uvMin, q.uvMax, ColorBytes(q.color * Color(1, 1, 1, alpha) * multiply));
+        }
+        if (!_geometry.Empty() && glyphs) {
+            state.texture = glyphs;
+            submit(state, _geometry);
+        }
+        for (const TextQuad& q : layout.quads) {
+            if (q.kind != TextQuadKind::Sprite) continue;
+            _geometry.Clear();
+            Vec3 c[4];
+            corners(q.position, q.position + q.size, c);
+            AddQuad(_geometry, c, q.uvMin, q.uvMax, ColorBytes(q.color * Color(1, 1, 1, alpha) * multiply));
+            state.texture = q.texture;
+            submit(state, _geometry);
+        }
     }
 }
 

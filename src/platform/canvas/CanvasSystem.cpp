@@ -7,6 +7,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
+#include "platform/CanvasText.h"
 #include "platform/LayoutGroup.h"
 #include "platform/RenderTarget.h"
 #include "platform/Scene.h"
@@ -19,6 +20,7 @@ void RegisterCanvasTypes() {
     RegisterComponent<LayoutRect>("LayoutRect");
     RegisterComponent<CanvasGroup>("CanvasGroup");
     RegisterComponent<CanvasImage>("CanvasImage");
+    RegisterComponent<CanvasText>("CanvasText");
     RegisterComponent<WorldCanvasRenderer>("WorldCanvasRenderer");
     RegisterComponent<PointerReceiver>("PointerReceiver");
     RegisterComponent<Selectable>("Selectable");

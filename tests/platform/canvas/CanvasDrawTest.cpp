@@ -9,6 +9,7 @@
 #include "platform/RenderTarget.h"
 #include "platform/render/GpuTest.h"
 #include "platform/scene/SceneFixture.h"
+#include "platform/text/FontFamily.h"
 
 namespace {
 constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
@@ -96,6 +97,23 @@ TEST_F(CanvasDraw, ScrollViewportsClipWhatIsBelow) {
     ExpectColor(shot.At(12, 20), Colors::Black, "content left of the viewport is cut");
     ExpectColor(shot.At(52, 52), Colors::Black, "and above-right of it");
     ExpectColor(shot.At(4, 4), kBlue, "what follows the clipped list is not clipped");
+}
+
+TEST_F(CanvasDraw, TextsDrawInTheirBoxes) {
+    if (!FontFamily::Default()) GTEST_SKIP() << "the game's font is not installed";
+    PixelImage shot = Draw(R"(      - name: Label
+        LayoutRect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], position: [4, 20], size: [56, 24]}
+        CanvasText: {text: "<b>HI</b>", fontSize: 24, color: "#ff0000", align: Center, verticalAlign: Middle}
+)");
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool lit = shot.At(x, y).r > 0.5f;
+            bool inBox = x >= 4 && x < 60 && y >= 20 && y < 44;
+            (inBox ? inside : outside) += lit ? 1 : 0;
+        }
+    EXPECT_GT(inside, 40) << "the letters show";
+    EXPECT_EQ(outside, 0) << "and only in their box";
 }
 
 TEST_F(CanvasDraw, WorldCanvasesStandInTheWorldAndTakeTouches) {
