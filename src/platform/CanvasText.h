@@ -8,7 +8,9 @@
 
 class CanvasText : public SceneComponent, public TextLabel {
 public:
-    static void Describe(Type<CanvasText>& type) { type.Base<TextLabel>().FIELD(touchable).FIELD(spriteFolder); }
+    static void Describe(Type<CanvasText>& type) {
+        type.Base<TextLabel>().FIELD(touchable).FIELD(spriteFolder);
+    }
 
     CanvasText() { fontSize = 48; }
 

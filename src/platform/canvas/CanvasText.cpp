@@ -15,6 +15,7 @@ InlineSpriteLookup CanvasText::Sprites() const {
         if (name.find("..") != std::string_view::npos || name.starts_with('/')) return std::nullopt;
         const Sprite* sprite = Resources::TryLoad<Sprite>(folder + std::string(name));
         if (!sprite || !sprite->texture || sprite->pixels.height <= 0) return std::nullopt;
-        return InlineSprite{sprite->texture, sprite->uvMin, sprite->uvMax, sprite->pixels.width / sprite->pixels.height};
+        return InlineSprite{sprite->texture, sprite->uvMin, sprite->uvMax,
+                            sprite->pixels.width / sprite->pixels.height};
     };
 }
