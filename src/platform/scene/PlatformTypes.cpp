@@ -15,6 +15,7 @@
 #include "platform/canvas/CanvasSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/save/SaveSystem.h"
+#include "platform/terrain/TerrainTypes.h"
 #include "platform/text/TextSystem.h"
 
 void RegisterPlatformTypes() {
@@ -28,6 +29,7 @@ void RegisterPlatformTypes() {
     RegisterRigTypes();  // after the renderers, whose base its renderer takes
     RegisterTimelineTypes();
     RegisterTextTypes();
+    RegisterTerrainTypes();
     RegisterCanvasTypes();
 }
 
