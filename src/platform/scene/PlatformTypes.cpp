@@ -14,6 +14,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/save/SaveSystem.h"
+#include "platform/terrain/TerrainTypes.h"
 #include "platform/text/TextSystem.h"
 
 void RegisterPlatformTypes() {
@@ -27,6 +28,7 @@ void RegisterPlatformTypes() {
     RegisterRigTypes();  // after the renderers, whose base its renderer takes
     RegisterTimelineTypes();
     RegisterTextTypes();
+    RegisterTerrainTypes();
 }
 
 void InstallPlatformSystems(App& app) {
