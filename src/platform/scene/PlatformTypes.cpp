@@ -12,10 +12,12 @@
 #include "platform/animation/tween/TweenPath.h"
 #include "platform/animation/tween/TweenRunner.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/canvas/CanvasSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/render/camera/CameraSystem.h"
 #include "platform/save/SaveSystem.h"
 #include "platform/services/ServiceSystem.h"
+#include "platform/terrain/TerrainTypes.h"
 #include "platform/text/TextSystem.h"
 
 void RegisterPlatformTypes() {
@@ -29,6 +31,8 @@ void RegisterPlatformTypes() {
     RegisterRigTypes();  // after the renderers, whose base its renderer takes
     RegisterTimelineTypes();
     RegisterTextTypes();
+    RegisterTerrainTypes();
+    RegisterCanvasTypes();
     RegisterServiceTypes();
     RegisterCameraTypes();
 }
@@ -44,6 +48,7 @@ void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<AudioSystem>());
     InstallRenderSystem(app);
     app.AddSystem(std::make_unique<TextSystem>());
-    InstallServiceSystem(app);
+    app.AddSystem(std::make_unique<CanvasSystem>());
+    InstallServiceSystem(app);  // after the canvas, so that gestures never see a touch it has taken
     InstallCameraSystem(app);
 }
