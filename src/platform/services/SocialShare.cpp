@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 
@@ -44,7 +43,9 @@ std::string SocialShare::Share(ShareApp app, std::string_view text, int width, i
         if (!fs::exists(base.string() + ".png") && !fs::exists(base.string() + ".txt")) break;
     }
     const std::string png = base.string() + ".png", txt = base.string() + ".txt";
-    bool ok = WritePng(png, width, height, rgba);
+    PixelImage picture(width, height, 4);
+    picture.pixels = rgba;
+    bool ok = picture.SavePng(png);
     if (ok) {
         std::ofstream out(txt, std::ios::binary | std::ios::trunc);
         out << text << '\n';

@@ -6,8 +6,8 @@
 
 #include "platform/EngineAnalytics.h"
 #include "platform/GameServices.h"
-#include "platform/Image.h"
 #include "platform/ModalPopup.h"
+#include "platform/PixelImage.h"
 #include "platform/SaveStore.h"
 #include "platform/SocialShare.h"
 #include "platform/UsageAnalytics.h"
@@ -141,8 +141,7 @@ TEST_F(Services, ShareWritesThePictureAndItsTextToTheOutbox) {
     EXPECT_NE(png, again) << "a second share in the same second keeps the first";
     EXPECT_EQ(std::filesystem::path(png).parent_path(),
               std::filesystem::path(SaveStore::Folder()) / "outbox");
-    int w = 0, h = 0;
-    EXPECT_EQ(ReadPng(png, w, h).size(), pixels.size());
+    EXPECT_EQ(PixelImage::LoadPng(png).pixels.size(), pixels.size());
     EXPECT_EQ(Lines(std::filesystem::path(png).replace_extension(".txt").string()),
               std::vector<std::string>{"#quiverdale"});
     EXPECT_NE(SocialShare::notice.find("Instagram"), std::string::npos);
@@ -159,7 +158,7 @@ TEST_F(Services, ShareWritesThePictureAndItsTextToTheOutbox) {
     capture.pixels.assign(capture.pixels.size(), 90);
     const std::string fromCapture = SocialShare::Share(ShareApp::Twitter, "from a capture", capture);
     ASSERT_FALSE(fromCapture.empty());
-    auto back = ReadPng(fromCapture, w, h);
+    auto back = PixelImage::LoadPng(fromCapture).pixels;
     ASSERT_EQ(back.size(), 16u);
     EXPECT_EQ(back[0], 90);
     EXPECT_EQ(back[3], 255) << "opaque";
