@@ -1,3 +1,5 @@
 #include "app/GameTypes.h"
 
-void RegisterGameTypes() {}
+#include "core/RegisterCore.h"
+
+void RegisterGameTypes() { RegisterCore(); }
