@@ -30,7 +30,8 @@ std::string Attributes(const std::vector<std::pair<std::string, std::string>>& a
 
 std::string Describe(const std::string& name, const Values& values) {
     std::string s = name.empty() ? "{" : name + " {";
-    for (size_t i = 0; i < values.size(); ++i) s += (i ? ", " : "") + values[i].first + ": " + Text(values[i].second);
+    for (size_t i = 0; i < values.size(); ++i)
+        s += (i ? ", " : "") + values[i].first + ": " + Text(values[i].second);
     return s + "}";
 }
 
@@ -43,7 +44,8 @@ void UsageLevelEnd(const std::string& name, bool success,
                    const std::vector<std::pair<std::string, std::string>>& attributes) {
     Log::Info("usage level end {} success {} {}", name, success, Attributes(attributes));
 }
-void UsageCustomEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& attributes) {
+void UsageCustomEvent(const std::string& name,
+                      const std::vector<std::pair<std::string, std::string>>& attributes) {
     Log::Info("usage event {} {}", name, Attributes(attributes));
 }
 }  // namespace AnalyticsServices

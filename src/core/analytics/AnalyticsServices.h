@@ -18,7 +18,8 @@ void EngineLevelStart(const std::string& sceneName);
 void UsageLevelStart(const std::string& name);
 void UsageLevelEnd(const std::string& name, bool success,
                    const std::vector<std::pair<std::string, std::string>>& attributes = {});
-void UsageCustomEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& attributes);
+void UsageCustomEvent(const std::string& name,
+                      const std::vector<std::pair<std::string, std::string>>& attributes);
 
 /// "name {key: value, ...}" as the events are written to the log.
 std::string Describe(const std::string& name, const Values& values);

@@ -11,7 +11,10 @@ public:
     static void Describe(Type<LevelData>& type) {
         type.FIELD(Name).FIELD(SubText).FIELD(SceneName).FIELD(Area).FIELD(Level).FIELD(ButtonPosition);
         type.FIELD(IsDisabled).FIELD(Costs).FIELD(IsTutorial).FIELD(LevelEnergyTime);
-        type.FIELD(int_rewards_1Star).FIELD(int_rewards_2Stars).FIELD(int_rewards_3Stars).FIELD(int_rewards_extra);
+        type.FIELD(int_rewards_1Star)
+            .FIELD(int_rewards_2Stars)
+            .FIELD(int_rewards_3Stars)
+            .FIELD(int_rewards_extra);
         type.FIELD(Text_PickupQuest).FIELD(Text_TimeTrialQuest).FIELD(Text_PuzzleQuest);
     }
 

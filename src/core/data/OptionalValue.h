@@ -24,7 +24,9 @@ struct Codec<std::optional<T>> {
         if (!dst->has_value()) dst->emplace();
         CodecFor<T>().copy(&**dst, &**src, ctx);
     }
-    static std::string Text(const std::optional<T>* v) { return v->has_value() ? CodecFor<T>().text(&**v) : "null"; }
+    static std::string Text(const std::optional<T>* v) {
+        return v->has_value() ? CodecFor<T>().text(&**v) : "null";
+    }
     static bool Empty(const std::optional<T>* v) { return !v->has_value(); }
     static void* Child(std::optional<T>* v, std::string_view name, const FieldCodec** c) {
         if (!v->has_value()) return nullptr;

@@ -8,7 +8,11 @@
 
 void PersistantData::Describe(Type<PersistantData>& type) {
     type.FIELD(isFirstPlay).FIELD(isInRunner).FIELD(selectedPip).FIELD(selectedSave).FIELD(settings);
-    type.FIELD(AllLevelUnlocked).FIELD(AreaToPlay).FIELD(LevelToPlay).FIELD(QuestTypeToPlay).FIELD(SceneToPlay);
+    type.FIELD(AllLevelUnlocked)
+        .FIELD(AreaToPlay)
+        .FIELD(LevelToPlay)
+        .FIELD(QuestTypeToPlay)
+        .FIELD(SceneToPlay);
     type.FIELD(UsePushNotifications).FIELD(AdsWatchedThisSession).FIELD(TimesSinceAdWatched);
     type.FIELD(AdWatchedLastPlay).FIELD(LevelDataToPlay).FIELD(IsEndless).FIELD(ui_targetScreen);
     type.FIELD(OriginalResolution).FIELD(activeSkinCombo).FIELD(selectedPipID).FIELD(selectedPipListLoc);
@@ -17,7 +21,11 @@ void PersistantData::Describe(Type<PersistantData>& type) {
 }
 
 PersistantData::SkinCombo PersistantData::DefaultSkinCombo() {
-    return {{CoreType::Head, 11}, {CoreType::Hair, 23}, {CoreType::Body, 32}, {CoreType::Legs, 42}, {CoreType::Jetpack, 51}};
+    return {{CoreType::Head, 11},
+            {CoreType::Hair, 23},
+            {CoreType::Body, 32},
+            {CoreType::Legs, 42},
+            {CoreType::Jetpack, 51}};
 }
 
 void PersistantData::ResetPersistantData() {

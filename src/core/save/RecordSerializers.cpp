@@ -3,7 +3,11 @@
 #include "platform/SaveStore.h"
 
 void LevelDataSaveSerializer::Write(const LevelData_Save& r, SaveWriter& out) const {
-    out.Write(r.IsUnlocked).Write(r.LevelTime).Write(r.LevelPickups).Write(r.SecretsFound).Write(r.LevelStart);
+    out.Write(r.IsUnlocked)
+        .Write(r.LevelTime)
+        .Write(r.LevelPickups)
+        .Write(r.SecretsFound)
+        .Write(r.LevelStart);
     out.Write(r.LevelQuit).Write(r.LevelFinished).Write(r.LevelContinue).Write(r.Area).Write(r.Level);
     out.Write(r.Q_Pickup_Score).Write(r.Q_Time_Score).Write(r.Q_Puzzle_Score);
 }
@@ -50,7 +54,11 @@ void PipRunnerDataSerializer::Read(SaveReader& in, PipRunnerData& r) const {
 
 void FlightDataSerializer::Write(const FlightData& r, SaveWriter& out) const {
     out.Write(r.FlightID).Write(r.PipID).Write(r.DistanceTravelled).Write(r.Duration).Write(r.HeightReached);
-    out.Write(r.ObjectsHit).Write(r.LevelPickups).Write(r.PotteryBroken).Write(r.SaltosMade).Write(r.Finished);
+    out.Write(r.ObjectsHit)
+        .Write(r.LevelPickups)
+        .Write(r.PotteryBroken)
+        .Write(r.SaltosMade)
+        .Write(r.Finished);
     out.Write(r.SecretsFound).Write(r.ChainCompleted);
 }
 void FlightDataSerializer::Read(SaveReader& in, FlightData& r) const {

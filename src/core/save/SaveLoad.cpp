@@ -40,9 +40,15 @@ void SaveLoad::Describe(Type<SaveLoad>& type) {
     type.FIELD(_sessionCount).FIELD(_version).FIELD(_tutProgress).FIELD(AD_watchMoment).FIELD(AD_Count);
     type.FIELD(data_level);
     type.ACTION(GetPath).ACTION(SaveVersion).ACTION(Save).ACTION(RemoveSave).ACTION(LoadCurrency);
-    type.ACTION(SaveCurrency).ACTION(SaveAddedSoftCurrency).ACTION(SaveAddedHardCurrency).ACTION(RemoveCurrency);
+    type.ACTION(SaveCurrency)
+        .ACTION(SaveAddedSoftCurrency)
+        .ACTION(SaveAddedHardCurrency)
+        .ACTION(RemoveCurrency);
     type.ACTION(IsFirstRun).ACTION(GetTutorialSteps).ACTION(LoadTutorialSteps).ACTION(SaveTutorialStep);
-    type.ACTION(RemoveLevelData).ACTION(SaveLevelProgress).ACTION(LoadUnlockedLevels).ACTION(SaveFinishedLevel);
+    type.ACTION(RemoveLevelData)
+        .ACTION(SaveLevelProgress)
+        .ACTION(LoadUnlockedLevels)
+        .ACTION(SaveFinishedLevel);
     type.ACTION(LoadNewUnlockedLevels).ACTION(SaveGameFinishState).ACTION(LoadGameFinishedState);
     type.ACTION(GetBestTime).ACTION(SaveBestTime).ACTION(GetUnlockedSprites).ACTION(AddUnlockedSprites);
     type.ACTION(LoadRewards).ACTION(LoadReverseControls).ACTION(SaveReversedControls);
@@ -171,7 +177,9 @@ LevelData_Save SaveLoad::LoadLevelData(int area, int level) {
     return LoadOr(LevelRecordKey(area, level), FreshRecord(area, level));
 }
 
-void SaveLoad::SaveLevelData(const LevelData_Save& ld) { SaveStore::Save(LevelRecordKey(ld.Area, ld.Level), ld); }
+void SaveLoad::SaveLevelData(const LevelData_Save& ld) {
+    SaveStore::Save(LevelRecordKey(ld.Area, ld.Level), ld);
+}
 
 void SaveLoad::RemoveLevelData(int area, int level) { DeleteIfPresent(LevelRecordKey(area, level)); }
 
@@ -191,7 +199,9 @@ std::vector<LevelData_Save> SaveLoad::LoadLevelDataList(int _length) {
     return list;
 }
 
-void SaveLoad::SaveLevelDataList(const std::vector<LevelData_Save>& ld) { SaveStore::Save(Key("LevelDataSave_all"), ld); }
+void SaveLoad::SaveLevelDataList(const std::vector<LevelData_Save>& ld) {
+    SaveStore::Save(Key("LevelDataSave_all"), ld);
+}
 
 void SaveLoad::SaveLastPlayedData(const LastPlayedLevel& ld) { SaveStore::Save(Key("LastPlayedData"), ld); }
 
@@ -208,7 +218,8 @@ void SaveLoad::SaveLevelProgress(int level) { SaveStore::Save(Key("GameProgress_
 int SaveLoad::LoadUnlockedLevels() { return LoadOr(Key("GameProgress_unlockedLevels"), 0); }
 
 void SaveLoad::SaveFinishedLevel(int currentLevel) {
-    if (LoadUnlockedLevels() < currentLevel) SaveStore::Save(Key("GameProgress_newUnlockedLevels"), currentLevel);
+    if (LoadUnlockedLevels() < currentLevel)
+        SaveStore::Save(Key("GameProgress_newUnlockedLevels"), currentLevel);
 }
 
 int SaveLoad::LoadNewUnlockedLevels() { return LoadOr(Key("GameProgress_newUnlockedLevels"), 0); }
@@ -270,7 +281,9 @@ void SaveLoad::SaveClaimedRewardList(const LevelData& _levelData, const std::vec
 
 // ---- settings -------------------------------------------------------------------------------------
 
-void SaveLoad::LoadReverseControls() { reversedControls = LoadOr(Key("Settings_Reversedcontrols"), reversedControls); }
+void SaveLoad::LoadReverseControls() {
+    reversedControls = LoadOr(Key("Settings_Reversedcontrols"), reversedControls);
+}
 
 void SaveLoad::SaveReversedControls() { SaveStore::Save(Key("Settings_Reversedcontrols"), reversedControls); }
 

@@ -37,7 +37,7 @@ public:
     static inline bool reversedControls = false;
     static inline bool UseEnergy = false;
     static inline int _sessionCount = 1;
-    static inline std::string _version;  // the version found in the save at start
+    static inline std::string _version;   // the version found in the save at start
     static inline int _tutProgress = -1;  // cached tutorial step; -1 not loaded yet
     static inline std::vector<float> AD_watchMoment;
     static inline int AD_Count = 0;

@@ -75,9 +75,10 @@ std::vector<T*> Singleton<T>::FindActive() {
 template <class T>
 T* Singleton<T>::Instance() {
     if (applicationIsQuitting) {
-        Log::Warning("[Singleton] Instance '{}' already destroyed on application quit. Won't create again - "
-                     "returning null.",
-                     TypeName());
+        Log::Warning(
+            "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - "
+            "returning null.",
+            TypeName());
         return nullptr;
     }
     std::lock_guard guard(_lock);
@@ -86,8 +87,9 @@ T* Singleton<T>::Instance() {
     std::vector<T*> active = FindActive();
     _instance = active.empty() ? nullptr : active.front();
     if (active.size() >= 2) {
-        Log::Error("[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
-                   "Reopening the scene might fix it.");
+        Log::Error(
+            "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
+            "Reopening the scene might fix it.");
         return _instance.Get();
     }
     if (T* t = _instance.Get()) {
