@@ -38,6 +38,11 @@ protected:
         ++_alive;
         applicationIsQuitting = false;
     }
+    /// Closes the type for the rest of the quit. Services that override this call it first.
+    void OnAppQuit() override {
+        applicationIsQuitting = true;
+        _instance.Reset();
+    }
     ~Singleton() override {
         if (_instance.Id() == Id()) _instance.Reset();
         if (--_alive <= 0) {

@@ -73,15 +73,20 @@ TEST_F(RecordSerializersTest, FieldsAreWrittenInTheirFixedOrder) {
     std::vector<Row> rows = {
         {"level", [&](const std::string& a) { SaveStore::Save(a, level); },
          "LevelData_Save{true, 12.5, 1, 2, 3, 4, 5, 6, 7, 8, 3, 2, 1}"},
-        {"last", [](const std::string& a) { SaveStore::Save(a, LastPlayedLevel{"Level_Meadow01", QuestType::Tutorial, 2, 1, true}); },
+        {"last",
+         [](const std::string& a) {
+             SaveStore::Save(a, LastPlayedLevel{"Level_Meadow01", QuestType::Tutorial, 2, 1, true});
+         },
          "LastPlayedLevel{\"Level_Meadow01\", Tutorial, 2, 1, true}"},
         {"quest", [&](const std::string& a) { SaveStore::Save(a, quest); }, "QuestCatalogSave{2, @"},
         {"pip", [](const std::string& a) { SaveStore::Save(a, SomePip()); },
-         "PipData{true, \"Bolt\", 2, \"moss\", 5, Waiting, 3, (1.5, -2.0, 0.25), PipTownData{(0.25, 0.5, 1.0, 1.0)}, "
+         "PipData{true, \"Bolt\", 2, \"moss\", 5, Waiting, 3, (1.5, -2.0, 0.25), PipTownData{(0.25, 0.5, "
+         "1.0, 1.0)}, "
          "PipRunnerData{false, true, false}, 0.75, 2.0}"},
         {"flight", [&](const std::string& a) { SaveStore::Save(a, flight); },
          "FlightData{1, 2, 3.5, 4.5, 5.5, 6, 7, 8, 9, 10, 11, 12}"},
-        {"cost", [](const std::string& a) { SaveStore::Save(a, ElementCollection(3, 40)); }, "ElementCollection{3, 40}"},
+        {"cost", [](const std::string& a) { SaveStore::Save(a, ElementCollection(3, 40)); },
+         "ElementCollection{3, 40}"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.key);
@@ -109,9 +114,10 @@ TEST_F(RecordSerializersTest, RecordsReadBackFromDiskEqualWhatWasWritten) {
     Restart();
 
     LevelData_Save l = SaveStore::Load<LevelData_Save>(Address("level"));
-    EXPECT_EQ(std::tie(l.IsUnlocked, l.LevelTime, l.Level, l.Q_Pickup_Score, l.Q_Time_Score, l.Q_Puzzle_Score),
-              std::tie(level.IsUnlocked, level.LevelTime, level.Level, level.Q_Pickup_Score, level.Q_Time_Score,
-                       level.Q_Puzzle_Score));
+    EXPECT_EQ(
+        std::tie(l.IsUnlocked, l.LevelTime, l.Level, l.Q_Pickup_Score, l.Q_Time_Score, l.Q_Puzzle_Score),
+        std::tie(level.IsUnlocked, level.LevelTime, level.Level, level.Q_Pickup_Score, level.Q_Time_Score,
+                 level.Q_Puzzle_Score));
     QuestCatalogSave q = SaveStore::Load<QuestCatalogSave>(Address("quest"));
     EXPECT_EQ(q.LastFinishedQuest, 1);
     EXPECT_EQ(q.TimeFinished, quest.TimeFinished);

@@ -47,37 +47,49 @@ TEST_F(SaveLoadTest, KeysGiveTheirDefaultUntilStoredThenWhatWasStored) {
     std::vector<Row> rows = {
         {"FirstTimeRun", [&] { return text(SaveLoad::IsFirstRun()); },
          [] { SaveStore::Save(SaveLoad::Key("FirstTimeRun"), false); }, "true", "false"},
-        {"tutorialSteps", [&] { return text(SaveLoad::LoadTutorialSteps()); }, [] { SaveLoad::SaveTutorialStep(3); },
-         "0", "3"},
+        {"tutorialSteps", [&] { return text(SaveLoad::LoadTutorialSteps()); },
+         [] { SaveLoad::SaveTutorialStep(3); }, "0", "3"},
         {"GameProgress_unlockedLevels", [&] { return text(SaveLoad::LoadUnlockedLevels()); },
          [] { SaveLoad::SaveLevelProgress(4); }, "0", "4"},
         {"GameProgress_newUnlockedLevels", [&] { return text(SaveLoad::LoadNewUnlockedLevels()); },
          [] { SaveLoad::SaveFinishedLevel(9); }, "0", "9"},
         {"GameFinishState", [&] { return text(SaveLoad::LoadGameFinishedState()); },
          [] { SaveLoad::SaveGameFinishState(1); }, "0", "1"},
-        {"BestTimeScore_lvl3", [&] { return text(SaveLoad::GetBestTime(3)); }, [] { SaveLoad::SaveBestTime(41.5f, 3); },
-         "1000000000", "41.5"},
+        {"BestTimeScore_lvl3", [&] { return text(SaveLoad::GetBestTime(3)); },
+         [] { SaveLoad::SaveBestTime(41.5f, 3); }, "1000000000", "41.5"},
         {"unlockedSprites", [&] { return joined(SaveLoad::GetUnlockedSprites()); },
-         [] { SaveLoad::SaveUnlockedSprites({"bench", "lamp"}); }, "", "bench,lamp"},
+         [] {
+             SaveLoad::SaveUnlockedSprites({"bench", "lamp"});
+         },
+         "", "bench,lamp"},
         {"RewardsUnlock", [&] { return joined(SaveLoad::LoadRewards()); },
-         [] { SaveLoad::SaveRewards({2, 0, 1}); }, "", "2,0,1"},
+         [] {
+             SaveLoad::SaveRewards({2, 0, 1});
+         },
+         "", "2,0,1"},
         {"LvlRewardUnlocked_7", [&] { return joined(SaveLoad::LoadUnlockedRewardList(level)); },
          [&] { SaveLoad::SaveUnlockedRewardList(level, {5}); }, "", "5"},
         {"LvlRewardClaimed_7", [&] { return joined(SaveLoad::LoadClaimedRewardList(level)); },
-         [&] { SaveLoad::SaveClaimedRewardList(level, {5, 6}); }, "", "5,6"},
+         [&] {
+             SaveLoad::SaveClaimedRewardList(level, {5, 6});
+         },
+         "", "5,6"},
         {"LastPlayedData",
          [&] {
              auto r = SaveLoad::LoadLastPlayedData();
-             return r ? fmt::format("{} {} {} {} {}", r->SceneName, EnumName(r->QType), r->StarsReached, r->OldStars,
-                                    r->isClaimed)
+             return r ? fmt::format("{} {} {} {} {}", r->SceneName, EnumName(r->QType), r->StarsReached,
+                                    r->OldStars, r->isClaimed)
                       : "nothing";
          },
-         [] { SaveLoad::SaveLastPlayedData({"Level_Meadow01", QuestType::TimeTrial, 3, 1, true}); }, "nothing",
-         "Level_Meadow01 TimeTrial 3 1 true"},
+         [] {
+             SaveLoad::SaveLastPlayedData({"Level_Meadow01", QuestType::TimeTrial, 3, 1, true});
+         },
+         "nothing", "Level_Meadow01 TimeTrial 3 1 true"},
         {"LevelDataSave_Area_2Level_4",
          [&] {
              LevelData_Save r = SaveLoad::LoadLevelData(2, 4);
-             return fmt::format("{} {} {} {} {}", r.Area, r.Level, r.Q_Pickup_Score, r.Q_Time_Score, r.IsUnlocked);
+             return fmt::format("{} {} {} {} {}", r.Area, r.Level, r.Q_Pickup_Score, r.Q_Time_Score,
+                                r.IsUnlocked);
          },
          [] {
              LevelData_Save r;
@@ -257,7 +269,8 @@ TEST_F(SaveLoadTest, LevelRecordListIsShapedToTheAskedLengthWithoutStoringIt) {
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(shaped[static_cast<size_t>(i)].Level, i);
             EXPECT_EQ(shaped[static_cast<size_t>(i)].Area, 0);
-            EXPECT_EQ(shaped[static_cast<size_t>(i)].IsUnlocked, i < stored) << "only stored ones are unlocked";
+            EXPECT_EQ(shaped[static_cast<size_t>(i)].IsUnlocked, i < stored)
+                << "only stored ones are unlocked";
         }
         EXPECT_EQ(SaveStore::LoadArray<LevelData_Save>(SaveLoad::Key("LevelDataSave_all")).size(),
                   static_cast<size_t>(stored));
@@ -296,16 +309,17 @@ TEST_F(SaveLoadTest, LevelRecordIsSentOnceAndSessionEventsAtPauseAndQuit) {
     SaveLoad::SAVE_DATA_Level();
     EXPECT_FALSE(SaveLoad::data_level.has_value());
     EXPECT_EQ(Lines("analytics event LVL_", LogLevel::Info),
-              (std::vector<std::string>{"analytics event LVL_IntroductionLevel {Q_Type: None, EndCause: InGameRetry, "
-                                        "DeathCause: DeathEnv, Q_time: 0, Q_StarScore: 2, Q_Score: 0}"}));
+              (std::vector<std::string>{
+                  "analytics event LVL_IntroductionLevel {Q_Type: None, EndCause: InGameRetry, "
+                  "DeathCause: DeathEnv, Q_time: 0, Q_StarScore: 2, Q_Score: 0}"}));
 
     app->SetPaused(true);
     app->SetPaused(false);
     app->Shutdown();
     std::vector<std::string> sessions = Lines("analytics event GameSession", LogLevel::Info);
     ASSERT_EQ(sessions.size(), 3u) << "pause, resume and quit";
-    EXPECT_NE(sessions[0].find("Session Ad Watched: 0, Session Count: 1, Session Version: " + Application::version +
-                               ", Session UseEnergy: false"),
+    EXPECT_NE(sessions[0].find("Session Ad Watched: 0, Session Count: 1, Session Version: " +
+                               Application::version + ", Session UseEnergy: false"),
               std::string::npos)
         << sessions[0];
 }
