@@ -92,6 +92,7 @@ private:
     friend class ComponentCallbacks;
     friend class ComponentList;
     friend class SceneBuilder;
+    friend class PhysicsSystem;  // tells contacts and overlaps
 
     SceneObject* _object = nullptr;
     const TypeInfo* _type = nullptr;

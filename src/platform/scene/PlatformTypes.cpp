@@ -6,6 +6,7 @@
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/save/SaveSystem.h"
 
 void RegisterPlatformTypes() {
@@ -13,9 +14,11 @@ void RegisterPlatformTypes() {
     RegisterRecord<Application>("Application");
     RegisterRecord<Screen>("Screen");
     RegisterAudioTypes();
+    RegisterPhysicsTypes();
 }
 
 void InstallPlatformSystems(App& app) {
+    app.AddSystem(std::make_unique<PhysicsSystem>());
     app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
     app.AddSystem(std::make_unique<AudioSystem>());
 }
