@@ -39,6 +39,11 @@ void EngineCustomEvent(const std::string& name, const Values& values) {
     Log::Info("analytics event {}", Describe(name, values));
 }
 void EngineLevelStart(const std::string& sceneName) { Log::Info("analytics level start {}", sceneName); }
+void EngineTutorialStart() { Log::Info("analytics tutorial start"); }
+void EngineTutorialStep(int step, const std::string& name) {
+    Log::Info("analytics tutorial step {} {}", step, name);
+}
+void EngineFirstInteraction(const std::string& name) { Log::Info("analytics first interaction {}", name); }
 void UsageLevelStart(const std::string& name) { Log::Info("usage level start {}", name); }
 void UsageLevelEnd(const std::string& name, bool success,
                    const std::vector<std::pair<std::string, std::string>>& attributes) {

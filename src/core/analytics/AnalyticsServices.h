@@ -14,6 +14,10 @@ using Values = std::vector<std::pair<std::string, Value>>;
 void EngineCustomEvent(const std::string& name, const Values& values);
 /// The engine's standard level start, named by the level's scene.
 void EngineLevelStart(const std::string& sceneName);
+/// The engine's standard tutorial events: its start, a numbered step with a name, the first interaction.
+void EngineTutorialStart();
+void EngineTutorialStep(int step, const std::string& name);
+void EngineFirstInteraction(const std::string& name);
 /// Level start and end of the usage analytics ("level 3"); `attributes` are named texts.
 void UsageLevelStart(const std::string& name);
 void UsageLevelEnd(const std::string& name, bool success,

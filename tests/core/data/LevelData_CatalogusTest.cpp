@@ -29,7 +29,8 @@ TEST_F(LevelDataTest, AssetsAreReadFromContentWithTheirDefaultsForWhatIsNotWritt
     Write("data/GameplayData.yaml", "type: GameplayData\nretryCosts: 80\nquest_Bits_Color: \"#7ee0ff\"\n");
     Write("data/levels/a.yaml", "type: LevelData\nName: A\nLevel: 0\n");
     Write("data/levels/b.yaml", "type: LevelData\nName: B\nSceneName: Level_B\nLevel: 1\n");
-    Write("data/Catalogue.yaml", "type: LevelData_Catalogus\n_tutorialLevel: levels/a\n_Levels: [levels/a, levels/b]\n");
+    Write("data/Catalogue.yaml",
+          "type: LevelData_Catalogus\n_tutorialLevel: levels/a\n_Levels: [levels/a, levels/b]\n");
     const GameplayData* tuning = Resources::Load<GameplayData>("GameplayData");
     EXPECT_EQ(tuning->RetryCosts(), 80);
     EXPECT_EQ(tuning->MaxAdsPerSession(), 10.0f);

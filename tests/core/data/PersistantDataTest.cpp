@@ -27,8 +27,11 @@ protected:
 TEST_F(PersistantDataTest, SkinComboIsNothingUntilCreatedThenTheDefaultsAgainAfterAReset) {
     EXPECT_FALSE(PersistantData::activeSkinCombo.has_value());
     OpenBoot();
-    const PersistantData::SkinCombo defaults = {{CoreType::Head, 11}, {CoreType::Hair, 23}, {CoreType::Body, 32},
-                                                {CoreType::Legs, 42}, {CoreType::Jetpack, 51}};
+    const PersistantData::SkinCombo defaults = {{CoreType::Head, 11},
+                                                {CoreType::Hair, 23},
+                                                {CoreType::Body, 32},
+                                                {CoreType::Legs, 42},
+                                                {CoreType::Jetpack, 51}};
     EXPECT_EQ(PersistantData::activeSkinCombo, defaults);
     (*PersistantData::activeSkinCombo)[CoreType::Head] = 14;
     PersistantData::activeSkinCombo->erase(CoreType::Legs);
@@ -73,7 +76,8 @@ TEST_F(PersistantDataTest, ResetSetsItsColumnAndLeavesTheRest) {
 
 TEST_F(PersistantDataTest, HalfResolutionDropsTheRemainder) {
     PersistantData* keeper = OpenBoot();
-    for (auto [w, h, half, ew, eh] : {std::tuple{1080, 1920, true, 540, 960}, {1081, 1919, true, 540, 959},
+    for (auto [w, h, half, ew, eh] : {std::tuple{1080, 1920, true, 540, 960},
+                                      {1081, 1919, true, 540, 959},
                                       {1081, 1919, false, 1081, 1919}}) {
         SCOPED_TRACE(fmt::format("{}x{} half {}", w, h, half));
         PersistantData::OriginalResolution = {w, h, 60};

@@ -74,7 +74,8 @@ TEST_F(SingletonTest, ClosedOnceDestroyedUntilANewSceneBringsOne) {
     Frames(1);
     EXPECT_EQ(Singleton<Mill>::Instance(), nullptr) << "its scene was replaced";
     EXPECT_EQ(Count(kClosed, LogLevel::Warning), 1u);
-    for (Scene* open : Scenes::Open()) EXPECT_EQ(open->Find("(singleton) Mill"), nullptr) << "a closed type makes nothing";
+    for (Scene* open : Scenes::Open())
+        EXPECT_EQ(open->Find("(singleton) Mill"), nullptr) << "a closed type makes nothing";
 
     Open("objects:\n  - {name: NewWorks, Mill: {speed: 6}}\n", "Third");
     Mill* again = Singleton<Mill>::Instance();
