@@ -1,0 +1,56 @@
+#pragma once
+// A texture on the GPU. Needs a current GpuContext to make and to destroy, except one made by Later,
+// which reads its file only when first drawn: scenes can then load without any GL. Move-only.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/PixelImage.h"
+#include "platform/Resources.h"
+
+/// Single8 is one channel, drawn as a distance field: 0.5 is the edge, above it inside.
+enum class TextureFormat { Rgba8, Single8 };
+enum class TextureWrap { Clamp, Repeat };
+enum class TextureFilter { Linear, Nearest };
+
+class Texture : public Asset {
+public:
+    Texture() = default;
+    /// `pixels` rows from the top, as images are stored; may be empty for a blank texture.
+    Texture(int width, int height, TextureFormat format, std::span<const uint8_t> pixels = {});
+    explicit Texture(const PixelImage& image);
+    /// Throws std::runtime_error when the file cannot be read.
+    static Texture FromPng(const std::string& path);
+    /// Knows its size now (from the file's header) and uploads the pixels when first drawn. Throws
+    /// std::runtime_error when the file cannot be read as an image.
+    static std::unique_ptr<Texture> Later(const std::string& path);
+    /// One opaque white pixel: what untextured shapes sample.
+    static Texture White();
+
+    ~Texture() override;
+    Texture(Texture&& other) noexcept;
+    Texture& operator=(Texture&& other) noexcept;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    bool Valid() const { return _id != 0 || !_pendingPath.empty(); }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    TextureFormat Format() const { return _format; }
+    /// Replaces all pixels; the size must match (else logs and does nothing).
+    void Upload(std::span<const uint8_t> pixels);
+    void SetWrap(TextureWrap wrap);
+    void SetFilter(TextureFilter filter);
+    /// GL name, for the renderer's insides; uploads a texture made by Later (0 if its file fails).
+    uint32_t Id() const;
+    /// How many textures exist right now (the driver's `stats`).
+    static int LiveCount();
+
+private:
+    mutable uint32_t _id = 0;
+    mutable std::string _pendingPath;
+    TextureWrap _wrap = TextureWrap::Clamp;
+    int _width = 0, _height = 0;
+    TextureFormat _format = TextureFormat::Rgba8;
+};

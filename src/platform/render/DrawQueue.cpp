@@ -1,0 +1,356 @@
+#include "platform/DrawQueue.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Texture.h"
+#include "platform/render/ShaderProgram.h"
+
+namespace {
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aParams;
+uniform mat4 uViewProjection;
+uniform vec4 uTextureTransform;  // scale xy, offset zw
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vParams;
+void main() {
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+    vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
+    vColor = aColor;
+    vParams = aParams;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vParams;
+uniform sampler2D uTexture;
+uniform vec4 uAmbient;
+uniform bool uSingleChannel;
+out vec4 outColor;
+
+// Rotation about the grey axis keeps brightness roughly and turns the hue by `turns` of a circle.
+vec3 TurnHue(vec3 c, float turns) {
+    float a = turns * 6.2831853;
+    const vec3 k = vec3(0.57735027);
+    float ca = cos(a);
+    return c * ca + cross(k, c) * sin(a) + k * dot(k, c) * (1.0 - ca);
+}
+
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    if (uSingleChannel) {
+        // A distance field: 0.5 is the glyph's edge; smooth over about a pixel at any scale.
+        float w = max(fwidth(t.r) * 0.7, 1e-4);
+        t = vec4(1.0, 1.0, 1.0, smoothstep(0.5 - w, 0.5 + w, t.r));
+    }
+    if (t.a < vParams.x) discard;
+    if (vParams.y != 0.0) t.rgb = clamp(TurnHue(t.rgb, vParams.y), 0.0, 1.0);
+    vec4 c = t * vColor;
+    c.rgb *= uAmbient.rgb;
+    outColor = c;
+}
+)";
+
+struct Item {
+    SortKey key;
+    uint32_t sequence;
+    const Material* material;
+    const Texture* texture;
+    MaskInteraction mask;
+    uint32_t firstVertex;
+    uint32_t firstIndex;
+    uint32_t indexCount;
+    float cutoff;  // masks only
+};
+
+bool Before(const Item& a, const Item& b) {
+    const SortKey &x = a.key, &y = b.key;
+    if (x.layer != y.layer) return x.layer < y.layer;
+    if (x.order != y.order) return x.order < y.order;
+    if (x.depth != y.depth) return x.depth > y.depth;
+    if (x.innerLayer != y.innerLayer) return x.innerLayer < y.innerLayer;
+    if (x.innerOrder != y.innerOrder) return x.innerOrder < y.innerOrder;
+    if (x.innerDepth != y.innerDepth) return x.innerDepth > y.innerDepth;
+    return a.sequence < b.sequence;
+}
+
+struct Batch {
+    const Material* material;
+    const Texture* texture;
+    MaskInteraction mask;
+    uint32_t firstIndex;
+    uint32_t count;
+};
+}  // namespace
+
+struct DrawQueue::Inside {
+    ShaderProgram program{kVertexShader, kFragmentShader};
+    int uViewProjection = program.Uniform("uViewProjection");
+    int uTextureTransform = program.Uniform("uTextureTransform");
+    int uTexture = program.Uniform("uTexture");
+    int uAmbient = program.Uniform("uAmbient");
+    int uSingleChannel = program.Uniform("uSingleChannel");
+    Texture white = Texture::White();
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    size_t vboBytes = 0, iboBytes = 0;
+
+    Mat4 viewProjection{1};
+    Frustum frustum;
+    Color ambient = Colors::White;
+    Rect pixelRect;
+
+    std::vector<DrawVertex> vertices;
+    std::vector<uint32_t> indices;      // as submitted, local to each item
+    std::vector<uint32_t> drawIndices;  // in drawing order, pointing into `vertices`
+    std::vector<Item> shapes, masks;
+    std::vector<Batch> batches;
+
+    const Texture* Resolve(const Texture* given, const Material* m) const {
+        if (given) return given;
+        if (m)
+            if (const Texture* t = m->GetTexture("_MainTex")) return t;
+        return &white;
+    }
+};
+
+DrawQueue::DrawQueue() : _in(std::make_unique<Inside>()) {
+    auto& in = *_in;
+    glGenVertexArrays(1, &in.vao);
+    glGenBuffers(1, &in.vbo);
+    glGenBuffers(1, &in.ibo);
+    glBindVertexArray(in.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, in.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, in.ibo);
+    auto stride = GLsizei(sizeof(DrawVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(DrawVertex, color));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(DrawVertex, params));
+    glBindVertexArray(0);
+}
+
+DrawQueue::~DrawQueue() {
+    glDeleteBuffers(1, &_in->vbo);
+    glDeleteBuffers(1, &_in->ibo);
+    glDeleteVertexArrays(1, &_in->vao);
+}
+
+void DrawQueue::Begin(const CameraView& camera, Color ambient) {
+    auto& in = *_in;
+    in.viewProjection = camera.ViewProjection();
+    in.frustum = camera.FrustumPlanes();
+    in.ambient = ambient;
+    in.pixelRect = camera.PixelRect();
+    in.vertices.clear();
+    in.indices.clear();
+    in.shapes.clear();
+    in.masks.clear();
+    _stats = {};
+    glViewport(GLint(in.pixelRect.x), GLint(in.pixelRect.y), GLsizei(in.pixelRect.width),
+               GLsizei(in.pixelRect.height));
+}
+
+void DrawQueue::Clear(Color background) {
+    const Rect& r = _in->pixelRect;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(GLint(r.x), GLint(r.y), GLsizei(r.width), GLsizei(r.height));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xff);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool DrawQueue::Submit(const DrawState& state, std::span<const DrawVertex> vertices,
+                       std::span<const uint32_t> indices) {
+    auto& in = *_in;
+    if (vertices.empty() || indices.empty()) return false;
+    ++_stats.submitted;
+    Vec3 lo = vertices[0].position, hi = lo;
+    for (const auto& v : vertices) {
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    if (!CameraView::TestBox(in.frustum, {(lo + hi) * 0.5f, (hi - lo) * 0.5f})) {
+        ++_stats.culled;
+        return false;
+    }
+    const Material* m = state.material;
+    Color tint = state.color * (m ? m->GetColor("_Color") : Colors::White);
+    Vec2 params{state.cutoff.value_or(m ? m->GetFloat("_Cutoff") : 0.0f),
+                state.hue.value_or(m ? m->GetFloat("_Hue") : 0.0f)};
+    auto first = uint32_t(in.vertices.size());
+    bool plain = tint == Colors::White;
+    for (const auto& v : vertices) {
+        DrawVertex d = v;
+        if (!plain) d.color = ColorBytes(Vec4(v.color) / 255.0f * tint);
+        d.params = params;
+        in.vertices.push_back(d);
+    }
+    auto firstIndex = uint32_t(in.indices.size());
+    in.indices.insert(in.indices.end(), indices.begin(), indices.end());
+    // A depth that is not a number would break the sort's ordering (and std::sort with it).
+    SortKey key = state.key;
+    if (!std::isfinite(key.depth)) key.depth = 0;
+    if (!std::isfinite(key.innerDepth)) key.innerDepth = 0;
+    in.shapes.push_back({key, uint32_t(in.shapes.size()), m, in.Resolve(state.texture, m), state.mask, first,
+                         firstIndex, uint32_t(indices.size()), 0});
+    return true;
+}
+
+bool DrawQueue::SubmitMask(const Texture* texture, const Geometry& geometry, float alphaCutoff) {
+    auto& in = *_in;
+    if (geometry.Empty()) return false;
+    ++_stats.submitted;
+    if (!CameraView::TestBox(in.frustum, geometry.ComputeBounds())) {
+        ++_stats.culled;
+        return false;
+    }
+    auto first = uint32_t(in.vertices.size());
+    for (const auto& v : geometry.vertices) {
+        DrawVertex d = v;
+        // A texel of alpha 0 must never mark the stencil, whatever cut-off is asked for.
+        d.params = {std::max(alphaCutoff, 1.0f / 255.0f), 0};
+        in.vertices.push_back(d);
+    }
+    auto firstIndex = uint32_t(in.indices.size());
+    in.indices.insert(in.indices.end(), geometry.indices.begin(), geometry.indices.end());
+    in.masks.push_back({{},
+                        uint32_t(in.masks.size()),
+                        nullptr,
+                        in.Resolve(texture, nullptr),
+                        MaskInteraction::None,
+                        first,
+                        firstIndex,
+                        uint32_t(geometry.indices.size()),
+                        alphaCutoff});
+    return true;
+}
+
+void DrawQueue::Flush() {
+    auto& in = *_in;
+    if (in.shapes.empty() && in.masks.empty()) return;
+    std::sort(in.shapes.begin(), in.shapes.end(), Before);
+
+    // Masks first, then shapes in order, each run of equal state one batch.
+    in.drawIndices.clear();
+    in.batches.clear();
+    auto emit = [&](const Item& item, bool mask) {
+        auto start = uint32_t(in.drawIndices.size());
+        for (uint32_t i = 0; i < item.indexCount; ++i)
+            in.drawIndices.push_back(in.indices[item.firstIndex + i] + item.firstVertex);
+        MaskInteraction use = mask ? MaskInteraction::None : item.mask;
+        if (!in.batches.empty()) {
+            Batch& last = in.batches.back();
+            if (last.material == item.material && last.texture == item.texture && last.mask == use &&
+                last.firstIndex + last.count == start) {
+                last.count += item.indexCount;
+                return;
+            }
+        }
+        in.batches.push_back({item.material, item.texture, use, start, item.indexCount});
+    };
+    for (const auto& m : in.masks) emit(m, true);
+    size_t maskBatches = in.batches.size();
+    // A mask batch must not merge with the first shape batch.
+    if (maskBatches)
+        in.batches.push_back({nullptr, nullptr, MaskInteraction::None, uint32_t(in.drawIndices.size()), 0});
+    for (const auto& s : in.shapes) emit(s, false);
+
+    // Upload all at once; buffers grow and are never shrunk.
+    glBindVertexArray(in.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, in.vbo);
+    size_t vbytes = in.vertices.size() * sizeof(DrawVertex),
+           ibytes = in.drawIndices.size() * sizeof(uint32_t);
+    if (vbytes > in.vboBytes) {
+        in.vboBytes = std::max(vbytes, in.vboBytes * 2);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(in.vboBytes), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vbytes), in.vertices.data());
+    if (ibytes > in.iboBytes) {
+        in.iboBytes = std::max(ibytes, in.iboBytes * 2);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(in.iboBytes), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(ibytes), in.drawIndices.data());
+
+    in.program.Use();
+    glUniformMatrix4fv(in.uViewProjection, 1, GL_FALSE, &in.viewProjection[0][0]);
+    glUniform1i(in.uTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    bool stencil = maskBatches > 0;
+    if (stencil) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(0xff);
+        glClearStencil(0);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(GLint(in.pixelRect.x), GLint(in.pixelRect.y), GLsizei(in.pixelRect.width),
+                  GLsizei(in.pixelRect.height));
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glDisable(GL_STENCIL_TEST);
+    }
+
+    for (size_t b = 0; b < in.batches.size(); ++b) {
+        const Batch& batch = in.batches[b];
+        if (batch.count == 0) continue;
+        bool isMask = b < maskBatches;
+        const Material* m = batch.material;
+        MaterialKind kind = m ? m->Kind() : MaterialKind::Unlit;
+        if (isMask) {
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glStencilFunc(GL_ALWAYS, 1, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        } else {
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            if (stencil) {
+                glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                if (batch.mask == MaskInteraction::VisibleInsideMask)
+                    glStencilFunc(GL_EQUAL, 1, 0xff);
+                else if (batch.mask == MaskInteraction::VisibleOutsideMask)
+                    glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+                else
+                    glStencilFunc(GL_ALWAYS, 0, 0xff);
+            }
+        }
+        if (kind == MaterialKind::Additive)
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        Color ambient = kind == MaterialKind::Lit ? in.ambient : Colors::White;
+        glUniform4f(in.uAmbient, ambient.r, ambient.g, ambient.b, 1);
+        Vec2 scale = m ? m->GetTextureScale("_MainTex") : Vec2(1),
+             offset = m ? m->GetTextureOffset("_MainTex") : Vec2(0);
+        glUniform4f(in.uTextureTransform, scale.x, scale.y, offset.x, offset.y);
+        glUniform1i(in.uSingleChannel, batch.texture->Format() == TextureFormat::Single8);
+        glBindTexture(GL_TEXTURE_2D, batch.texture->Id());
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(uintptr_t(batch.firstIndex) * sizeof(uint32_t)));
+        ++_stats.drawCalls;
+    }
+    _stats.vertices += int(in.vertices.size());
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glBindVertexArray(0);
+    in.vertices.clear();
+    in.indices.clear();
+    in.shapes.clear();
+    in.masks.clear();
+}

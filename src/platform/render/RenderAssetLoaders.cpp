@@ -1,0 +1,159 @@
+#include "platform/render/RenderAssetLoaders.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/Atlas.h"
+#include "platform/DataNode.h"
+#include "platform/Material.h"
+#include "platform/Resources.h"
+#include "platform/Sprite.h"
+#include "platform/Texture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct AtlasCatalogue {
+    std::string root;  // the baked folder it was read from
+    bool scanned = false;
+    std::vector<std::unique_ptr<AtlasPage>> pages;
+    std::map<std::string, const Sprite*, std::less<>> sprites;
+    std::vector<std::unique_ptr<Texture>> pictures;  // whole-picture sprites' textures
+
+    void Scan() {
+        if (scanned && root == Resources::BakedRoot()) return;
+        *this = {};
+        root = Resources::BakedRoot();
+        scanned = true;
+        // The bake writes whole atlases to baked/art/<atlas>.yaml (their sprites named "<atlas>/<name>",
+        // as the SVGs lie in content/art/<atlas>/<name>.svg); single pages may lie in baked/atlas/.
+        std::vector<fs::path> indexes;
+        for (const char* kind : {"art", "atlas"}) {
+            fs::path folder = fs::path(root) / kind;
+            if (!fs::exists(folder)) continue;
+            for (const auto& e : fs::recursive_directory_iterator(folder))
+                if (e.is_regular_file() && e.path().extension() == ".yaml") indexes.push_back(e.path());
+        }
+        std::sort(indexes.begin(), indexes.end());
+        for (const auto& index : indexes) {
+            size_t first = pages.size();
+            try {
+                for (auto& page : AtlasPage::LoadAny(index.string())) pages.push_back(std::move(page));
+            } catch (const std::exception& e) {
+                throw ContentError(e.what());
+            }
+            for (size_t p = first; p < pages.size(); ++p)
+                for (const Sprite& s : pages[p]->Sprites())
+                    if (!sprites.emplace(s.name, &s).second)
+                    throw ContentError(
+                        fmt::format("{}: sprite {} is on another page too", index.string(), s.name));
+        }
+    }
+};
+
+AtlasCatalogue& Catalogue() {
+    static AtlasCatalogue catalogue;
+    return catalogue;
+}
+
+std::string FindPicture(std::string_view path) {
+    for (const std::string& root : {Resources::BakedRoot(), Resources::ContentRoot()}) {
+        fs::path file = fs::path(root) / (std::string(path) + ".png");
+        if (fs::exists(file)) return file.string();
+    }
+    return {};
+}
+
+template <class T>
+void RegisterAssetKind(const std::string& name, Resources::Loader loader) {
+    TypeInfo& info = TypeRegistry::Add(name);
+    TypeSlot<T>::info = &info;
+    info.isAsset = true;
+    Resources::AddLoader(name, std::move(loader));
+}
+
+std::unique_ptr<Asset> LoadSprite(std::string_view path) {
+    AtlasCatalogue& catalogue = Catalogue();
+    catalogue.Scan();
+    if (auto it = catalogue.sprites.find(path); it != catalogue.sprites.end())
+        return std::make_unique<Sprite>(*it->second);
+    std::string file = FindPicture(path);
+    if (file.empty()) return nullptr;
+    try {
+        catalogue.pictures.push_back(Texture::Later(file));
+    } catch (const std::exception& e) {
+        throw ContentError(e.what());
+    }
+    auto sprite = std::make_unique<Sprite>(Sprite::Whole(*catalogue.pictures.back(), 10));
+    sprite->name = std::string(path);
+    return sprite;
+}
+
+std::unique_ptr<Asset> LoadTexture(std::string_view path) {
+    std::string file = FindPicture(path);
+    if (file.empty()) return nullptr;
+    try {
+        auto texture = Texture::Later(file);
+        texture->SetWrap(TextureWrap::Repeat);
+        return texture;
+    } catch (const std::exception& e) {
+        throw ContentError(e.what());
+    }
+}
+
+Vec2 ReadVec2(const DataNode& n) {
+    if (!n.IsList() || n.Items().size() != 2) throw ContentError(n, "expected [x, y]");
+    return {std::stof(n.Items()[0].Text()), std::stof(n.Items()[1].Text())};
+}
+
+std::unique_ptr<Asset> LoadMaterial(std::string_view path) {
+    std::string name(path);
+    fs::path file = fs::path(Resources::ContentRoot()) / "materials" / (name + ".yaml");
+    if (!fs::exists(file)) {
+        if (name == "SpriteUnlit") return std::make_unique<Material>(name, MaterialKind::Unlit);
+        if (name == "SpriteLit") return std::make_unique<Material>(name, MaterialKind::Lit);
+        if (name == "SpriteAdditive") return std::make_unique<Material>(name, MaterialKind::Additive);
+        return nullptr;
+    }
+    DataNode root = DataNode::ParseFile(file.string(), "materials/" + name + ".yaml");
+    if (!root.IsMap()) throw ContentError(root, "expected a map of kind, floats, colors and textures");
+    auto material = std::make_unique<Material>(name);
+    for (const auto& [key, value] : root.Entries()) {
+        try {
+            if (key == "kind") {
+                auto kind = EnumInfoOf<MaterialKind>().Parse(value.Text());
+                if (!kind) throw ContentError(value, "expected " + EnumInfoOf<MaterialKind>().Choices());
+                material->SetKind(MaterialKind(*kind));
+            } else if (key == "floats") {
+                for (const auto& [p, v] : value.Entries()) material->SetFloat(p, std::stof(v.Text()));
+            } else if (key == "colors") {
+                for (const auto& [p, v] : value.Entries()) material->SetColor(p, Colors::Hex(v.Text()));
+            } else if (key == "textures") {
+                for (const auto& [p, v] : value.Entries())
+                    material->SetTexture(p, Resources::Load<Texture>(v.Text()));
+            } else if (key == "offsets") {
+                for (const auto& [p, v] : value.Entries()) material->SetTextureOffset(p, ReadVec2(v));
+            } else if (key == "scales") {
+                for (const auto& [p, v] : value.Entries()) material->SetTextureScale(p, ReadVec2(v));
+            } else {
+                throw ContentError(value, "unknown material entry '" + key + "'");
+            }
+        } catch (const std::invalid_argument&) {
+            throw ContentError(value, "expected numbers");
+        } catch (const std::out_of_range&) {
+            throw ContentError(value, "number out of range");
+        }
+    }
+    return material;
+}
+}  // namespace
+
+void AddRenderAssetLoaders() {
+    RegisterAssetKind<Texture>("Texture", LoadTexture);
+    RegisterAssetKind<Sprite>("Sprite", LoadSprite);
+    RegisterAssetKind<Material>("Material", LoadMaterial);
+}
+
+void ForgetAtlasPages() { Catalogue() = {}; }

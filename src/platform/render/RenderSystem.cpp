@@ -1,0 +1,170 @@
+#include "platform/RenderSystem.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/Binding.h"
+#include "platform/Camera.h"
+#include "platform/LineRenderer.h"
+#include "platform/Log.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ParticleSystem.h"
+#include "platform/RenderPass.h"
+#include "platform/RenderSettings.h"
+#include "platform/RenderTarget.h"
+#include "platform/SceneObject.h"
+#include "platform/ScreenEffectStack.h"
+#include "platform/SortingGroup.h"
+#include "platform/SpriteMask.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Texture.h"
+#include "platform/Time.h"
+#include "platform/TrailRenderer.h"
+#include "platform/render/RenderAssetLoaders.h"
+#include "platform/render/RendererList.h"
+
+namespace {
+RenderSystem* current = nullptr;
+}
+
+struct RenderSystem::Inside {
+    // Made at the first drawn frame, when a GL context is sure to be current.
+    std::unique_ptr<DrawQueue> queue;
+    std::unique_ptr<ScreenEffectPass> effects;
+    std::unique_ptr<RenderTarget> effectTarget;  // the picture of a camera with screen effects
+    Geometry scratch;
+    std::vector<Camera*> cameras;
+};
+
+RenderSystem::RenderSystem() : _in(std::make_unique<Inside>()) { current = this; }
+
+RenderSystem::~RenderSystem() {
+    if (current == this) current = nullptr;
+    ForgetAtlasPages();
+}
+
+RenderSystem* RenderSystem::Current() { return current; }
+
+void RenderSystem::Animate() {
+    float dt = Time::deltaTime;
+    // A renderer may destroy nothing here, but its Advance may throw: report it and go on.
+    auto& renderers = RendererList::Renderers();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* r = renderers[i];
+        if (!r->IsActive()) continue;
+        try {
+            r->Advance(dt);
+        } catch (const std::exception& e) {
+            Log::Fault(r->Path(), e.what());
+        }
+    }
+}
+
+void RenderSystem::Draw() {
+    App& app = App::Current();
+    if (!app.Options().graphics || !app.drawEnabled) return;
+    _frameDrawCalls = 0;
+    auto& cameras = _in->cameras;
+    cameras.clear();
+    for (Camera* c : RendererList::Cameras())
+        if (c->IsActive()) cameras.push_back(c);
+    // By depth, ties in creation order; an insertion sort, since a stable sort would allocate.
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
+    if (cameras.empty()) {
+        RenderTarget::BindScreen(Screen::width, Screen::height);
+        CameraView whole;
+        whole.screenSize = {Screen::width, Screen::height};
+        if (!_in->queue) _in->queue = std::make_unique<DrawQueue>();
+        _in->queue->Begin(whole);
+        _in->queue->Clear(Colors::Black);
+    }
+    for (Camera* c : cameras) DrawCamera(*c);
+    _lastDrawCalls = _frameDrawCalls;
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+    if (!App::Exists() || !App::Current().Options().graphics) return;
+    auto& in = *_in;
+    if (!in.queue) in.queue = std::make_unique<DrawQueue>();
+    CameraView view = camera.View();
+    const ScreenEffectStack* stack = camera.GetComponent<ScreenEffectStack>();
+    bool effects = stack && stack->IsActive() && stack->profile && !camera.targetTexture;
+    if (camera.targetTexture) {
+        camera.targetTexture->Bind();
+    } else if (effects) {
+        if (!in.effectTarget || in.effectTarget->Width() != Screen::width ||
+            in.effectTarget->Height() != Screen::height)
+            in.effectTarget =
+                std::make_unique<RenderTarget>(std::max(Screen::width, 1), std::max(Screen::height, 1));
+        in.effectTarget->Bind();
+    } else {
+        RenderTarget::BindScreen(Screen::width, Screen::height);
+    }
+
+    DrawQueue& queue = *in.queue;
+    queue.Begin(view, RenderSettings::Ambient());
+    if (camera.clearFlags != CameraClear::Nothing) queue.Clear(camera.backgroundColor);
+    if (camera.clearFlags == CameraClear::Skybox && RenderSettings::skybox) {
+        // A gradient across the back of the view, behind everything.
+        float d = camera.farClip * 0.95f;
+        Color top = RenderSettings::skybox->GetColor("_SkyColor1", camera.backgroundColor);
+        Color bottom = RenderSettings::skybox->GetColor("_SkyColor2", camera.backgroundColor);
+        in.scratch.Clear();
+        Vec3 corners[4] = {view.ViewportToWorld({0, 0, d}), view.ViewportToWorld({1, 0, d}),
+                           view.ViewportToWorld({1, 1, d}), view.ViewportToWorld({0, 1, d})};
+        Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        in.scratch.AddQuad(corners, uvs, ColorBytes(bottom));
+        in.scratch.vertices[2].color = in.scratch.vertices[3].color = ColorBytes(top);
+        queue.Submit({.key = {.layer = INT_MIN}}, in.scratch);
+    }
+    RenderPass pass{queue, view, in.scratch};
+    auto& renderers = RendererList::Renderers();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+        Renderer* r = renderers[i];
+        if (!r->IsActive()) continue;
+        int layer = r->Object().Layer();
+        if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))) continue;
+        try {
+            r->Submit(pass);
+        } catch (const std::exception& e) {
+            Log::Fault(r->Path(), e.what());
+        }
+    }
+    queue.Flush();
+    _frameDrawCalls += queue.Stats().drawCalls;
+    if (effects) {
+        if (!in.effects) in.effects = std::make_unique<ScreenEffectPass>();
+        RenderTarget::BindScreen(Screen::width, Screen::height);
+        in.effects->Draw(in.effectTarget->ColorTexture(), stack->profile->Settings());
+        ++_frameDrawCalls;
+    }
+}
+
+void RegisterRenderTypes() {
+    AddRenderAssetLoaders();
+    RegisterRecord<RenderSettings>("RenderSettings");
+    RegisterRecord<ParticleBurst>("ParticleBurst");
+    RegisterDataAsset<ScreenEffectProfile>("ScreenEffectProfile");
+    RegisterComponent<Renderer>("Renderer");
+    RegisterComponent<SpriteRenderer>("SpriteRenderer");
+    RegisterComponent<SpriteMask>("SpriteMask");
+    RegisterComponent<SortingGroup>("SortingGroup");
+    RegisterComponent<Camera>("Camera");
+    RegisterComponent<ScreenEffectStack>("ScreenEffectStack");
+    RegisterComponent<ParticleSystem>("ParticleSystem");
+    RegisterComponent<LineRenderer>("LineRenderer");
+    RegisterComponent<TrailRenderer>("TrailRenderer");
+    RegisterComponent<MeshFilter>("MeshFilter");
+    RegisterComponent<MeshRenderer>("MeshRenderer");
+    RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+}
+
+void InstallRenderSystem(App& app) {
+    auto system = std::make_unique<RenderSystem>();
+    RenderSystem* raw = system.get();
+    app.AddSystem(std::move(system));
+    Binding::AddStat("textures", [] { return (long long)Texture::LiveCount(); });
+    Binding::AddStat("draws", [raw] { return (long long)raw->LastDrawCalls(); });
+}

@@ -1,0 +1,104 @@
+#include "platform/Renderer.h"
+
+#include <set>
+
+#include "platform/Log.h"
+#include "platform/Project.h"
+#include "platform/RenderPass.h"
+#include "platform/SceneObject.h"
+#include "platform/SortingGroup.h"
+#include "platform/render/RendererList.h"
+
+namespace RendererList {
+std::vector<Renderer*>& Renderers() {
+    static std::vector<Renderer*> list;
+    return list;
+}
+std::vector<Camera*>& Cameras() {
+    static std::vector<Camera*> list;
+    return list;
+}
+}  // namespace RendererList
+
+int RenderPass::LayerRank(std::string_view name) const {
+    int rank = ProjectSettings::SortingLayer(name);
+    if (rank >= 0) return rank;
+    // Said once per name: a misspelt layer otherwise only shows as a sprite in the wrong place.
+    static std::set<std::string, std::less<>> told;
+    if (told.find(name) == told.end()) {
+        told.emplace(name);
+        Log::Warning("sorting layer '{}' is not in project.yaml; drawn as Default", name);
+    }
+    rank = ProjectSettings::SortingLayer("Default");
+    return rank < 0 ? 0 : rank;
+}
+
+Renderer::Renderer() { RendererList::Renderers().push_back(this); }
+Renderer::~Renderer() { RendererList::Remove(RendererList::Renderers(), this); }
+
+void Renderer::SetMaterialFloat(std::string_view name, float value) {
+    if (name == "_Cutoff")
+        _cutoff = value;
+    else if (name == "_Hue")
+        _hue = value;
+    else
+        OwnMaterial().SetFloat(name, value);
+}
+
+float Renderer::GetMaterialFloat(std::string_view name) const {
+    if (name == "_Cutoff" && _cutoff) return *_cutoff;
+    if (name == "_Hue" && _hue) return *_hue;
+    const Material* m = DrawMaterial();
+    return m ? m->GetFloat(name) : 0.0f;
+}
+
+void Renderer::SetMaterialColor(std::string_view name, Color value) { OwnMaterial().SetColor(name, value); }
+
+void Renderer::SetMaterialTextureOffset(std::string_view name, Vec2 offset) {
+    OwnMaterial().SetTextureOffset(name, offset);
+}
+
+Material& Renderer::OwnMaterial() {
+    if (!_own || _ownFrom != material) {
+        _own = std::make_unique<Material>(material ? material->Copy(material->Name() + " (own)")
+                                                   : Material("SpriteUnlit (own)"));
+        _ownFrom = material;
+    }
+    return *_own;
+}
+
+const Material* Renderer::DrawMaterial() const {
+    if (_own && _ownFrom == material) return _own.get();
+    return material;
+}
+
+Bounds Renderer::WorldBounds() const {
+    thread_local Geometry scratch;
+    scratch.Clear();
+    BuildShape(scratch);
+    return scratch.ComputeBounds();
+}
+
+DrawState Renderer::State(const RenderPass& pass) const {
+    DrawState s;
+    s.material = DrawMaterial();
+    s.texture = ShapeTexture();
+    s.color = ShapeColor();
+    s.mask = ShapeMask();
+    s.cutoff = _cutoff;
+    s.hue = _hue;
+    float z = Object().Position().z;
+    const SortingGroup* group = Object().GetComponentInParent<SortingGroup>();
+    if (group && group->IsActive())
+        s.key = {pass.LayerRank(group->sortingLayer), group->sortingOrder, group->Object().Position().z,
+                 pass.LayerRank(sortingLayer),        sortingOrder,        z};
+    else
+        s.key = {pass.LayerRank(sortingLayer), sortingOrder, z};
+    return s;
+}
+
+void Renderer::Submit(RenderPass& pass) {
+    pass.scratch.Clear();
+    BuildShape(pass.scratch);
+    if (!pass.scratch.Empty()) pass.queue.Submit(State(pass), pass.scratch);
+}
