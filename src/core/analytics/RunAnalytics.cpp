@@ -32,7 +32,8 @@ void SendRunRecord(EndCause cause) {
     if (!level) return;
     if (cause != EndCause::None) {
         bool success = cause == EndCause::FinishQuit || cause == EndCause::FinishRetry;
-        AnalyticsServices::UsageLevelEnd(UsageLevelName(level->Level), success, {{"EndCause", EnumName(cause)}});
+        AnalyticsServices::UsageLevelEnd(UsageLevelName(level->Level), success,
+                                         {{"EndCause", EnumName(cause)}});
     }
     if (SaveLoad::data_level) {
         SaveLoad::data_level->EndCause = cause;

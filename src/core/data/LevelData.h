@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Resources.h"
+#include "platform/Sprite.h"
 
 class LevelData : public DataAsset {
 public:
@@ -15,7 +16,7 @@ public:
             .FIELD(int_rewards_2Stars)
             .FIELD(int_rewards_3Stars)
             .FIELD(int_rewards_extra);
-        type.FIELD(Text_PickupQuest).FIELD(Text_TimeTrialQuest).FIELD(Text_PuzzleQuest);
+        type.FIELD(mainCharacter).FIELD(Text_PickupQuest).FIELD(Text_TimeTrialQuest).FIELD(Text_PuzzleQuest);
     }
 
     std::string Name = "default";  // short name for panels and headers
@@ -34,6 +35,7 @@ public:
     std::vector<int> int_rewards_2Stars;
     std::vector<int> int_rewards_3Stars;
     std::vector<int> int_rewards_extra;
+    Sprite* mainCharacter = nullptr;  // the level's robot portrait on the map and the end screen
     // What each quest kind asks, for the stage panel.
     std::string Text_PickupQuest;
     std::string Text_TimeTrialQuest;

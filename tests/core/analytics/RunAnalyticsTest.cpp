@@ -32,21 +32,30 @@ TEST_F(RunAnalyticsTest, RecordNameAndEventsFollowTheTutorialStepAndTheChosenLev
         EndCause cause;
         std::vector<std::string> sent;
     };
-    const std::string values = "{Q_Type: None, EndCause: {}, DeathCause: None, Q_time: 0, Q_StarScore: 0, Q_Score: 0}";
+    const std::string values =
+        "{Q_Type: None, EndCause: {}, DeathCause: None, Q_time: 0, Q_StarScore: 0, Q_Score: 0}";
     auto event = [&](const std::string& name, const std::string& cause) {
         std::string v = values;
         v.replace(v.find("{}"), 2, cause);
         return "analytics event LVL_" + name + " " + v;
     };
     std::vector<Row> rows = {
-        {0, &meadow, EndCause::InGameQuit,
+        {0,
+         &meadow,
+         EndCause::InGameQuit,
          {"usage level start level 1", "usage level end level 1 success false {EndCause: InGameQuit}",
           event("IntroductionLevel", "InGameQuit")}},
-        {2, &meadow, EndCause::None,
-         {"analytics level start Level_Meadow01", "usage level start level 1", event("Level_Meadow01", "None")}},
-        {2, &meadow, EndCause::FinishRetry,
+        {2,
+         &meadow,
+         EndCause::None,
          {"analytics level start Level_Meadow01", "usage level start level 1",
-          "usage level end level 1 success true {EndCause: FinishRetry}", event("Level_Meadow01", "FinishRetry")}},
+          event("Level_Meadow01", "None")}},
+        {2,
+         &meadow,
+         EndCause::FinishRetry,
+         {"analytics level start Level_Meadow01", "usage level start level 1",
+          "usage level end level 1 success true {EndCause: FinishRetry}",
+          event("Level_Meadow01", "FinishRetry")}},
         {2, nullptr, EndCause::InGameRetry, {}},
     };
     for (const Row& row : rows) {
@@ -78,9 +87,10 @@ TEST_F(RunAnalyticsTest, ACrashThenARestartSendsTheMomentOfTheCrash) {
     record.QuestDuration = 12.25f;
     record.QuestType = QuestType::Pickup;
     RunAnalytics::SendRunRecord(EndCause::InGameRetry);
-    EXPECT_EQ(Sent().back(),
-              "analytics event LVL_Level_Meadow01 {Q_Type: Pickup, EndCause: InGameRetry, DeathCause: DeathEnv, "
-              "Q_time: 12.25, Q_StarScore: 2, Q_Score: 1.5}");
+    EXPECT_EQ(
+        Sent().back(),
+        "analytics event LVL_Level_Meadow01 {Q_Type: Pickup, EndCause: InGameRetry, DeathCause: DeathEnv, "
+        "Q_time: 12.25, Q_StarScore: 2, Q_Score: 1.5}");
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST_F(LevelDataTest, LookupsByNumberStopAtTheLastLevel) {
 }
 
 TEST_F(LevelDataTest, AssetsAreReadFromContentWithTheirDefaultsForWhatIsNotWritten) {
-    Write("data/GameplayData.yaml", "type: GameplayData\nretryCosts: 80\nquest_Bits_Color: \"#7ee0ff\"\n");
+    Write("data/GameplayData.yaml",
+          "type: GameplayData\nretryCosts: 80\nquest_Bits_Color: \"#7ee0ff\"\nspriteLit: SpriteLit\n");
     Write("data/levels/a.yaml", "type: LevelData\nName: A\nLevel: 0\n");
     Write("data/levels/b.yaml", "type: LevelData\nName: B\nSceneName: Level_B\nLevel: 1\n");
     Write("data/Catalogue.yaml",
@@ -35,6 +36,9 @@ TEST_F(LevelDataTest, AssetsAreReadFromContentWithTheirDefaultsForWhatIsNotWritt
     EXPECT_EQ(tuning->RetryCosts(), 80);
     EXPECT_EQ(tuning->MaxAdsPerSession(), 10.0f);
     EXPECT_EQ(tuning->Quest_Bits_Color(), Colors::Hex("#7ee0ff"));
+    ASSERT_NE(tuning->SpriteLit(), nullptr);
+    EXPECT_EQ(tuning->SpriteLit()->Kind(), MaterialKind::Lit);
+    EXPECT_EQ(tuning->SpriteUnlit(), nullptr) << "unset assets stay null";
     const LevelData_Catalogus* catalogue = Resources::Load<LevelData_Catalogus>("Catalogue");
     ASSERT_EQ(catalogue->GetLevelDataList().size(), 2u);
     EXPECT_EQ(catalogue->_tutorialLevel, catalogue->GetLevelData(0)) << "one asset, loaded once";
