@@ -37,7 +37,7 @@ T* GenericSingletonClass<T>::Instance() {
     if (!instance) {
         for (Scene* scene : Scenes::Open()) {
             for (const auto& root : scene->Roots())
-                if (T* t = root->template GetComponentInChildren<T>(true)) {
+                if (T* t = root->template GetComponentInChildren<T>()) {
                     instance = t;
                     break;
                 }
