@@ -4,22 +4,29 @@
 #include <string>
 #include <vector>
 
+#include "platform/LocalizedTerm.h"
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
 
 class LevelData : public DataAsset {
 public:
     static void Describe(Type<LevelData>& type) {
-        type.FIELD(Name).FIELD(SubText).FIELD(SceneName).FIELD(Area).FIELD(Level).FIELD(ButtonPosition);
+        type.FIELD(Name).FIELD(LevelName).FIELD(SubText).FIELD(SceneName).FIELD(Area).FIELD(Level).FIELD(
+            ButtonPosition);
         type.FIELD(IsDisabled).FIELD(Costs).FIELD(IsTutorial).FIELD(LevelEnergyTime);
         type.FIELD(int_rewards_1Star)
             .FIELD(int_rewards_2Stars)
             .FIELD(int_rewards_3Stars)
             .FIELD(int_rewards_extra);
-        type.FIELD(mainCharacter).FIELD(Text_PickupQuest).FIELD(Text_TimeTrialQuest).FIELD(Text_PuzzleQuest);
+        type.FIELD(messageText)
+            .FIELD(mainCharacter)
+            .FIELD(Text_PickupQuest)
+            .FIELD(Text_TimeTrialQuest)
+            .FIELD(Text_PuzzleQuest);
     }
 
     std::string Name = "default";  // short name for panels and headers
+    LocalizedTerm LevelName;       // the name shown to the player
     std::string SubText = "subtext";
     /// The content scene added for a run. Left unset, the loader asks for a scene called "default".
     std::string SceneName = "default";
@@ -35,6 +42,7 @@ public:
     std::vector<int> int_rewards_2Stars;
     std::vector<int> int_rewards_3Stars;
     std::vector<int> int_rewards_extra;
+    LocalizedTerm messageText;
     Sprite* mainCharacter = nullptr;  // the level's robot portrait on the map and the end screen
     // What each quest kind asks, for the stage panel.
     std::string Text_PickupQuest;

@@ -29,7 +29,8 @@ TEST_F(LevelDataTest, AssetsAreReadFromContentWithTheirDefaultsForWhatIsNotWritt
     Write("data/GameplayData.yaml",
           "type: GameplayData\nretryCosts: 80\nquest_Bits_Color: \"#7ee0ff\"\nspriteLit: SpriteLit\n");
     Write("data/levels/a.yaml", "type: LevelData\nName: A\nLevel: 0\n");
-    Write("data/levels/b.yaml", "type: LevelData\nName: B\nSceneName: Level_B\nLevel: 1\n");
+    Write("data/levels/b.yaml",
+          "type: LevelData\nName: B\nLevelName: Levels/B\nSceneName: Level_B\nLevel: 1\n");
     Write("data/Catalogue.yaml",
           "type: LevelData_Catalogus\n_tutorialLevel: levels/a\n_Levels: [levels/a, levels/b]\n");
     const GameplayData* tuning = Resources::Load<GameplayData>("GameplayData");
@@ -43,6 +44,7 @@ TEST_F(LevelDataTest, AssetsAreReadFromContentWithTheirDefaultsForWhatIsNotWritt
     ASSERT_EQ(catalogue->GetLevelDataList().size(), 2u);
     EXPECT_EQ(catalogue->_tutorialLevel, catalogue->GetLevelData(0)) << "one asset, loaded once";
     EXPECT_EQ(catalogue->GetLevelData(1)->SceneName, "Level_B");
+    EXPECT_EQ(catalogue->GetLevelData(1)->LevelName.key, "Levels/B");
     EXPECT_EQ(catalogue->GetLevelData(0)->SceneName, "default") << "unset, the loader asks for 'default'";
 }
 
