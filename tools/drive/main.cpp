@@ -16,9 +16,9 @@
 #include "platform/Binding.h"
 #include "platform/DataNode.h"
 #include "platform/Host.h"
-#include "platform/PixelImage.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/PixelImage.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 
