@@ -1,5 +1,9 @@
 #include "app/GameTypes.h"
 
+#include "core/RegisterCore.h"
 #include "flight/RegisterFlight.h"
 
-void RegisterGameTypes() { RegisterFlight(); }
+void RegisterGameTypes() {
+    RegisterCore();
+    RegisterFlight();
+}
