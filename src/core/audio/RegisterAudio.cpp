@@ -1,0 +1,17 @@
+#include "core/audio/RegisterAudio.h"
+
+#include "core/audio/AudioObject.h"
+#include "core/audio/MusicManager.h"
+#include "core/audio/PIPAudioSource.h"
+#include "core/audio/SFXAudioManager.h"
+#include "core/audio/SoundsCatalog.h"
+#include "platform/Resources.h"
+#include "platform/SceneComponent.h"
+
+void RegisterAudio() {
+    RegisterRecord<PIPAudioSource>("PIPAudioSource");
+    RegisterDataAsset<SoundsCatalog>("SoundsCatalog");
+    RegisterComponent<SFXAudioManager>("SFXAudioManager");
+    RegisterComponent<MusicManager>("MusicManager");
+    RegisterComponent<AudioObject>("AudioObject");
+}
