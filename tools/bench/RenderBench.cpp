@@ -27,7 +27,6 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/SpriteShape.h"
 
-
 namespace {
 constexpr int kSprites = 2000;
 constexpr int kParticles = 2000;
@@ -120,7 +119,8 @@ void BusyFrame(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) scene.Frame();  // let every buffer reach its size
     long before = static_cast<long>(AllocationCounter::Count());
     for (auto _ : state) scene.Frame();
-    double perFrame = double(static_cast<long>(AllocationCounter::Count()) - before) / double(std::max<int64_t>(state.iterations(), 1));
+    double perFrame = double(static_cast<long>(AllocationCounter::Count()) - before) /
+                      double(std::max<int64_t>(state.iterations(), 1));
     const DrawStats& stats = scene.queue->Stats();
     state.counters["draws"] = stats.drawCalls;
     state.counters["particles"] = scene.particles->Count();
@@ -184,7 +184,8 @@ void SceneFrameWithRenderers(benchmark::State& state) {
         app.Frame();
     }
     // Read before the counters below, whose map allocates.
-    double perFrame = double(static_cast<long>(AllocationCounter::Count()) - before) / double(std::max<int64_t>(state.iterations(), 1));
+    double perFrame = double(static_cast<long>(AllocationCounter::Count()) - before) /
+                      double(std::max<int64_t>(state.iterations(), 1));
     state.counters["draws"] = RenderSystem::Current()->LastDrawCalls();
     state.counters["particles"] = sparks->ParticleCount();
     state.counters["allocs_per_frame"] = perFrame;

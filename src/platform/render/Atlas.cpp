@@ -60,7 +60,8 @@ std::vector<std::unique_ptr<AtlasPage>> AtlasPage::LoadAny(const std::string& in
         std::string name = entry.first.as<std::string>();
         const YAML::Node& s = entry.second;
         size_t page = s["page"].as<size_t>();
-        if (page >= pageIndex.size()) throw std::runtime_error(fmt::format("{}: {} lies on no page", indexPath, name));
+        if (page >= pageIndex.size())
+            throw std::runtime_error(fmt::format("{}: {} lies on no page", indexPath, name));
         auto rect = s["rect"].as<std::vector<float>>();
         auto size = s["size"].as<std::vector<float>>();
         auto pivot = s["pivot"].as<std::vector<float>>();
@@ -69,9 +70,10 @@ std::vector<std::unique_ptr<AtlasPage>> AtlasPage::LoadAny(const std::string& in
             throw std::runtime_error(fmt::format("{}: {} has a malformed entry", indexPath, name));
         float ppu = rect[2] / size[0];
         pageIndex[page] += fmt::format(
-            "  - {{name: \"{}/{}\", rect: [{}, {}, {}, {}], pivot: [{}, {}], border: [{}, {}, {}, {}], pixelsPerUnit: {}}}\n",
-            atlas, name, rect[0], rect[1], rect[2], rect[3], pivot[0], pivot[1], border[0] * ppu, border[1] * ppu,
-            border[2] * ppu, border[3] * ppu, ppu);
+            "  - {{name: \"{}/{}\", rect: [{}, {}, {}, {}], pivot: [{}, {}], border: [{}, {}, {}, {}], "
+            "pixelsPerUnit: {}}}\n",
+            atlas, name, rect[0], rect[1], rect[2], rect[3], pivot[0], pivot[1], border[0] * ppu,
+            border[1] * ppu, border[2] * ppu, border[3] * ppu, ppu);
     }
     for (size_t i = 0; i < pageIndex.size(); ++i) {
         std::string text = "sprites:\n" + pageIndex[i];

@@ -47,8 +47,8 @@ struct AtlasCatalogue {
             for (size_t p = first; p < pages.size(); ++p)
                 for (const Sprite& s : pages[p]->Sprites())
                     if (!sprites.emplace(s.name, &s).second)
-                    throw ContentError(
-                        fmt::format("{}: sprite {} is on another page too", index.string(), s.name));
+                        throw ContentError(
+                            fmt::format("{}: sprite {} is on another page too", index.string(), s.name));
         }
     }
 };

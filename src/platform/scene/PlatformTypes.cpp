@@ -6,6 +6,9 @@
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "platform/Time.h"
+#include "platform/animation/rig/RigAnimation.h"
+#include "platform/animation/timeline/Animator.h"
+#include "platform/animation/timeline/TimelinePlayer.h"
 #include "platform/animation/tween/TweenPath.h"
 #include "platform/animation/tween/TweenRunner.h"
 #include "platform/audio/AudioSystem.h"
@@ -20,12 +23,18 @@ void RegisterPlatformTypes() {
     RegisterPhysicsTypes();
     RegisterComponent<TweenPath>("TweenPath");
     RegisterRenderTypes();
+    RegisterRigTypes();  // after the renderers, whose base its renderer takes
+    RegisterTimelineTypes();
 }
 
 void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<PhysicsSystem>());
     app.AddSystem(std::make_unique<SaveSystem>(app.Options().saveDir));
-    app.AddSystem(std::make_unique<AudioSystem>());
+    // The frame's animation phase runs tweens, then timelines, animators and rigs, in this order.
     app.AddSystem(std::make_unique<TweenRunner>());
+    app.AddSystem(std::make_unique<TimelineSystem>());
+    app.AddSystem(std::make_unique<AnimatorSystem>());
+    app.AddSystem(std::make_unique<RigSystem>());
+    app.AddSystem(std::make_unique<AudioSystem>());
     InstallRenderSystem(app);
 }
