@@ -9,9 +9,7 @@ class SFXAudioManager;
 
 class AudioObject : public SceneComponent {
 public:
-    static void Describe(Type<AudioObject>& type) {
-        type.FIELD(music).FIELD(audio).FIELD(thisInstance);
-    }
+    static void Describe(Type<AudioObject>& type) { type.FIELD(music).FIELD(audio).FIELD(thisInstance); }
 
     MusicManager* Music() const;
     SFXAudioManager* Audio() const;

@@ -5,7 +5,11 @@
 #include "platform/AudioSource.h"
 
 void MusicManager::Describe(Type<MusicManager>& type) {
-    type.FIELD(musicSource).FIELD(ambientSource).FIELD(normalVolumeMix).FIELD(quietMusicMix).FIELD(quietAllMix);
+    type.FIELD(musicSource)
+        .FIELD(ambientSource)
+        .FIELD(normalVolumeMix)
+        .FIELD(quietMusicMix)
+        .FIELD(quietAllMix);
     type.FIELD(musicTransitionTime).FIELD(Music_Anthem).FIELD(Music_HappyFlight).FIELD(Music_BellsFlight);
     type.FIELD(Music_Mechanical).FIELD(Music_Racing).FIELD(Music_Rithmic).FIELD(Ambient_Forest);
     type.FIELD(Ambient_Machine).FIELD(activeMusic).FIELD(activeAmbient).FIELD(activeAmbientType);
@@ -23,12 +27,18 @@ void MusicManager::SetupAudio() {
 
 AudioClip* MusicManager::TrackOf(MusicType type) const {
     switch (type) {
-        case MusicType::Anthem: return Music_Anthem;
-        case MusicType::HappyFlight: return Music_HappyFlight;
-        case MusicType::BellsFlight: return Music_BellsFlight;
-        case MusicType::MachineFlight: return Music_Mechanical;
-        case MusicType::Racing: return Music_Racing;
-        case MusicType::Rithmic: return Music_Rithmic;
+        case MusicType::Anthem:
+            return Music_Anthem;
+        case MusicType::HappyFlight:
+            return Music_HappyFlight;
+        case MusicType::BellsFlight:
+            return Music_BellsFlight;
+        case MusicType::MachineFlight:
+            return Music_Mechanical;
+        case MusicType::Racing:
+            return Music_Racing;
+        case MusicType::Rithmic:
+            return Music_Rithmic;
     }
     return nullptr;
 }

@@ -50,8 +50,8 @@ public:
     AudioClip* activeMusic = nullptr;
     AudioClip* activeAmbient = nullptr;
     AmbientType activeAmbientType = AmbientType::Forest;
-    bool _playMusic = false;      // the replay routine keeps restarting the track while set
-    float _musicDuration = 0;     // seconds: the track's length when it was last started
+    bool _playMusic = false;   // the replay routine keeps restarting the track while set
+    float _musicDuration = 0;  // seconds: the track's length when it was last started
 
 private:
     void OnStart() override;

@@ -7,7 +7,6 @@
 #include "platform/AudioClip.h"
 #include "platform/Type.h"
 
-
 struct PIPAudioSource {
     static void Describe(Type<PIPAudioSource>& type) {
         type.FIELD(name).FIELD(sfxTag).FIELD(Sources).FIELD(Volume).ACTION(SetupSource).ACTION(SetTag);

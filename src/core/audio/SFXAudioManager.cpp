@@ -39,8 +39,8 @@ void SFXAudioManager::Play_SFX(SFXenums _sfx, int _nr) {
     // Only a real clip number picks; anything else (a number past the entry's clips, or below 0)
     // falls back to a random clip instead of reading outside the list.
     int count = int(entry->Sources.size());
-    AudioClip* clip =
-        _nr >= 0 && _nr < count ? entry->Sources[size_t(_nr)] : entry->Sources[size_t(Random::Range(0, count))];
+    AudioClip* clip = _nr >= 0 && _nr < count ? entry->Sources[size_t(_nr)]
+                                              : entry->Sources[size_t(Random::Range(0, count))];
     PlaySound(clip, entry->Volume, false);
 }
 

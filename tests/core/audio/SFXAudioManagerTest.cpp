@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         AudioSystem::requestedOutput = AudioOutput::Silent;
-        for (const char* name : {"a", "b", "c"}) Write(std::string("audio/sfx/") + name + ".wav", ToneWav(440, 0.5f));
+        for (const char* name : {"a", "b", "c"})
+            Write(std::string("audio/sfx/") + name + ".wav", ToneWav(440, 0.5f));
         Write("audio/sfx/hum.wav", ToneWav(110, 1.0f));
         Write("audio/sfx/long.wav", ToneWav(220, 3.0f));
         Write("audio/effects.mixer.yaml", R"(clock: real
@@ -77,7 +78,9 @@ Sources:
         SceneFixture::TearDown();
         AudioSystem::requestedOutput = AudioOutput::Speakers;
     }
-    static AudioClip* Clip(const char* name) { return Resources::Load<AudioClip>(std::string("sfx/") + name); }
+    static AudioClip* Clip(const char* name) {
+        return Resources::Load<AudioClip>(std::string("sfx/") + name);
+    }
     float EffectsGain() const { return Resources::Load<MixerGroup>("effects#Effects")->Gain(); }
 
     SFXAudioManager* sfx = nullptr;
