@@ -4,6 +4,8 @@
 #include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
 
 void SFXAudioManager::Describe(Type<SFXAudioManager>& type) {
     type.FIELD(catalog).FIELD(sfxSource).FIELD(source).FIELD(jetpackSource).FIELD(SFXMixer);
@@ -14,6 +16,14 @@ void SFXAudioManager::Describe(Type<SFXAudioManager>& type) {
     type.ACTION(Play_SFX).ACTION(GetSFX).ACTION(ReturnAudioClipVolume).ACTION(StopOneShot);
     type.ACTION(EnableHitSFX).ACTION(Pause_SFX).ACTION(Continue_SFX).ACTION(EnableJetpack);
     type.ACTION(DisableJetpack).ACTION(StopSFX).ACTION(EnableSFX).ACTION(TurnOffSFX);
+}
+
+SFXAudioManager* SFXAudioManager::Instance() {
+    for (Scene* scene : Scenes::Open())
+        for (const auto& root : scene->Roots())
+            for (SFXAudioManager* player : root->GetComponentsInChildren<SFXAudioManager>())
+                if (player->IsActive()) return player;
+    return nullptr;
 }
 
 void SFXAudioManager::OnCreate() { source = sfxSource; }

@@ -19,6 +19,9 @@ class SFXAudioManager : public SceneComponent {
 public:
     static void Describe(Type<SFXAudioManager>& type);
 
+    /// The active effects player of the open scenes; null when there is none.
+    static SFXAudioManager* Instance();
+
     /// Plays `_sfx` once on `source`: clip `_nr` of its entry, or a random one for -1 (or any number
     /// the entry has no clip for).
     void Play_SFX(SFXenums _sfx, int _nr = -1);

@@ -122,6 +122,7 @@ TEST_F(GameSound, TheAudioObjectReachesEveryTrackAmbienceAndMixer) {
     EXPECT_EQ(sfx.SFXMixer, Resources::Load<MixerGroup>("effects#Effects"));
 
     auto* main = Resources::Load<AudioMixer>("main");
-    for (const char* level : {"musicVol", "ambientVol", "sfxVol"}) EXPECT_TRUE(main->SetLevel(level, -6)) << level;
+    for (const char* level : {"musicVol", "ambientVol", "sfxVol"})
+        EXPECT_TRUE(main->SetLevel(level, -6)) << level;
     EXPECT_TRUE(Resources::Load<AudioMixer>("jetpack")->SetLevel("jetpackVol", -6));
 }

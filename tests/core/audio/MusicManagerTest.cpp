@@ -100,8 +100,8 @@ TEST_F(MusicPlayer, ATrackIsHeardAfterItsBlendAndAgainFiveAndAHalfSecondsAfterIt
     struct Moment {
         double at;
         bool playing;
-    } moments[] = {{0.4, false}, {0.6, true}, {30, true}, {60.4, true}, {60.6, false}, {65.9, false},
-                   {66.1, true}, {100, true}};
+    } moments[] = {{0.4, false},  {0.6, true},   {30, true},   {60.4, true},
+                   {60.6, false}, {65.9, false}, {66.1, true}, {100, true}};
     for (const Moment& m : moments) {
         RunTo(m.at);
         EXPECT_EQ(Track().IsPlaying(), m.playing) << "at " << m.at << " s";
