@@ -9,7 +9,12 @@
 
 void SFX_Trigger::Describe(Type<SFX_Trigger>& type) {
     type.FIELD(audioSource).FIELD(minDistance).FIELD(maxDistance).FIELD(customVolume).FIELD(spatialBlend);
-    type.FIELD(Effect).FIELD(EffectOnTrigger).FIELD(StartOnPlay).FIELD(Loop).FIELD(_firedEffect).FIELD(_firedSFX);
+    type.FIELD(Effect)
+        .FIELD(EffectOnTrigger)
+        .FIELD(StartOnPlay)
+        .FIELD(Loop)
+        .FIELD(_firedEffect)
+        .FIELD(_firedSFX);
     type.ACTION(SetupSource).ACTION(StartConditions).ACTION(Play);
 }
 

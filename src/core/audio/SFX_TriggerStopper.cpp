@@ -25,7 +25,8 @@ ResumableRoutine SFX_TriggerStopper::FadeOut() {
         t += Time::deltaTime;
         for (size_t i = 0; i < sources.size(); ++i)
             if (AudioSource* s = sources[i].Get())
-                s->volume = std::clamp(startVolume[i] * (_timeToFadeOut - t) / _timeToFadeOut, 0.0f, startVolume[i]);
+                s->volume =
+                    std::clamp(startVolume[i] * (_timeToFadeOut - t) / _timeToFadeOut, 0.0f, startVolume[i]);
         co_await NextFrame();
     }
     for (size_t i = 0; i < sources.size(); ++i)

@@ -18,7 +18,8 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         AudioSystem::requestedOutput = AudioOutput::Silent;
-        for (const char* name : {"a", "b", "c"}) Write(std::string("audio/sfx/") + name + ".wav", ToneWav(440, 0.5f));
+        for (const char* name : {"a", "b", "c"})
+            Write(std::string("audio/sfx/") + name + ".wav", ToneWav(440, 0.5f));
         Write("audio/sfx/long.wav", ToneWav(220, 20.0f, 2000));
         Write("audio/effects.mixer.yaml", "groups:\n  Effects:\nsnapshots:\n  normalAll: {}\n");
         Write("data/sounds.yaml", R"(type: SoundsCatalog
@@ -76,7 +77,9 @@ Sources:
         scene->Find("Pip")->SetPosition({x, 0, 0});
         Frames(2);
     }
-    static AudioClip* Clip(const char* name) { return Resources::Load<AudioClip>(std::string("sfx/") + name); }
+    static AudioClip* Clip(const char* name) {
+        return Resources::Load<AudioClip>(std::string("sfx/") + name);
+    }
 
     Scene* scene = nullptr;
     SFXAudioManager* sfx = nullptr;
