@@ -2,6 +2,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/audio/PIPAudioSource.h"
 #include "core/audio/RegisterAudio.h"
 #include "core/audio/SFXAudioManager.h"
 #include "core/audio/SoundsCatalog.h"
@@ -152,6 +153,21 @@ TEST_F(EffectsPlayer, NoneAndEmptyEntriesPlayNothing) {
     EXPECT_EQ(sfx->oneShotCount, 0);
     sfx->PlaySound(Clip("a"), 0, false);
     EXPECT_FLOAT_EQ(sfx->lastVolume, 1.0f);
+}
+
+TEST(SoundEntry, TakesTheTagItsNameSpellsExactly) {
+    PIPAudioSource entry;
+    entry.SetupSource("Landing");
+    entry.Volume = 0.2f;
+    entry.SetupSource("G_Water_Drop");
+    EXPECT_FLOAT_EQ(entry.Volume, 1.0f);
+    entry.SetTag();
+    EXPECT_EQ(entry.sfxTag, SFXenums::G_Water_Drop);
+    for (const char* name : {"g_water_drop", "Water Drop", ""}) {
+        entry.name = name;
+        entry.SetTag();
+        EXPECT_EQ(entry.sfxTag, SFXenums::G_Water_Drop) << "kept for '" << name << "'";
+    }
 }
 
 TEST_F(EffectsPlayer, WithoutACatalogueNothingPlaysAndNothingBreaks) {
