@@ -3,6 +3,7 @@
 // Handlers may be added or removed while the event is being raised; a handler whose receiver has been
 // destroyed is dropped.
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -60,8 +61,8 @@ public:
                 _handlers[i].removed = true;
                 continue;
             }
-            auto call = _handlers[i].call;  // the vector may grow inside the call
-            call(args...);
+            // A deque keeps its elements in place when handlers are added during the call.
+            _handlers[i].call(args...);
         }
         --_raising;
         Compact();
@@ -111,7 +112,7 @@ private:
         std::erase_if(_handlers, [](const Handler& h) { return h.removed; });
     }
 
-    std::vector<Handler> _handlers;
+    std::deque<Handler> _handlers;
     int _raising = 0;
 };
 

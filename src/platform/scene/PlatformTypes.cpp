@@ -14,6 +14,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/save/SaveSystem.h"
+#include "platform/text/TextSystem.h"
 
 void RegisterPlatformTypes() {
     RegisterRecord<Time>("Time");
@@ -25,6 +26,7 @@ void RegisterPlatformTypes() {
     RegisterRenderTypes();
     RegisterRigTypes();  // after the renderers, whose base its renderer takes
     RegisterTimelineTypes();
+    RegisterTextTypes();
 }
 
 void InstallPlatformSystems(App& app) {
@@ -37,4 +39,5 @@ void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<RigSystem>());
     app.AddSystem(std::make_unique<AudioSystem>());
     InstallRenderSystem(app);
+    app.AddSystem(std::make_unique<TextSystem>());
 }

@@ -1,0 +1,89 @@
+// World labels drawn through the renderer and read back: a 64 x 64 screen on world (0, 0)..(64, 64).
+#include <gtest/gtest.h>
+
+#include "platform/RenderTarget.h"
+#include "platform/RichTextLabel.h"
+#include "platform/Scene.h"
+#include "platform/render/GpuTest.h"
+#include "platform/scene/SceneFixture.h"
+
+namespace {
+constexpr Color kRed{1, 0, 0, 1};
+
+class RichTextLabelDraw : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        TestGpu();
+        Write("project.yaml", "tags: [MainCamera]\nlayers: [Default]\nsortingLayers: [Default]\n");
+        PixelImage page(16, 16, 4);
+        std::fill(page.pixels.begin(), page.pixels.end(), uint8_t(255));
+        std::filesystem::create_directories(Resources::BakedRoot() + "/atlas");
+        ASSERT_TRUE(page.SavePng(Resources::BakedRoot() + "/atlas/icons.png"));
+        Write("baked/atlas/icons.yaml",
+              "image: icons.png\nsprites:\n  - {name: icons/box, rect: [0, 0, 16, 16]}\n");
+        clock = std::make_shared<ManualClock>();
+        AppOptions o;
+        o.clock = clock;
+        o.seed = 7;
+        o.graphics = true;
+        o.width = o.height = 64;
+        app = std::make_unique<App>(o);
+    }
+
+    RichTextLabel& Open(const std::string& label) {
+        Write("scenes/Test.yaml", R"(objects:
+  - name: Camera
+    at: [32, 32, -10]
+    tags: [MainCamera]
+    Camera: {orthographic: true, orthographicSize: 32, clearFlags: SolidColor, backgroundColor: "#000000"}
+  - name: Label
+    at: [32, 32]
+    RichTextLabel: )" + label + "\n");
+        return *Scenes::Load("Test")->Find("Label")->GetComponent<RichTextLabel>();
+    }
+
+    PixelImage Shot() {
+        Frames(1);
+        return CaptureScreen(64, 64);
+    }
+};
+}  // namespace
+
+TEST_F(RichTextLabelDraw, GlyphsDrawSharpInTheirColourAndFadeWithTheLabel) {
+    RichTextLabel& label = Open(
+        "{text: I, size: [60, 60], fontSize: 48, align: Center, verticalAlign: Middle, color: \"#ff0000\"}");
+    PixelImage image = Shot();
+    ExpectColor(image.At(32, 32), kRed, "inside the stem");
+    ExpectColor(image.At(20, 32), Colors::Black, "beside the stem");
+    ExpectColor(image.At(32, 60), Colors::Black, "above the letter");
+    // The edge is about a pixel wide, not smeared over the field's reach.
+    int partial = 0;
+    for (int x = 0; x < 64; ++x) {
+        const float r = image.At(x, 32).r;
+        partial += r > 0.1f && r < 0.9f;
+    }
+    EXPECT_LE(partial, 4);
+
+    label.color.a = 0;
+    ExpectColor(Shot().At(32, 32), Colors::Black, "faded out");
+}
+
+TEST_F(RichTextLabelDraw, InlineSpritesDrawUntinted) {
+    Open(
+        "{text: \"<sprite name=box>\", spriteFolder: icons/, size: [60, 60], fontSize: 24, align: Center, "
+        "verticalAlign: Middle, color: \"#ff0000\"}");
+    PixelImage image = Shot();
+    ExpectColor(image.At(32, 32), Colors::White, "the picture, not tinted by the text colour");
+    ExpectColor(image.At(2, 2), Colors::Black);
+}
+
+TEST_F(RichTextLabelDraw, SpriteNamesStayInsideTheirFolder) {
+    RichTextLabel& label = Open("{text: \"<sprite name=../icons/box>\", spriteFolder: other/}");
+    ASSERT_EQ(label.Layout().quads.size(), 1u);
+    EXPECT_EQ(label.Layout().quads[0].kind, TextQuadKind::Glyph) << "the stand-in, not the picture";
+    label.text = "<sprite name=box>";
+    EXPECT_EQ(label.Layout().quads.at(0).kind, TextQuadKind::Glyph) << "no such sprite in other/";
+    label.spriteFolder = "icons/";
+    EXPECT_EQ(label.Layout().quads.at(0).kind, TextQuadKind::Sprite) << "a new folder lays out again";
+}
