@@ -1,3 +1,5 @@
 #include "app/GameTypes.h"
 
-void RegisterGameTypes() {}
+#include "flight/RegisterFlight.h"
+
+void RegisterGameTypes() { RegisterFlight(); }

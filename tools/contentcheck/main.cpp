@@ -1,5 +1,6 @@
 // quiverdale-content-check: loads every scene, template and asset of the content and reports each
 // mistake with its file and line. ./check runs it.
+#include <cstdlib>
 #include <iostream>
 
 #include "app/GameTypes.h"
@@ -8,6 +9,7 @@
 #include "platform/Log.h"
 
 int main() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // checking content needs no speakers
     AppOptions options;
     options.clock = std::make_shared<ManualClock>();
     options.seed = 1;

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "platform/host/ForeignAllocations.h"
+
 #include "platform/Host.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -75,6 +77,7 @@ constexpr int kFirstTouchFinger = 2;
 }  // namespace
 
 Window::Window(const Options& options) : _impl(std::make_unique<Impl>()) {
+    ForeignAllocations driverSetUp;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Quiverdale needs a display, and none could be opened: ") +
                                  SDL_GetError());
@@ -109,6 +112,7 @@ Window::Window(const Options& options) : _impl(std::make_unique<Impl>()) {
 }
 
 Window::~Window() {
+    ForeignAllocations driverSetUp;
     if (_impl->context) SDL_GL_DeleteContext(_impl->context);
     if (_impl->window) SDL_DestroyWindow(_impl->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "platform/host/ForeignAllocations.h"
+
 #include "platform/Log.h"
 
 struct GpuContext::Inside {
@@ -22,6 +24,7 @@ std::string SdlError() {
 }  // namespace
 
 GpuContext::GpuContext(const Options& options) : _in(std::make_unique<Inside>()) {
+    ForeignAllocations driverSetUp;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error("no video: " + SdlError());
         _in->ownsVideo = true;
@@ -73,6 +76,7 @@ GpuContext::GpuContext(const Options& options) : _in(std::make_unique<Inside>())
 }
 
 GpuContext::~GpuContext() {
+    ForeignAllocations driverSetUp;
     SDL_GL_DeleteContext(_in->gl);
     SDL_DestroyWindow(_in->window);
     if (_in->ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);

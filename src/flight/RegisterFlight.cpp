@@ -1,0 +1,20 @@
+#include "flight/RegisterFlight.h"
+
+#include "flight/pip/CharacterForce_absolute2Finger.h"
+#include "flight/pip/EnvironmentRaycaster.h"
+#include "flight/pip/FlightControlled.h"
+#include "flight/pip/FlightSettings.h"
+#include "flight/pip/ISpecial.h"
+#include "flight/pip/PipInput.h"
+
+void RegisterFlight() {
+    RegisterDataAsset<FlightSettings>("FlightSettings");
+    RegisterDataAsset<FlightSettings_Catalog>("FlightSettings_Catalog");
+    RegisterComponent<ISpecial>("ISpecial");
+    RegisterComponent<PipInput>("PipInput");
+    RegisterComponent<EnvironmentRaycaster>("EnvironmentRaycaster");
+    RegisterComponent<CharacterForce_absolute2Finger>("CharacterForce_absolute2Finger");
+    RegisterComponent<FlightControlled>("FlightControlled");
+    RegisterComponent<FlightCharges>("FlightCharges");
+    RegisterComponent<FlightPlayback>("FlightPlayback");
+}

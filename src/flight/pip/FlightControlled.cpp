@@ -1,0 +1,366 @@
+#include "flight/pip/FlightControlled.h"
+
+#include <algorithm>
+
+#include "platform/Collider2D.h"
+#include "platform/Time.h"
+#include "platform/TweenAnimation.h"
+
+namespace {
+const Vec2 kRight{1, 0};
+const Vec2 kLeft{-1, 0};
+constexpr float kHitCoolDown = 1;          // seconds out of contact before another hard hit counts
+constexpr float kTakeOffHeight = 5;        // units of ground ray beyond which a resting pip flies off
+constexpr float kLandingRestTime = 0.25f;  // seconds the finger must have been off
+constexpr float kLandingSpeedSq = 20;      // squared units/s
+constexpr float kLandingHeight = 6;        // units of ground ray
+constexpr float kLeaveContactSpeedSq = 5;  // squared units/s; slower than this keeps WallHit set
+constexpr float kInvincibleTime = 5;       // seconds after a continue
+constexpr float kBubbleShrinkTime = 0.75f;
+constexpr float kBubbleScale = 3;
+constexpr float kRecoil = 50;         // impulse per unit of hit velocity
+constexpr float kTriggerThrow = 100;  // length of the hit velocity an obstacle trigger gives
+}  // namespace
+
+void FlightControlled::Describe(Type<FlightControlled>& type) {
+    type.FIELD(flightState).FIELD(pipInput).FIELD(environmentRaycaster).FIELD(characterDirection);
+    type.FIELD(transitionTarget).FIELD(IsCrashed).FIELD(DisableControl).FIELD(Model).FIELD(RB2d);
+    type.FIELD(flightSettings).FIELD(force).FIELD(nervousLines).FIELD(characterSpecial);
+    type.FIELD(InvincibleBubble).FIELD(invincibleTimer).FIELD(isInvincible).FIELD(NewRotation);
+    type.FIELD(CounterForce_Top).FIELD(CounterForce_Bottom).FIELD(ProtectedPickups).FIELD(WallHit);
+    type.FIELD(Boost_Available).FIELD(IsLanded).FIELD(DontBounce).FIELD(_hitGroundTimer).FIELD(_hitGround);
+    type.FIELD(currentEnergy).FIELD(disableEnergy).FIELD(_nervousLinesIsOn);
+    type.ACTION(SetupCharacter).ACTION(SetFlightState).ACTION(UpdateFlight).ACTION(UseEnergy);
+    type.ACTION(RechargeEnergy).ACTION(UpdateEnergyUI).ACTION(CheckCharacterDirection);
+    type.ACTION(HaveCrashSpeed).ACTION(Expression_NervousLines).ACTION(Swipeboost).ACTION(DoSpecial);
+    type.ACTION(EnableJetpackEffectDelayed).ACTION(EnableJetpackCrashEffect).ACTION(DisableCharacterPhysics);
+    type.ACTION(CollisionCrash).ACTION(LoseItem).ACTION(ContinueFlight).ACTION(SetInvincible);
+    type.ACTION(SetInDestructable).ACTION(SetDestructable).ACTION(SetInvincibleBubble);
+    type.ACTION(DisableInvincibleBubble).ACTION(CheckInvincible).ACTION(DoBounce);
+}
+
+// ---- set-up and states ------------------------------------------------------------------------------
+
+void FlightControlled::SetupCharacter() {
+    pipInput = GetComponent<PipInput>();
+    environmentRaycaster = GetComponent<EnvironmentRaycaster>();
+    characterSpecial = GetComponent<ISpecial>();
+    force = GetComponent<CharacterForce_absolute2Finger>();
+    RB2d = Object().GetComponentInChildren<Rigidbody2D>(true);
+
+    DisableInvincibleBubble();
+
+    if (RB2d && flightSettings) {
+        RB2d->SetMass(flightSettings->p_Mass);
+        RB2d->SetLinearDrag(flightSettings->p_LinearDrag);
+    }
+    ProtectedPickups = false;
+    Time::timeScale = 1;
+
+    if (pipInput) {
+        pipInput->OnSwipeEvent.Remove(this, &FlightControlled::Swipeboost);
+        pipInput->OnSwipeEvent.Add(this, &FlightControlled::Swipeboost);
+        pipInput->StartSwipe();
+    }
+    SetFlightState(Flight_States::DisabledAndKinematic);
+}
+
+void FlightControlled::StopBody(bool kinematic) {
+    if (!RB2d) return;
+    RB2d->SetKinematic(kinematic);
+    RB2d->SetVelocity(Vec2(0));
+    RB2d->SetAngularVelocity(0);
+}
+
+void FlightControlled::SetFlightState(Flight_States state) {
+    using S = Flight_States;
+    flightState = state;
+    if (state != S::freeFlight)
+        DisableControl =
+            !(state == S::wait || state == S::takeoff || state == S::flight || state == S::Landed);
+    switch (state) {
+        case S::DisabledAndKinematic:
+        case S::locked:
+            StopBody(true);
+            currentEnergy = MaxEnergy();
+            break;
+        case S::DisabledNotKinematic:
+            StopBody(false);
+            break;
+        case S::wait:
+            StopBody(true);
+            break;
+        case S::takeoff:
+            if (RB2d) RB2d->SetKinematic(false);
+            SetFlightState(S::flight);
+            break;
+        case S::flight:
+            if (RB2d) RB2d->SetKinematic(false);
+            if (pipInput && pipInput->IsActive() && !disableEnergy) UpdateEnergyUI();
+            IsLanded = false;
+            break;
+        case S::Landed:
+            StopBody(false);
+            if (RB2d) {
+                RB2d->SetBodyRotation(0);
+                if (flightSettings) RB2d->SetLinearDrag(flightSettings->p_LinearDrag);
+            }
+            IsLanded = true;
+            break;
+        case S::flightEnded:
+            StopBody(true);
+            StopAllRoutines();
+            break;
+        case S::freeFlight:
+            break;
+        case S::flightFinished:
+            if (RB2d) RB2d->SetVelocity(Vec2(0));
+            StopAllRoutines();
+            break;
+        case S::DisabledKeepVelocity:
+            if (RB2d) {
+                RB2d->SetKinematic(false);
+                RB2d->SetAngularVelocity(0);
+            }
+            break;
+    }
+}
+
+// ---- per frame --------------------------------------------------------------------------------------
+
+void FlightControlled::OnFrame() { UpdateFlight(); }
+
+void FlightControlled::UpdateFlight() {
+    using S = Flight_States;
+    if (flightState == S::flightFinished) return;
+    const float dt = Time::deltaTime;
+
+    if (transitionTarget && RB2d) {
+        Vec2 v = RB2d->Velocity();
+        float s = glm::dot(v, v);
+        Vec3 ahead = Position();
+        if (s > 0) ahead += Vec3(glm::normalize(v) * (s * 0.01f), 0);
+        Vec3 at = transitionTarget->Position();
+        transitionTarget->SetPosition(at - (at - ahead) * dt);
+    }
+
+    if (_hitGround) {
+        if (!WallHit) _hitGroundTimer += dt;
+        if (_hitGroundTimer > kHitCoolDown) {
+            _hitGround = false;
+            _hitGroundTimer = 0;
+        }
+    }
+
+    if (!DisableControl && IsTouched() && currentEnergy > 0) {
+        if (!force || !force->ISSLIDING) UseEnergy();
+        CheckCharacterDirection();
+    } else if (!IsTouched()) {
+        RechargeEnergy();
+    }
+
+    if ((flightState == S::wait || flightState == S::Landed) && !DisableControl) {
+        const RayInformation* ground = environmentRaycaster ? environmentRaycaster->groundRay : nullptr;
+        bool offGround = !ground || !ground->hasHit || ground->collisionDistance > kTakeOffHeight;
+        if (IsTouched() || (!WallHit && offGround)) SetFlightState(S::flight);
+    } else if (flightState == S::flight) {
+        CheckInvincible();
+        Boost_Available = true;
+    }
+}
+
+void FlightControlled::UseEnergy() {
+    if (disableEnergy) return;
+    currentEnergy = std::max(0.0f, currentEnergy - Time::deltaTime);
+    UpdateEnergyUI();
+}
+
+void FlightControlled::RechargeEnergy() {
+    if (disableEnergy) return;
+    if (currentEnergy < 0) currentEnergy = 0;
+    // Not clamped: it may end one frame's recharge above the maximum.
+    if (flightSettings && currentEnergy < flightSettings->e_energy)
+        currentEnergy += flightSettings->e_energyRechargeSpeed * Time::deltaTime;
+}
+
+void FlightControlled::UpdateEnergyUI() {
+    // The energy bar belongs to the level's HUD, which shows currentEnergy against E_energy.
+}
+
+void FlightControlled::CheckCharacterDirection() {
+    bool specialOn = characterSpecial && characterSpecial->IsOn();
+    if (!pipInput || (!IsTouched() && !specialOn) || pipInput->IsTouchLeftAndRight()) return;
+    if (specialOn) {
+        float x = pipInput->TargetSwipeDirection.x;
+        if (x < 0 && characterDirection == kRight)
+            Turn(kLeft);
+        else if (x > 0 && characterDirection == kLeft)
+            Turn(kRight);
+        return;
+    }
+    if (pipInput->TouchedLeft() && characterDirection == kRight)
+        Turn(kLeft);
+    else if (pipInput->TouchedRight() && characterDirection == kLeft)
+        Turn(kRight);
+}
+
+void FlightControlled::Turn(Vec2 to) {
+    characterDirection = to;
+    if (force) force->FlipDirection();
+}
+
+bool FlightControlled::HaveCrashSpeed(Vec2 velocity) const {
+    return flightSettings && glm::dot(velocity, velocity) >= flightSettings->o_LosePickupVelocity;
+}
+
+void FlightControlled::Expression_NervousLines(bool on) {
+    if (on == _nervousLinesIsOn) return;
+    _nervousLinesIsOn = on;
+    if (!nervousLines) return;
+    Tweens::Kill(*nervousLines);
+    Tween(*nervousLines).Fade(on ? 1.0f : 0.0f, on ? 0.15f : 0.25f);
+}
+
+void FlightControlled::Swipeboost() {
+    if (!Boost_Available) return;
+    if (characterSpecial) characterSpecial->StartSpecial(*this);
+    Boost_Available = false;
+    CheckCharacterDirection();
+}
+
+void FlightControlled::DoSpecial() {
+    if (characterSpecial) characterSpecial->StartSpecial(*this);
+}
+
+// The jetpack flames belong to the pip's effects; these are the hooks scene bindings call.
+void FlightControlled::EnableJetpackEffectDelayed() {}
+void FlightControlled::EnableJetpackCrashEffect(bool /*isOn*/) {}
+
+void FlightControlled::DisableCharacterPhysics() {
+    if (RB2d) RB2d->SetKinematic(true);
+}
+
+// ---- per physics step -------------------------------------------------------------------------------
+
+void FlightControlled::OnPhysicsStep() { PhysicsStepUpdate(); }
+
+void FlightControlled::PhysicsStepUpdate() {
+    using S = Flight_States;
+    if (flightState == S::flightFinished) return;
+    if (environmentRaycaster) environmentRaycaster->CastRays();
+    if (characterSpecial && characterSpecial->IsOn()) characterSpecial->UpdateSpecial();
+    if (flightState != S::wait && flightState != S::Landed && force) force->AddForce();
+}
+
+// ---- contacts ---------------------------------------------------------------------------------------
+
+void FlightControlled::OnContactBegin(const Contact2D& contact) {
+    if (isInvincible || flightState != Flight_States::flight) return;
+    Collider2D* other = contact.other;
+    if (!IsCrashed && other) {
+        if (other->HasTag("Obstacle")) {
+            Crash(*other);
+            CollisionCrash(contact.relativeVelocity);
+            return;
+        }
+        if (other->HasTag("Gameplay_Bounceable")) return;
+        if (other->HasTag("Collectable")) {
+            other->SetTrigger(true);
+            return;
+        }
+    }
+    WallHit = true;
+}
+
+void FlightControlled::OnContactStay(const Contact2D&) {
+    WallHit = true;
+    if (!pipInput || !RB2d || !environmentRaycaster) return;
+    const RayInformation* ground = environmentRaycaster->groundRay;
+    Vec2 v = RB2d->Velocity();
+    if (pipInput->Input_NoPressTime() > kLandingRestTime && flightState != Flight_States::Landed &&
+        glm::dot(v, v) < kLandingSpeedSq && ground && ground->hasHit &&
+        ground->collisionDistance < kLandingHeight)
+        SetFlightState(Flight_States::Landed);
+}
+
+void FlightControlled::OnContactEnd(const Contact2D&) {
+    if (!RB2d) return;
+    Vec2 v = RB2d->Velocity();
+    if (glm::dot(v, v) > kLeaveContactSpeedSq) WallHit = false;
+}
+
+void FlightControlled::OnOverlapBegin(Collider2D& other) {
+    if (IsCrashed || !other.isTrigger || !other.HasTag("Obstacle") || flightState != Flight_States::flight)
+        return;
+    Vec2 away = Vec2(other.Position()) - Vec2(Position());
+    Vec2 d = glm::dot(away, away) > 0 ? glm::normalize(away) * kTriggerThrow : Vec2(0);
+    Crash(other);
+    CollisionCrash(d);
+}
+
+void FlightControlled::Crash(Collider2D&) {
+    IsCrashed = true;
+    Time::timeScale = 1;
+    SetFlightState(Flight_States::DisabledNotKinematic);
+}
+
+void FlightControlled::CollisionCrash(Vec2 velocity) {
+    SetInvincibleBubble();
+    CallLater("DisableInvincibleBubble", 0.25f);
+    if (!RB2d) return;
+    RB2d->SetVelocity(Vec2(0));
+    RB2d->AddForce(-velocity * kRecoil, ForceMode2D::Impulse);
+}
+
+void FlightControlled::LoseItem(Vec2 /*velocity*/) {
+    if (ProtectedPickups) return;
+    // Carried quest items live in the pip's backpack, which drops its last one here.
+}
+
+void FlightControlled::ContinueFlight() {
+    IsCrashed = false;
+    Time::timeScale = 1;
+    SetFlightState(Flight_States::wait);
+}
+
+// ---- invincibility ----------------------------------------------------------------------------------
+
+void FlightControlled::SetInvincible(bool on) {
+    if (on) {
+        invincibleTimer = kInvincibleTime;
+        SetInvincibleBubble();
+        isInvincible = true;
+    } else {
+        DisableInvincibleBubble();
+        SetDestructable();
+    }
+}
+
+void FlightControlled::SetInDestructable() { isInvincible = true; }
+
+void FlightControlled::SetDestructable() {
+    isInvincible = false;
+    if (InvincibleBubble) {
+        Tweens::Kill(*InvincibleBubble);
+        InvincibleBubble->SetLocalScale(Vec3(0));
+    }
+}
+
+void FlightControlled::SetInvincibleBubble() {
+    if (InvincibleBubble) Tween(*InvincibleBubble).Scale(kBubbleScale, 0.1f).Ease(Ease::OutBounce);
+}
+
+void FlightControlled::DisableInvincibleBubble() {
+    if (InvincibleBubble) Tween(*InvincibleBubble).Scale(0.0f, 0.1f).Ease(Ease::OutBounce);
+}
+
+void FlightControlled::CheckInvincible() {
+    if (!isInvincible) return;
+    invincibleTimer -= Time::deltaTime;
+    if (invincibleTimer <= 0) SetDestructable();
+    if (invincibleTimer < kBubbleShrinkTime) DisableInvincibleBubble();
+}
+
+void FlightControlled::DoBounce(Vec2 pushForce, float multiplyer) {
+    if (force) force->BounceForce(pushForce * multiplyer);
+}

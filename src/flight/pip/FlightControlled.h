@@ -1,0 +1,108 @@
+#pragma once
+// A flying pip: its flight states, energy (one unit is one second of thrust), facing, take-off and
+// landing, the hand-off to its special move, its contacts, crash and the invincibility after a
+// continue. Each frame it reads the touch and spends or recharges energy; each physics step it casts
+// its rays and has the force model push the body.
+#include "flight/pip/CharacterForce_absolute2Finger.h"
+#include "flight/pip/EnvironmentRaycaster.h"
+#include "flight/pip/FlightSettings.h"
+#include "flight/pip/ISpecial.h"
+#include "flight/pip/PipInput.h"
+#include "platform/Enum.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/SceneComponent.h"
+#include "platform/SpriteRenderer.h"
+
+class Collider2D;
+
+class FlightControlled : public SceneComponent {
+public:
+    MEMBER_ENUM(Flight_States, DisabledAndKinematic, DisabledNotKinematic, wait, takeoff, flight, Landed,
+                flightEnded, freeFlight, flightFinished, DisabledKeepVelocity, locked)
+
+    static void Describe(Type<FlightControlled>& type);
+
+    /// Binds the pip's parts and resets it; safe to call again on the same pip.
+    void SetupCharacter();
+    /// Enters `state` and runs its entry actions, also when it is the current state.
+    void SetFlightState(Flight_States state);
+    Vec2 CharacterDirection() const { return characterDirection; }
+    void SetCharacterDirection(Vec2 direction) { characterDirection = direction; }
+    bool IsTouched() const { return pipInput && pipInput->Touched(); }
+
+    void UpdateFlight();
+    void UseEnergy();
+    void RechargeEnergy();
+    void UpdateEnergyUI();
+    void CheckCharacterDirection();
+    /// Squared speed against the tuning's o_LosePickupVelocity.
+    bool HaveCrashSpeed(Vec2 velocity) const;
+    void Expression_NervousLines(bool on);
+    void Swipeboost();
+    void DoSpecial();
+    void EnableJetpackEffectDelayed();
+    void EnableJetpackCrashEffect(bool isOn);
+    void DisableCharacterPhysics();
+
+    // Contacts, crash and invincibility.
+    void Crash(Collider2D& collider);
+    void CollisionCrash(Vec2 velocity);
+    void LoseItem(Vec2 velocity);
+    void ContinueFlight();
+    void SetInvincible(bool on);
+    void SetInDestructable();
+    void SetDestructable();
+    void SetInvincibleBubble();
+    void DisableInvincibleBubble();
+    void CheckInvincible();
+    void DoBounce(Vec2 force, float multiplyer);
+
+    Flight_States flightState = Flight_States::DisabledAndKinematic;
+    Ref<PipInput> pipInput;
+    Ref<EnvironmentRaycaster> environmentRaycaster;
+    /// Exactly (1, 0) or (-1, 0); compared for equality.
+    Vec2 characterDirection{1, 0};
+    /// A look-ahead object that trails the pip's flight, set in the hub; none in a level.
+    Ref<SceneObject> transitionTarget;
+    bool IsCrashed = false;
+    /// No energy spent, no turning, no take-off while set.
+    bool DisableControl = false;
+    /// The drawn model; its horizontal scale carries the facing.
+    Ref<SceneObject> Model;
+    Ref<Rigidbody2D> RB2d;
+    FlightSettings* flightSettings = nullptr;
+    Ref<CharacterForce_absolute2Finger> force;
+    Ref<SpriteRenderer> nervousLines;
+    Ref<ISpecial> characterSpecial;
+    Ref<SceneObject> InvincibleBubble;
+    float invincibleTimer = 0;  // seconds
+    bool isInvincible = false;
+    float NewRotation = 0;
+    Vec2 CounterForce_Top{0};
+    Vec2 CounterForce_Bottom{0};
+    /// While set a hit loses no carried item.
+    bool ProtectedPickups = false;
+    /// In contact with something; cleared only by leaving a contact fast.
+    bool WallHit = false;
+    bool Boost_Available = false;
+    bool IsLanded = false;
+    bool DontBounce = false;
+    float _hitGroundTimer = 0;  // seconds out of contact since the last hard hit
+    bool _hitGround = false;
+    float currentEnergy = 0;  // seconds of thrust
+    /// Energy zones: neither spent, recharged nor shown while set.
+    bool disableEnergy = false;
+    bool _nervousLinesIsOn = false;
+
+private:
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+    void OnContactBegin(const Contact2D& contact) override;
+    void OnContactStay(const Contact2D& contact) override;
+    void OnContactEnd(const Contact2D& contact) override;
+    void OnOverlapBegin(Collider2D& other) override;
+    void PhysicsStepUpdate();
+    void Turn(Vec2 to);
+    void StopBody(bool kinematic);
+    float MaxEnergy() const { return flightSettings ? flightSettings->e_energy : 0.0f; }
+};

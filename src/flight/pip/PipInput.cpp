@@ -1,0 +1,83 @@
+#include "flight/pip/PipInput.h"
+
+#include "flight/pip/FlightControlled.h"
+#include "platform/Input.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/Time.h"
+
+void PipInput::OnCreate() {
+    mainCamera = Camera::Main();
+    flightcontrol = GetComponent<FlightControlled>();
+}
+
+void PipInput::SetIsActive(bool active) {
+    isActive = active;
+    if (active) return;
+    OnSwipeEvent.Clear();
+    touchedLeftofChar = touchedRightofChar = touched = false;
+    input_PressTime = 0;
+}
+
+void PipInput::OnFrame() {
+    if (!isActive) return;
+    touchedLeftofChar = touchedRightofChar = touched = false;
+    if (!mainCamera) mainCamera = Camera::Main();
+    if (mainCamera) {
+        characterScreenPos = mainCamera->WorldToScreenPoint(Position());
+        // Touches() already leaves out fingers the UI claimed; one resting over a button counts too.
+        for (const Touch& t : Input::Touches()) {
+            if (Input::IsPointerOverUI(t.fingerId)) continue;
+            if (t.position.x < characterScreenPos.x) touchedLeftofChar = touched = true;
+            if (characterScreenPos.x < t.position.x) touchedRightofChar = touched = true;
+        }
+    }
+    if (Input::GetKey(Key::Left)) touchedLeftofChar = touched = true;
+    if (Input::GetKey(Key::Right)) touchedRightofChar = touched = true;
+
+    float energy = flightcontrol ? flightcontrol->currentEnergy : 0;
+    if (touched && energy > 0) {
+        input_NoPressTime = 0;
+        input_PressTime += Time::deltaTime;
+    } else {
+        input_NoPressTime += Time::deltaTime;
+        input_PressTime = 0;
+    }
+}
+
+void PipInput::StartSwipe() { Restart(_swipes, checkHorizontalSwipes()); }
+
+ResumableRoutine PipInput::checkHorizontalSwipes() {
+    for (;;) {
+        if (Input::GetKey(Key::LeftShift)) {
+            // A development aid: the held key swipes along the flight every frame.
+            Vec2 v(0);
+            if (auto* body = GetComponent<Rigidbody2D>(); body && body->Body()) v = body->Velocity();
+            TargetSwipeDirection = glm::dot(v, v) > 0 ? Vec3(glm::normalize(v), 0) : Vec3(0);
+            couldBeSwipe = false;
+            OnSwipeEvent.Raise();
+        }
+        const auto& touches = Input::Touches();
+        for (const Touch& t : touches) {
+            if (touches.size() >= 2 || !isActive) {
+                couldBeSwipe = false;
+                continue;
+            }
+            Vec3 at(t.position, 0);
+            if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) couldBeSwipe = false;
+            if (t.phase == TouchPhase::Began) {
+                couldBeSwipe = true;
+                startPos = at;
+                swipeStartTime = static_cast<float>(Time::time);
+            }
+            Vec3 moved = at - startPos;
+            float dist = glm::length(moved);
+            TargetSwipeDirection = dist > 0 ? moved / dist : Vec3(0);
+            if (couldBeSwipe && static_cast<float>(Time::time) - swipeStartTime < maxSwipeTime &&
+                dist > minSwipeDist) {
+                couldBeSwipe = false;
+                OnSwipeEvent.Raise();
+            }
+        }
+        co_await NextFrame();
+    }
+}
