@@ -12,8 +12,10 @@
 #include "platform/animation/tween/TweenPath.h"
 #include "platform/animation/tween/TweenRunner.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/canvas/CanvasSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/save/SaveSystem.h"
+#include "platform/terrain/TerrainTypes.h"
 #include "platform/text/TextSystem.h"
 
 void RegisterPlatformTypes() {
@@ -27,6 +29,8 @@ void RegisterPlatformTypes() {
     RegisterRigTypes();  // after the renderers, whose base its renderer takes
     RegisterTimelineTypes();
     RegisterTextTypes();
+    RegisterTerrainTypes();
+    RegisterCanvasTypes();
 }
 
 void InstallPlatformSystems(App& app) {
@@ -40,4 +44,5 @@ void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<AudioSystem>());
     InstallRenderSystem(app);
     app.AddSystem(std::make_unique<TextSystem>());
+    app.AddSystem(std::make_unique<CanvasSystem>());
 }
