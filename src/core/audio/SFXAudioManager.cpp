@@ -5,7 +5,6 @@
 #include "platform/AudioSource.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
-#include "platform/SceneObject.h"
 
 void SFXAudioManager::Describe(Type<SFXAudioManager>& type) {
     type.FIELD(catalog).FIELD(sfxSource).FIELD(source).FIELD(jetpackSource).FIELD(SFXMixer);
@@ -18,13 +17,7 @@ void SFXAudioManager::Describe(Type<SFXAudioManager>& type) {
     type.ACTION(DisableJetpack).ACTION(StopSFX).ACTION(EnableSFX).ACTION(TurnOffSFX);
 }
 
-SFXAudioManager* SFXAudioManager::Instance() {
-    for (Scene* scene : Scenes::Open())
-        for (const auto& root : scene->Roots())
-            for (SFXAudioManager* player : root->GetComponentsInChildren<SFXAudioManager>())
-                if (player->IsActive()) return player;
-    return nullptr;
-}
+SFXAudioManager* SFXAudioManager::Instance() { return FindAnyOfType<SFXAudioManager>(false); }
 
 void SFXAudioManager::OnCreate() { source = sfxSource; }
 
