@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 
 void SFXAudioManager::Describe(Type<SFXAudioManager>& type) {
+    type.Base<Singleton<SFXAudioManager>>();
     type.FIELD(catalog).FIELD(sfxSource).FIELD(source).FIELD(jetpackSource).FIELD(SFXMixer);
     type.FIELD(jetpack_onMix).FIELD(jetpack_offMix).FIELD(quietAllMix).FIELD(normalAllMix);
     type.FIELD(jetpackOn).FIELD(jetpackOff).FIELD(jetpackLoop);
@@ -16,8 +17,6 @@ void SFXAudioManager::Describe(Type<SFXAudioManager>& type) {
     type.ACTION(EnableHitSFX).ACTION(Pause_SFX).ACTION(Continue_SFX).ACTION(EnableJetpack);
     type.ACTION(DisableJetpack).ACTION(StopSFX).ACTION(EnableSFX).ACTION(TurnOffSFX);
 }
-
-SFXAudioManager* SFXAudioManager::Instance() { return FindAnyOfType<SFXAudioManager>(false); }
 
 void SFXAudioManager::OnCreate() { source = sfxSource; }
 

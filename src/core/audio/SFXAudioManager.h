@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/audio/SFXenums.h"
+#include "core/services/Singleton.h"
 #include "platform/Ref.h"
 #include "platform/SceneComponent.h"
 
@@ -15,12 +16,11 @@ class MixerSnapshot;
 class SoundsCatalog;
 struct PIPAudioSource;
 
-class SFXAudioManager : public SceneComponent {
+class SFXAudioManager : public Singleton<SFXAudioManager> {
 public:
     static void Describe(Type<SFXAudioManager>& type);
 
     /// The active effects player of the open scenes; null when there is none.
-    static SFXAudioManager* Instance();
 
     /// Plays `_sfx` once on `source`: clip `_nr` of its entry, or a random one for -1 (or any number
     /// the entry has no clip for).
