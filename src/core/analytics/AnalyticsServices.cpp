@@ -2,12 +2,34 @@
 
 #include <fmt/format.h>
 
+#include "platform/EngineAnalytics.h"
 #include "platform/Log.h"
+#include "platform/UsageAnalytics.h"
 
-// The platform's analytics services are not in the build yet; until they are, each event is written
-// to the log, which is also where tests read them.
+// Every event goes to the platform's analytics files, and a line of it to the log.
 namespace AnalyticsServices {
 namespace {
+AnalyticsFields Fields(const Values& values) {
+    AnalyticsFields out;
+    for (const auto& [k, v] : values)
+        out[k] = std::visit(
+            [](const auto& x) -> AnalyticsValue {
+                using X = std::decay_t<decltype(x)>;
+                if constexpr (std::is_same_v<X, int>)
+                    return int64_t(x);
+                else if constexpr (std::is_same_v<X, float>)
+                    return double(x);
+                else
+                    return x;
+            },
+            v);
+    return out;
+}
+AnalyticsFields Fields(const std::vector<std::pair<std::string, std::string>>& attributes) {
+    AnalyticsFields out;
+    for (const auto& [k, v] : attributes) out[k] = v;
+    return out;
+}
 std::string Text(const Value& v) {
     return std::visit(
         [](const auto& x) -> std::string {
@@ -37,20 +59,36 @@ std::string Describe(const std::string& name, const Values& values) {
 
 void EngineCustomEvent(const std::string& name, const Values& values) {
     Log::Info("analytics event {}", Describe(name, values));
+    EngineAnalytics::CustomEvent(name, Fields(values));
 }
-void EngineLevelStart(const std::string& sceneName) { Log::Info("analytics level start {}", sceneName); }
-void EngineTutorialStart() { Log::Info("analytics tutorial start"); }
+void EngineLevelStart(const std::string& sceneName) {
+    Log::Info("analytics level start {}", sceneName);
+    EngineAnalytics::LevelStart(sceneName);
+}
+void EngineTutorialStart() {
+    Log::Info("analytics tutorial start");
+    EngineAnalytics::TutorialStart();
+}
 void EngineTutorialStep(int step, const std::string& name) {
     Log::Info("analytics tutorial step {} {}", step, name);
+    EngineAnalytics::TutorialStep(step, name);
 }
-void EngineFirstInteraction(const std::string& name) { Log::Info("analytics first interaction {}", name); }
-void UsageLevelStart(const std::string& name) { Log::Info("usage level start {}", name); }
+void EngineFirstInteraction(const std::string& name) {
+    Log::Info("analytics first interaction {}", name);
+    EngineAnalytics::FirstInteraction(name);
+}
+void UsageLevelStart(const std::string& name) {
+    Log::Info("usage level start {}", name);
+    UsageAnalytics::LevelStart(name);
+}
 void UsageLevelEnd(const std::string& name, bool success,
                    const std::vector<std::pair<std::string, std::string>>& attributes) {
     Log::Info("usage level end {} success {} {}", name, success, Attributes(attributes));
+    UsageAnalytics::LevelEnd(name, std::nullopt, success, Fields(attributes));
 }
 void UsageCustomEvent(const std::string& name,
                       const std::vector<std::pair<std::string, std::string>>& attributes) {
     Log::Info("usage event {} {}", name, Attributes(attributes));
+    UsageAnalytics::CustomEvent(name, Fields(attributes));
 }
 }  // namespace AnalyticsServices
