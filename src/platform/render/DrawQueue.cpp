@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/Texture.h"
@@ -72,15 +73,33 @@ struct Item {
     float cutoff;  // masks only
 };
 
-bool Before(const Item& a, const Item& b) {
-    const SortKey &x = a.key, &y = b.key;
-    if (x.layer != y.layer) return x.layer < y.layer;
-    if (x.order != y.order) return x.order < y.order;
-    if (x.depth != y.depth) return x.depth > y.depth;
-    if (x.innerLayer != y.innerLayer) return x.innerLayer < y.innerLayer;
-    if (x.innerOrder != y.innerOrder) return x.innerOrder < y.innerOrder;
-    if (x.innerDepth != y.innerDepth) return x.innerDepth > y.innerDepth;
-    return a.sequence < b.sequence;
+// The whole sort key packed into words that compare as unsigned integers, in drawing order, so the
+// sort moves 32 bytes and compares three words instead of walking six fields of a large item.
+struct Ranked {
+    uint64_t a, b, c;
+    uint32_t index;  // into the shapes, which is the submission order that breaks ties
+
+    bool operator<(const Ranked& o) const {
+        if (a != o.a) return a < o.a;
+        if (b != o.b) return b < o.b;
+        if (c != o.c) return c < o.c;
+        return index < o.index;
+    }
+};
+
+uint64_t Ascending(int v) { return uint64_t(uint32_t(v) ^ 0x80000000u); }
+
+// Further first: a larger depth gives a smaller word. The depth is finite by now; -0 counts as 0.
+uint64_t Descending(float v) {
+    uint32_t bits = std::bit_cast<uint32_t>(v + 0.0f);
+    uint32_t ordered = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+    return uint64_t(~ordered);
+}
+
+Ranked Rank(const SortKey& k, uint32_t index) {
+    return {Ascending(k.layer) << 32 | Ascending(k.order),
+            Descending(k.depth) << 32 | Ascending(k.innerLayer),
+            Ascending(k.innerOrder) << 32 | Descending(k.innerDepth), index};
 }
 
 struct Batch {
@@ -112,6 +131,7 @@ struct DrawQueue::Inside {
     std::vector<uint32_t> indices;      // as submitted, local to each item
     std::vector<uint32_t> drawIndices;  // in drawing order, pointing into `vertices`
     std::vector<Item> shapes, masks;
+    std::vector<Ranked> ranked;
     std::vector<Batch> batches;
 
     const Texture* Resolve(const Texture* given, const Material* m) const {
@@ -195,12 +215,15 @@ bool DrawQueue::Submit(const DrawState& state, std::span<const DrawVertex> verti
                 state.hue.value_or(m ? m->GetFloat("_Hue") : 0.0f)};
     auto first = uint32_t(in.vertices.size());
     bool plain = tint == Colors::White;
-    for (const auto& v : vertices) {
-        DrawVertex d = v;
-        if (!plain) d.color = ColorBytes(Vec4(v.color) / 255.0f * tint);
-        d.params = params;
-        in.vertices.push_back(d);
+    in.vertices.resize(first + vertices.size());
+    DrawVertex* out = in.vertices.data() + first;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        out[i] = vertices[i];
+        out[i].params = params;
     }
+    if (!plain)
+        for (size_t i = 0; i < vertices.size(); ++i)
+            out[i].color = ColorBytes(Vec4(vertices[i].color) / 255.0f * tint);
     auto firstIndex = uint32_t(in.indices.size());
     in.indices.insert(in.indices.end(), indices.begin(), indices.end());
     // A depth that is not a number would break the sort's ordering (and std::sort with it).
@@ -244,15 +267,19 @@ bool DrawQueue::SubmitMask(const Texture* texture, const Geometry& geometry, flo
 void DrawQueue::Flush() {
     auto& in = *_in;
     if (in.shapes.empty() && in.masks.empty()) return;
-    std::sort(in.shapes.begin(), in.shapes.end(), Before);
+    in.ranked.resize(in.shapes.size());
+    for (size_t i = 0; i < in.shapes.size(); ++i) in.ranked[i] = Rank(in.shapes[i].key, uint32_t(i));
+    std::sort(in.ranked.begin(), in.ranked.end());
 
     // Masks first, then shapes in order, each run of equal state one batch.
     in.drawIndices.clear();
     in.batches.clear();
     auto emit = [&](const Item& item, bool mask) {
         auto start = uint32_t(in.drawIndices.size());
-        for (uint32_t i = 0; i < item.indexCount; ++i)
-            in.drawIndices.push_back(in.indices[item.firstIndex + i] + item.firstVertex);
+        in.drawIndices.resize(start + item.indexCount);
+        uint32_t* out = in.drawIndices.data() + start;
+        const uint32_t* from = in.indices.data() + item.firstIndex;
+        for (uint32_t i = 0; i < item.indexCount; ++i) out[i] = from[i] + item.firstVertex;
         MaskInteraction use = mask ? MaskInteraction::None : item.mask;
         if (!in.batches.empty()) {
             Batch& last = in.batches.back();
@@ -269,7 +296,7 @@ void DrawQueue::Flush() {
     // A mask batch must not merge with the first shape batch.
     if (maskBatches)
         in.batches.push_back({nullptr, nullptr, MaskInteraction::None, uint32_t(in.drawIndices.size()), 0});
-    for (const auto& s : in.shapes) emit(s, false);
+    for (const Ranked& r : in.ranked) emit(in.shapes[r.index], false);
 
     // Upload all at once; buffers grow and are never shrunk.
     glBindVertexArray(in.vao);

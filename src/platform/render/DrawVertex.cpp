@@ -3,9 +3,15 @@
 #include <limits>
 
 void Geometry::AddQuad(const Vec3 (&corners)[4], const Vec2 (&uvs)[4], glm::u8vec4 color) {
+    // Grown in one step each: per-element push_back is most of the cost of a busy frame's shapes.
     auto base = uint32_t(vertices.size());
-    for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], uvs[i], color, Vec2(0)});
-    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+    vertices.resize(base + 4);
+    DrawVertex* v = vertices.data() + base;
+    for (int i = 0; i < 4; ++i) v[i] = {corners[i], uvs[i], color, Vec2(0)};
+    size_t at = indices.size();
+    indices.resize(at + 6);
+    uint32_t* n = indices.data() + at;
+    n[0] = base, n[1] = base + 1, n[2] = base + 2, n[3] = base, n[4] = base + 2, n[5] = base + 3;
 }
 
 Bounds Geometry::ComputeBounds() const {

@@ -44,13 +44,21 @@ void SpriteShape::Build(const Sprite& sprite, const SpriteLayout& layout, const 
     Vec2 origin = -sprite.pivot * size;
     Vec4 border = layout.mode == SpriteDrawMode::Simple ? Vec4(0) : sprite.border;
     bool tiled = layout.mode == SpriteDrawMode::Tiled;
-    thread_local std::vector<Span> xs, ys;
-    Layout(xs, size.x, sprite.pixelsPerUnit, sprite.pixels.width, border.x, border.z, tiled, origin.x);
-    Layout(ys, size.y, sprite.pixelsPerUnit, sprite.pixels.height, border.y, border.w, tiled, origin.y);
     auto color = ColorBytes(layout.color);
     Vec2 flip{layout.flipX ? -1.0f : 1.0f, layout.flipY ? -1.0f : 1.0f};
     auto place = [&](float x, float y) { return Vec3(world * Vec4(x * flip.x, y * flip.y, 0, 1)); };
     auto uv = [&](float fx, float fy) { return glm::mix(sprite.uvMin, sprite.uvMax, Vec2(fx, fy)); };
+    if (!tiled && border == Vec4(0)) {
+        // One quad over the whole rect, as the span layout below would give; most sprites are this.
+        float x0 = origin.x, x1 = origin.x + size.x, y0 = origin.y, y1 = origin.y + size.y;
+        Vec3 corners[4] = {place(x0, y0), place(x1, y0), place(x1, y1), place(x0, y1)};
+        Vec2 uvs[4] = {uv(0, 0), uv(1, 0), uv(1, 1), uv(0, 1)};
+        out.AddQuad(corners, uvs, color);
+        return;
+    }
+    thread_local std::vector<Span> xs, ys;
+    Layout(xs, size.x, sprite.pixelsPerUnit, sprite.pixels.width, border.x, border.z, tiled, origin.x);
+    Layout(ys, size.y, sprite.pixelsPerUnit, sprite.pixels.height, border.y, border.w, tiled, origin.y);
     for (const Span& y : ys)
         for (const Span& x : xs) {
             Vec3 corners[4] = {place(x.a, y.a), place(x.b, y.a), place(x.b, y.b), place(x.a, y.b)};
