@@ -65,6 +65,9 @@ const std::vector<Touch>& AllTouches();
 bool GetKey(Key key);
 bool GetKeyDown(Key key);
 bool GetKeyUp(Key key);
+/// Whoever acts on a key first (a dialog on the back key) takes it: for the rest of this frame
+/// GetKey, GetKeyDown and GetKeyUp report nothing for it.
+void ConsumeKey(Key key);
 /// Named buttons: "Fire1" (left mouse or first finger), "Fire2" (right mouse).
 bool GetButton(std::string_view name);
 Vec2 PointerPosition();

@@ -17,6 +17,7 @@ struct State {
     std::array<bool, static_cast<size_t>(Key::Count)> keys{};
     std::array<bool, static_cast<size_t>(Key::Count)> pressed{};
     std::array<bool, static_cast<size_t>(Key::Count)> released{};
+    std::array<bool, static_cast<size_t>(Key::Count)> consumed{};  // until the next frame
     bool rightMouse = false;
     Vec2 pointer{0};
     float scroll = 0;
@@ -34,9 +35,12 @@ const Touch& GetTouch(int index) {
 }
 const std::vector<Touch>& Touches() { return g.world; }
 const std::vector<Touch>& AllTouches() { return g.all; }
-bool GetKey(Key key) { return g.keys[K(key)]; }
-bool GetKeyDown(Key key) { return g.pressed[K(key)]; }
-bool GetKeyUp(Key key) { return g.released[K(key)]; }
+bool GetKey(Key key) { return g.keys[K(key)] && !g.consumed[K(key)]; }
+bool GetKeyDown(Key key) { return g.pressed[K(key)] && !g.consumed[K(key)]; }
+bool GetKeyUp(Key key) { return g.released[K(key)] && !g.consumed[K(key)]; }
+void ConsumeKey(Key key) {
+    if (key != Key::None && key != Key::Count) g.consumed[K(key)] = true;
+}
 bool GetButton(std::string_view name) {
     if (name == "Fire1") return g.down.count(0) > 0;
     if (name == "Fire2") return g.rightMouse;
@@ -63,6 +67,7 @@ void Queue(const InputEvent& event) { g.queue.push_back(event); }
 void BeginFrame(float realTime) {
     g.pressed.fill(false);
     g.released.fill(false);
+    g.consumed.fill(false);
     g.scroll = 0;
     // Fingers that ended last frame are gone; the rest stand still unless an event moves them.
     for (auto it = g.down.begin(); it != g.down.end();) {

@@ -88,6 +88,16 @@ void ModalPopupView::HandleInput() {
         _finger = -1;
         return;
     }
+    // The back key closes the dialog, and the game must not also act on it (and, say, pause).
+    for (Key back : {Key::Escape, Key::Back})
+        if (Input::GetKeyDown(back)) {
+            Input::ConsumeKey(Key::Escape);
+            Input::ConsumeKey(Key::Back);
+            for (const Touch& t : Input::AllTouches()) Input::ClaimTouch(t.fingerId);
+            _finger = -1;
+            ModalPopup::Dismiss();
+            return;
+        }
     // Every touch is the dialog's: nothing behind it hears any.
     int ids[16];
     int count = 0;

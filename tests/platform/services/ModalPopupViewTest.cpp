@@ -97,3 +97,31 @@ TEST_F(DialogOnScreen, TheLeaderboardShowsAsADialogOfItsBestScores) {
     EXPECT_TRUE(GameServices::shownBoard.empty());
     EXPECT_FALSE(ModalPopup::Current());
 }
+
+TEST_F(DialogOnScreen, TheBackKeyDismissesAndTheGameDoesNotSeeIt) {
+    for (Key back : {Key::Escape, Key::Back}) {
+        SCOPED_TRACE(static_cast<int>(back));
+        ModalPopup::Clear();  // the fixture's dialog, without its listener
+        log.clear();
+        ModalPopup("Pause?", "")
+            .AddAction("Yes", {})
+            .SetDismissListener([this] { log.push_back("dismissed"); })
+            .Show();
+        Frames(1);
+        Input::Queue({InputEvent::Kind::KeyDown, 0, {}, back});
+        Frames(1);
+        EXPECT_EQ(log, std::vector<std::string>{"dismissed"});
+        EXPECT_FALSE(ModalPopup::Current());
+        EXPECT_FALSE(Input::GetKeyDown(back)) << "the dialog took the key this frame";
+        EXPECT_FALSE(Input::GetKey(back));
+        Input::Queue({InputEvent::Kind::KeyUp, 0, {}, back});
+        Frames(1);
+        // With no dialog up, the same key is the game's again.
+        Input::Queue({InputEvent::Kind::KeyDown, 0, {}, back});
+        Frames(1);
+        EXPECT_TRUE(Input::GetKeyDown(back));
+        EXPECT_EQ(log.size(), 1u) << "nothing more to dismiss";
+        Input::Queue({InputEvent::Kind::KeyUp, 0, {}, back});
+        Frames(1);
+    }
+}
