@@ -9,10 +9,10 @@ constexpr int kMainTrack = 0;
 constexpr int kGroundTrack = 1;
 constexpr int kWallTrack = 2;
 constexpr int kCarryTrack = 3;
-constexpr float kHooverWeight = 0.1f;  // ground-pose weight above which the no-power clip hovers
-constexpr float kSlideDistance = 0.2f; // share of the side ray under which an empty pip slides
-constexpr float kWallBlendSpeed = 1;   // weight per second
-constexpr float kFadeSpeed = 3;        // weight per second
+constexpr float kHooverWeight = 0.1f;   // ground-pose weight above which the no-power clip hovers
+constexpr float kSlideDistance = 0.2f;  // share of the side ray under which an empty pip slides
+constexpr float kWallBlendSpeed = 1;    // weight per second
+constexpr float kFadeSpeed = 3;         // weight per second
 }  // namespace
 
 void FlightAnimations::Describe(Type<FlightAnimations>& type) {
@@ -178,7 +178,8 @@ void FlightAnimations::OnFrame() {
                                          : hasEnergy != _lastEnergy;
             if (restart) {
                 SetFlip(false);
-                if (rig) BlendWall_entry = rig->Play(kWallTrack, hasEnergy ? _wallHit : _wallHitNoEnergy, true);
+                if (rig)
+                    BlendWall_entry = rig->Play(kWallTrack, hasEnergy ? _wallHit : _wallHitNoEnergy, true);
                 _useWallSlide = false;
             }
             if (!hasEnergy && !_useWallSlide && share < kSlideDistance) {

@@ -58,21 +58,21 @@ public:
     std::string _crashAnimationName, _boostAnimationName, _wallHitAnimationName;  // not read
     std::string _holdItemAnimationName;
     std::string _electrocutedAnimationName;
-    std::string _wallHit;           // wall pose with energy
-    std::string _wallHitNoEnergy;   // wall pose without energy
-    std::string _wallSlideNoEnergy; // played once
-    std::string _fallHoover;        // flyNoPower near the ground
+    std::string _wallHit;            // wall pose with energy
+    std::string _wallHitNoEnergy;    // wall pose without energy
+    std::string _wallSlideNoEnergy;  // played once
+    std::string _fallHoover;         // flyNoPower near the ground
     /// Written by the pip each physics step in flight: touched with energy left.
     bool hasEnergy = false;
     bool _lastEnergy = false;
     /// Starts at locked, so a first request for locked is refused.
     FlightAnimation _currentAnimation = FlightAnimation::locked;
-    bool isFluteOn = false;  // not read
+    bool isFluteOn = false;                // not read
     float preventAnimationChangeTime = 0;  // seconds; requests refused and blends frozen while > 0
     /// Ground pose (track 1), and the first clip of track 0.
     std::string landAnimation;
-    Curve LandAnimationBlend;  // ground closeness 0..1 to ground-pose weight
-    Curve WallAnimationBlend;  // wall closeness 0..1 to wall-pose target weight
+    Curve LandAnimationBlend;                 // ground closeness 0..1 to ground-pose weight
+    Curve WallAnimationBlend;                 // wall closeness 0..1 to wall-pose target weight
     float animationBlendSpeedMultiplyer = 1;  // not read
     std::string activeAnimation;
     /// The pip's facing, written by the pip each physics step.

@@ -20,7 +20,8 @@ protected:
         Write("scenes/Test.yaml", std::string(R"(objects:
   - name: Rig
     RigAnimation: {rig: pip}
-    FlightAnimations: )") + PipAnimationFields + "\n");
+    FlightAnimations: )") + PipAnimationFields +
+                                      "\n");
         MakeApp(RegisterFlight);
         Scene* scene = Scenes::Load("Test");
         driver = scene->Find("Rig")->GetComponent<FlightAnimations>();
@@ -145,8 +146,8 @@ TEST_F(FlightAnimationsTest, DashClipsFollowTheDirectionAndOpenTheRefusal) {
     const struct {
         float y;
         const char* clip;
-    } cases[] = {{1, "up"}, {0.8f, "up"}, {0.6f, "upSide"}, {0, "side"}, {-0.2f, "side"},
-                 {-0.5f, "downSide"}, {-0.8f, "down"}, {-1, "down"}};
+    } cases[] = {{1, "up"},       {0.8f, "up"},        {0.6f, "upSide"}, {0, "side"},
+                 {-0.2f, "side"}, {-0.5f, "downSide"}, {-0.8f, "down"},  {-1, "down"}};
     for (const auto& c : cases) {
         driver->preventAnimationChangeTime = 0;
         driver->_currentAnimation = A::fly;

@@ -14,9 +14,9 @@ bones:
   - {name: upperLeg_front, parent: root, at: [1, -2]}
 clips:
 )";
-    for (const char* clip : {"land", "wait", "fly", "noPower", "hoover", "locked", "enter", "leave", "zap",
-                             "wallHit", "wallEmpty", "wallSlide", "carry", "up", "upSide", "side",
-                             "downSide", "down"})
+    for (const char* clip :
+         {"land", "wait", "fly", "noPower", "hoover", "locked", "enter", "leave", "zap", "wallHit",
+          "wallEmpty", "wallSlide", "carry", "up", "upSide", "side", "downSide", "down"})
         text += std::string("  ") + clip +
                 ":\n    bones:\n      root:\n        rotate:\n          - {time: 0, value: 0}\n"
                 "          - {time: 1, value: 10}\n";
