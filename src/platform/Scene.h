@@ -73,3 +73,24 @@ std::vector<Scene*> Open();
 /// Whether content/scenes/<name>.yaml exists.
 bool Exists(std::string_view name);
 }  // namespace Scenes
+
+#include "platform/SceneObject.h"
+
+template <class T>
+T* FindAnyOfType(bool includeInactive) {
+    for (Scene* s : Scenes::Open())
+        for (const auto& root : s->Roots())
+            if (T* found = root->template GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindAllOfType(bool includeInactive) {
+    std::vector<T*> out;
+    for (Scene* s : Scenes::Open())
+        for (const auto& root : s->Roots()) {
+            auto found = root->template GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), found.begin(), found.end());
+        }
+    return out;
+}

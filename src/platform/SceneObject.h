@@ -180,7 +180,7 @@ private:
     uint32_t _version = 0;
 };
 
-/// Finds components of a type over every open scene.
+/// Finds components of a type over every open scene (defined in Scene.h).
 template <class T>
 T* FindAnyOfType(bool includeInactive = false);
 template <class T>

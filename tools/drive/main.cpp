@@ -16,9 +16,9 @@
 #include "platform/Binding.h"
 #include "platform/DataNode.h"
 #include "platform/Host.h"
-#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/PixelImage.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 
@@ -93,10 +93,10 @@ public:
         _app.Frame();
         _app.drawEnabled = false;
         CheckFaults();
-        int w = 0, h = 0;
-        auto pixels = _window->ReadPixels(w, h);
-        if (!WritePng(file, w, h, pixels)) throw Failure("could not write " + file);
-        std::cout << "shot " << file << " " << w << "x" << h << "\n";
+        PixelImage picture;
+        picture.pixels = _window->ReadPixels(picture.width, picture.height);
+        if (!picture.SavePng(file)) throw Failure("could not write " + file);
+        std::cout << "shot " << file << " " << picture.width << "x" << picture.height << "\n";
     }
 
     void Monkey(double seconds) {

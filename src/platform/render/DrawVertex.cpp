@@ -19,6 +19,9 @@ Bounds Geometry::ComputeBounds() const {
 }
 
 glm::u8vec4 ColorBytes(Color c) {
+    // A channel that is not a number would make the conversion to a byte undefined; it reads as 0.
+    for (int i = 0; i < 4; ++i)
+        if (c[i] != c[i]) c[i] = 0;
     Vec4 b = glm::clamp(c, Vec4(0), Vec4(1)) * 255.0f + 0.5f;
     return glm::u8vec4(b);
 }

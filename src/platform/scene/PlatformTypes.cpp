@@ -12,6 +12,7 @@
 #include "platform/animation/tween/TweenPath.h"
 #include "platform/animation/tween/TweenRunner.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/canvas/CanvasSystem.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/save/SaveSystem.h"
 #include "platform/terrain/TerrainTypes.h"
@@ -29,6 +30,7 @@ void RegisterPlatformTypes() {
     RegisterTimelineTypes();
     RegisterTextTypes();
     RegisterTerrainTypes();
+    RegisterCanvasTypes();
 }
 
 void InstallPlatformSystems(App& app) {
@@ -42,4 +44,5 @@ void InstallPlatformSystems(App& app) {
     app.AddSystem(std::make_unique<AudioSystem>());
     InstallRenderSystem(app);
     app.AddSystem(std::make_unique<TextSystem>());
+    app.AddSystem(std::make_unique<CanvasSystem>());
 }

@@ -1,5 +1,9 @@
 #include "platform/SpriteShape.h"
 
+#include <limits>
+
+#include "platform/DrawVertex.h"
+
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -72,3 +76,9 @@ TEST(SpriteShapeTest, FlipAndTransformApply) {
     EXPECT_EQ(g.vertices[0].color, glm::u8vec4(255, 0, 0, 255));
 }
 }  // namespace
+
+TEST(ColorBytesTest, ClampsAndTurnsNotANumberIntoZero) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(ColorBytes({0.5f, 2.0f, -1.0f, 1.0f}), glm::u8vec4(128, 255, 0, 255));
+    EXPECT_EQ(ColorBytes({nan, 1.0f, nan, nan}), glm::u8vec4(0, 255, 0, 0));
+}

@@ -380,3 +380,14 @@ TEST_F(SceneRules, BackgroundLoadHeldUntilReleased) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SceneRules, FindsComponentsOverOpenScenesActiveOrNot) {
+    Open("objects:\n  - {name: A, Idle: {value: 1}}\n  - {name: B, active: false, Idle: {value: 2}}\n");
+    Scenes::Create("Other")->CreateObject("C")->AddComponent<Idle>()->value = 3;
+    ASSERT_NE(FindAnyOfType<Idle>(), nullptr);
+    EXPECT_EQ(FindAnyOfType<Idle>()->value, 1);
+    EXPECT_EQ(FindAllOfType<Idle>().size(), 2u);
+    EXPECT_EQ(FindAllOfType<Idle>(true).size(), 3u);
+}
+}  // namespace

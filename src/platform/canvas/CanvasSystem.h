@@ -1,0 +1,41 @@
+#pragma once
+// The canvas's part in the frame: at the start of each frame it lays the canvases out and hands the
+// touches to the UI before game code reads them; after the world is drawn it lays them out again and
+// draws them on top. It also tells the driver where its buttons are.
+#include "platform/App.h"
+#include "platform/canvas/CanvasLayout.h"
+#include "platform/canvas/CanvasPainter.h"
+#include "platform/canvas/PointerDispatch.h"
+
+class Canvas;
+class RenderPass;
+class Selectable;
+
+void RegisterCanvasTypes();
+
+class CanvasSystem : public AppSystem {
+public:
+    CanvasSystem();
+    ~CanvasSystem() override;
+
+    void BeginFrame() override;
+    void Draw() override;
+    /// Adds a world canvas to a camera's pass (its renderer calls this).
+    void SubmitWorld(const Canvas& canvas, RenderPass& pass);
+
+    /// Lays out for the current screen now (the frame does this itself).
+    void Layout();
+    const CanvasLayout& LastLayout() const { return _layout; }
+
+    /// The screen point a tap on `target` would use; empty with `why` when it is hidden, not
+    /// interactable, off the screen or covered. Reads the last layout: lay out first between frames.
+    std::optional<Vec2> TapPoint(const Selectable& target, std::string& why) const;
+
+private:
+    CanvasLayout _layout;
+    PointerDispatch _pointers;
+    CanvasPainter _painter;
+    bool _drawLayoutDone = false;  // laid out again since this frame's touches
+    /// Lays out once for drawing this frame.
+    void LayoutForDrawing();
+};
