@@ -1,5 +1,6 @@
 #include "flight/RegisterFlight.h"
 
+#include "flight/pip/CharacterConstructor.h"
 #include "flight/pip/CharacterForce_absolute2Finger.h"
 #include "flight/pip/DynamicAnimation.h"
 #include "flight/pip/EnvironmentRaycaster.h"
@@ -7,6 +8,7 @@
 #include "flight/pip/FlightControlled.h"
 #include "flight/pip/FlightSettings.h"
 #include "flight/pip/ISpecial.h"
+#include "flight/pip/MenuCharacterStarter.h"
 #include "flight/pip/PipInput.h"
 #include "flight/pip/characterFX.h"
 
@@ -21,6 +23,8 @@ void RegisterFlight() {
     RegisterComponent<DynamicAnimation>("DynamicAnimation");
     RegisterComponent<characterFX>("characterFX");
     RegisterComponent<FlightControlled>("FlightControlled");
+    RegisterComponent<CharacterConstructor>("CharacterConstructor");
+    RegisterComponent<MenuCharacterStarter>("MenuCharacterStarter");
     RegisterComponent<FlightCharges>("FlightCharges");
     RegisterComponent<FlightPlayback>("FlightPlayback");
 }

@@ -20,12 +20,12 @@ public:
     std::string HeadBone = "head";
     bool ArmAnimation = true;
     float ArmAnimationOffset = 40;
-    std::string UpperArm_Back = "upperArm_back";
-    std::string UpperArm_Front = "upperArm_front";
+    std::string UpperArm_Back = "upperArmBack";
+    std::string UpperArm_Front = "upperArmFront";
     bool LegAnimation = true;
     float LegAnimationOffset = 125;
-    std::string UpperLeg_Back = "upperLeg_back";
-    std::string UpperLeg_Front = "upperLeg_front";
+    std::string UpperLeg_Back = "upperLegBack";
+    std::string UpperLeg_Front = "upperLegFront";
     Ref<FlightControlled> parentCharacter;
     Vec3 relative{0};
     Vec3 parentRot{0};

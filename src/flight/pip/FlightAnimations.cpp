@@ -53,6 +53,10 @@ void FlightAnimations::Init() {
     activeAnimation = landAnimation;
     SkeletalRig* rig = Rig();
     if (!rig) return;
+    // A rig started over for a new level has dropped its tracks; entries kept from before would make
+    // the blends write to clips that are gone, and the ground and wall poses would never show again.
+    for (std::optional<RigPlayback>* entry : {&Blend_entry, &BlendWall_entry, &Hold_entry})
+        if (*entry && !(*entry)->Alive()) entry->reset();
     if (!rig->Player().Current(kMainTrack)) _activeTrack = rig->Play(kMainTrack, landAnimation, true);
     RigPlayback main = rig->Player().Current(kMainTrack);
     main.SetWeight(1);

@@ -1,5 +1,6 @@
 // The flown pip with its rig, animation driver, limb bending and effects: what its states and touches
 // switch.
+#include "flight/pip/CharacterConstructor.h"
 #include "flight/pip/DynamicAnimation.h"
 #include "flight/pip/PipFixture.h"
 #include "flight/pip/PipRig.h"
@@ -13,7 +14,8 @@ protected:
     FlightControlled& FlyDressed() {
         Write("rigs/pip.yaml", PipRigText());
         FlightControlled& pip = Fly(std::string(R"(        RigAnimation: {rig: pip}
-        FlightAnimations: )") + PipAnimationFields + R"(
+        FlightAnimations: )") + PipAnimationFields +
+                                    R"(
         DynamicAnimation: {}
         characterFX: {jetpackParticles: Flame, jetpackParticles_TouchEffect: Burst, jetpackEmpty: Sputter,
                       trail: Trail, darkSmokeParticles: Smoke}
@@ -96,8 +98,12 @@ TEST_F(PipLooks, StatesAskForTheirAnimations) {
     const struct {
         S state;
         A animation;
-    } cases[] = {{S::wait, A::wait},        {S::locked, A::locked},       {S::flight, A::fly},
-                 {S::flightEnded, A::wait}, {S::DisabledNotKinematic, A::wait}, {S::takeoff, A::fly},
+    } cases[] = {{S::wait, A::wait},
+                 {S::locked, A::locked},
+                 {S::flight, A::fly},
+                 {S::flightEnded, A::wait},
+                 {S::DisabledNotKinematic, A::wait},
+                 {S::takeoff, A::fly},
                  {S::DisabledAndKinematic, A::wait}};
     for (const auto& c : cases) {
         pip.SetFlightState(c.state);
@@ -118,17 +124,41 @@ TEST_F(PipLooks, LimbsFollowTheTurnOnlyInFlightWithoutTheSpecial) {
     pip.NewRotation = 30;
     Frames(1);
     auto rotation = [&](const char* bone) { return rig->FindBone(bone)->rotation; };
-    EXPECT_NEAR(rotation("upperArm_back"), 40 + 10, 1e-4f);
-    EXPECT_NEAR(rotation("upperArm_front"), 40 + 12, 1e-4f);
-    EXPECT_NEAR(rotation("upperLeg_back"), 125 + 7.5f, 1e-4f);
-    EXPECT_NEAR(rotation("upperLeg_front"), 125 + 30 / 3.2f, 1e-4f);
+    EXPECT_NEAR(rotation("upperArmBack"), 40 + 10, 1e-4f);
+    EXPECT_NEAR(rotation("upperArmFront"), 40 + 12, 1e-4f);
+    EXPECT_NEAR(rotation("upperLegBack"), 125 + 7.5f, 1e-4f);
+    EXPECT_NEAR(rotation("upperLegFront"), 125 + 30 / 3.2f, 1e-4f);
     EXPECT_EQ(rotation("head"), 0);
 
     Find("Pip")->GetComponent<TestSpecial>()->on = true;
     Frames(1);
-    EXPECT_EQ(rotation("upperArm_back"), 0);
+    EXPECT_EQ(rotation("upperArmBack"), 0);
     Find("Pip")->GetComponent<TestSpecial>()->on = false;
     pip.SetFlightState(S::DisabledAndKinematic);
     Frames(1);
-    EXPECT_EQ(rotation("upperLeg_front"), 0);
+    EXPECT_EQ(rotation("upperLegFront"), 0);
+}
+
+TEST_F(PipLooks, EachBuildStartsTheRigOverAndTheBlendPosesComeBack) {
+    FlightControlled& pip = FlyDressed();
+    CharacterConstructor& builder = *Find("Pip")->AddComponent<CharacterConstructor>();
+    builder.DefaultLoadCharacter = 2;
+    Frames(1);
+    ASSERT_EQ(rig->Player().Current(1).ClipName(), "land");
+    pip.flightAnimations->SetAnimation(A::exitGame, 0);  // clears the ground pose for good
+    rig->SetFlipX(true);
+    Frames(1);
+    ASSERT_FALSE(rig->Player().Current(1));
+
+    builder.CreateCharacter();
+    EXPECT_EQ(builder.id, 2);
+    EXPECT_EQ(builder.idLoc, 2);
+    EXPECT_EQ(builder.flightControlled.Get(), &pip);
+    EXPECT_FALSE(rig->FlipX());
+    EXPECT_EQ(pip.flightState, S::DisabledAndKinematic);
+    EXPECT_TRUE(pip.pipInput->IsActive());
+    EXPECT_EQ(MainClip(), "wait");
+    pip.SetFlightState(S::flight);
+    Frames(1);
+    EXPECT_EQ(rig->Player().Current(1).ClipName(), "land");
 }

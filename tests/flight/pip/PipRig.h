@@ -8,10 +8,10 @@ inline std::string PipRigText() {
 bones:
   - {name: root}
   - {name: head, parent: root, at: [0, 4]}
-  - {name: upperArm_back, parent: root, at: [-1, 2]}
-  - {name: upperArm_front, parent: root, at: [1, 2]}
-  - {name: upperLeg_back, parent: root, at: [-1, -2]}
-  - {name: upperLeg_front, parent: root, at: [1, -2]}
+  - {name: upperArmBack, parent: root, at: [-1, 2]}
+  - {name: upperArmFront, parent: root, at: [1, 2]}
+  - {name: upperLegBack, parent: root, at: [-1, -2]}
+  - {name: upperLegFront, parent: root, at: [1, -2]}
 clips:
 )";
     for (const char* clip :
