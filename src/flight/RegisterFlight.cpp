@@ -2,6 +2,7 @@
 
 #include "flight/pip/CharacterConstructor.h"
 #include "flight/pip/CharacterForce_absolute2Finger.h"
+#include "flight/pip/DustEffect.h"
 #include "flight/pip/DynamicAnimation.h"
 #include "flight/pip/EnvironmentRaycaster.h"
 #include "flight/pip/FlightAnimations.h"
@@ -22,6 +23,7 @@ void RegisterFlight() {
     RegisterComponent<FlightAnimations>("FlightAnimations");
     RegisterComponent<DynamicAnimation>("DynamicAnimation");
     RegisterComponent<characterFX>("characterFX");
+    RegisterComponent<DustEffect>("DustEffect");
     RegisterComponent<FlightControlled>("FlightControlled");
     RegisterComponent<CharacterConstructor>("CharacterConstructor");
     RegisterComponent<MenuCharacterStarter>("MenuCharacterStarter");

@@ -17,8 +17,8 @@ public:
     /// The build steps; the argument is not used.
     void SetupCharacter(int _id);
 
-    int DefaultLoadCharacter = 0;  // catalogue index flown when nothing was selected
-    int DefaultLoadSkinID = 0;     // pip id whose saved skin is used in the editor state
+    int DefaultLoadCharacter = 0;      // catalogue index flown when nothing was selected
+    int DefaultLoadSkinID = 0;         // pip id whose saved skin is used in the editor state
     Ref<SceneObject> activeCharacter;  // not used
     Ref<FlightControlled> flightControlled;
     int id = 0;     // pip id of the run
