@@ -1,5 +1,11 @@
 #include "app/GameTypes.h"
 
+#include "core/RegisterCore.h"
+#include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
 
-void RegisterGameTypes() { RegisterFlight(); }
+void RegisterGameTypes() {
+    RegisterCore();
+    RegisterAudio();
+    RegisterFlight();
+}

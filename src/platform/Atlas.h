@@ -27,10 +27,15 @@ public:
     const std::vector<Sprite>& Sprites() const { return _sprites; }
     /// Nullptr when the page has no sprite of that name.
     const Sprite* Find(std::string_view name) const;
+    /// The page's pixels in memory, for copying sprites off it (runtime repacks): read from the page
+    /// image on first use and kept. Null (logged) when the image cannot be read.
+    const PixelImage* Pixels() const;
 
 private:
     AtlasPage() = default;
     void ReadIndex(std::string_view indexText, std::string_view where);
     std::unique_ptr<Texture> _texture;
     std::vector<Sprite> _sprites;
+    std::string _imagePath;  // empty for a page parsed from pixels in memory
+    mutable std::unique_ptr<PixelImage> _pixels;
 };

@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
+#include "platform/CanvasRig.h"
 #include "platform/CanvasText.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Log.h"
@@ -167,16 +168,18 @@ void CanvasLayout::Visit(SceneObject& object, const State& parent, const Rect* p
         if (!component->Enabled()) continue;
         auto* image = dynamic_cast<CanvasImage*>(component.get());
         auto* text = image ? nullptr : dynamic_cast<CanvasText*>(component.get());
-        if (!image && !text) continue;
+        auto* rig = image || text ? nullptr : dynamic_cast<CanvasRig*>(component.get());
+        if (!image && !text && !rig) continue;
         CanvasItem item;
         item.object = &object;
         item.image = image;
         item.text = text;
+        item.rig = rig;
         item.rect = s.rect;
         item.toCanvas = s.toCanvas;
         item.tint = lr ? lr->_tint : Colors::White;
         item.alpha = s.alpha;
-        item.touchable = (image ? image->touchable : text->touchable) && s.blocks;
+        item.touchable = (image ? image->touchable : text ? text->touchable : rig->touchable) && s.blocks;
         item.clipped = s.clipped;
         item.clip = s.clip;
         item.canvas = canvas;

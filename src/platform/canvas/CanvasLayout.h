@@ -13,14 +13,16 @@
 
 class Canvas;
 class CanvasImage;
+class CanvasRig;
 class CanvasText;
 class SceneComponent;
 class SceneObject;
 
 struct CanvasItem {
     SceneObject* object = nullptr;
-    CanvasImage* image = nullptr;  // one of the two
+    CanvasImage* image = nullptr;  // one of the three
     CanvasText* text = nullptr;
+    CanvasRig* rig = nullptr;
     /// The object's rectangle in canvas units, and the map from it to the canvas with the scale and
     /// turns of the object and those above it.
     Rect rect;

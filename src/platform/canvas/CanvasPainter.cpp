@@ -4,6 +4,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
+#include "platform/CanvasRig.h"
 #include "platform/CanvasText.h"
 #include "platform/RenderPass.h"
 #include "platform/SceneObject.h"
@@ -77,6 +78,39 @@ void CanvasPainter::SubmitItem(const CanvasItem& item, const Map& toWorld, DrawS
         if (image->cutoff >= 0) state.cutoff = image->cutoff;
         if (image->hue >= 0) state.hue = image->hue;
         submit(state, _geometry);
+        return;
+    }
+    if (const CanvasRig* rig = item.rig) {
+        const RigDrawList* list = rig->BuildList();
+        Color c = rig->color * multiply;
+        if (!list || c.a <= 0) return;
+        state.material = rig->material;
+        // A run of slots on one page goes as one shape; the queue keeps submissions in order, so the
+        // draw order of the slots holds across runs.
+        size_t at = 0;
+        while (at < list->items.size()) {
+            const Sprite* first = rig->FindSprite(list->items[at].sprite);
+            const Texture* texture = first ? first->texture : nullptr;
+            _geometry.Clear();
+            for (; at < list->items.size(); ++at) {
+                const RigDrawItem& part = list->items[at];
+                const Sprite* sprite = rig->FindSprite(part.sprite);
+                if ((sprite ? sprite->texture : nullptr) != texture) break;
+                auto base = static_cast<uint32_t>(_geometry.vertices.size());
+                for (uint32_t v = part.firstVertex; v < part.firstVertex + part.vertexCount; ++v) {
+                    const RigVertex& rv = list->vertices[v];
+                    DrawVertex dv;
+                    dv.position = toWorld(Apply(item.toCanvas, rig->ToRect(rv.position, item.rect)));
+                    dv.uv = rv.uv;
+                    dv.color = ColorBytes(rv.color * c);
+                    _geometry.vertices.push_back(dv);
+                }
+                for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i)
+                    _geometry.indices.push_back(base + list->indices[i] - part.firstVertex);
+            }
+            state.texture = texture;
+            if (!_geometry.Empty()) submit(state, _geometry);
+        }
         return;
     }
     if (const CanvasText* text = item.text) {

@@ -7,6 +7,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
+#include "platform/CanvasRig.h"
 #include "platform/CanvasText.h"
 #include "platform/LayoutGroup.h"
 #include "platform/RenderTarget.h"
@@ -21,6 +22,7 @@ void RegisterCanvasTypes() {
     RegisterComponent<CanvasGroup>("CanvasGroup");
     RegisterComponent<CanvasImage>("CanvasImage");
     RegisterComponent<CanvasText>("CanvasText");
+    RegisterComponent<CanvasRig>("CanvasRig");
     RegisterComponent<WorldCanvasRenderer>("WorldCanvasRenderer");
     RegisterComponent<PointerReceiver>("PointerReceiver");
     RegisterComponent<Selectable>("Selectable");

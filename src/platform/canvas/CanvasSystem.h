@@ -26,6 +26,8 @@ public:
     /// Lays out for the current screen now (the frame does this itself).
     void Layout();
     const CanvasLayout& LastLayout() const { return _layout; }
+    /// Draw calls the screen canvases took last frame.
+    int DrawCalls() const { return _painter.DrawCalls(); }
 
     /// The screen point a tap on `target` would use; empty with `why` when it is hidden, not
     /// interactable, off the screen or covered. Reads the last layout: lay out first between frames.

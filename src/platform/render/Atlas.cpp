@@ -35,6 +35,7 @@ std::unique_ptr<AtlasPage> AtlasPage::Load(const std::string& indexPath) {
     auto imagePath = std::filesystem::path(indexPath).parent_path() / root["image"].as<std::string>();
     std::unique_ptr<AtlasPage> atlas(new AtlasPage());
     atlas->_texture = Texture::Later(imagePath.string());
+    atlas->_imagePath = imagePath.string();
     atlas->ReadIndex(text.str(), indexPath);
     return atlas;
 }
@@ -79,7 +80,8 @@ std::vector<std::unique_ptr<AtlasPage>> AtlasPage::LoadAny(const std::string& in
         std::string text = "sprites:\n" + pageIndex[i];
         if (pageIndex[i].empty()) text = "sprites: []\n";
         std::unique_ptr<AtlasPage> page(new AtlasPage());
-        page->_texture = Texture::Later((folder / pagesNode[i].as<std::string>()).string());
+        page->_imagePath = (folder / pagesNode[i].as<std::string>()).string();
+        page->_texture = Texture::Later(page->_imagePath);
         page->ReadIndex(text, indexPath);
         out.push_back(std::move(page));
     }
@@ -91,6 +93,7 @@ std::unique_ptr<AtlasPage> AtlasPage::Parse(std::string_view indexText, const Pi
     if (page.Empty()) throw std::runtime_error(fmt::format("{}: the page image is empty", where));
     std::unique_ptr<AtlasPage> atlas(new AtlasPage());
     atlas->_texture = std::make_unique<Texture>(page);
+    atlas->_pixels = std::make_unique<PixelImage>(page);
     atlas->ReadIndex(indexText, where);
     return atlas;
 }
@@ -144,4 +147,16 @@ const Sprite* AtlasPage::Find(std::string_view name) const {
     for (const auto& s : _sprites)
         if (s.name == name) return &s;
     return nullptr;
+}
+
+const PixelImage* AtlasPage::Pixels() const {
+    if (_pixels) return _pixels.get();
+    if (_imagePath.empty()) return nullptr;
+    try {
+        _pixels = std::make_unique<PixelImage>(PixelImage::LoadPng(_imagePath));
+    } catch (const std::exception& e) {
+        Log::Error("{}", e.what());
+        return nullptr;
+    }
+    return _pixels.get();
 }

@@ -7,6 +7,7 @@
 
 #include "platform/Atlas.h"
 #include "platform/DataNode.h"
+#include "platform/Log.h"
 #include "platform/Material.h"
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
@@ -20,6 +21,7 @@ struct AtlasCatalogue {
     bool scanned = false;
     std::vector<std::unique_ptr<AtlasPage>> pages;
     std::map<std::string, const Sprite*, std::less<>> sprites;
+    std::map<const Sprite*, const AtlasPage*> pageOf;
     std::vector<std::unique_ptr<Texture>> pictures;  // whole-picture sprites' textures
 
     void Scan() {
@@ -45,10 +47,12 @@ struct AtlasCatalogue {
                 throw ContentError(e.what());
             }
             for (size_t p = first; p < pages.size(); ++p)
-                for (const Sprite& s : pages[p]->Sprites())
+                for (const Sprite& s : pages[p]->Sprites()) {
                     if (!sprites.emplace(s.name, &s).second)
                         throw ContentError(
                             fmt::format("{}: sprite {} is on another page too", index.string(), s.name));
+                    pageOf[&s] = pages[p].get();
+                }
         }
     }
 };
@@ -157,3 +161,35 @@ void AddRenderAssetLoaders() {
 }
 
 void ForgetAtlasPages() { Catalogue() = {}; }
+
+const AtlasPage* FindAtlasPageOf(std::string_view sprite) {
+    AtlasCatalogue& catalogue = Catalogue();
+    catalogue.Scan();
+    auto it = catalogue.sprites.find(sprite);
+    if (it == catalogue.sprites.end()) return nullptr;
+    auto page = catalogue.pageOf.find(it->second);
+    return page == catalogue.pageOf.end() ? nullptr : page->second;
+}
+
+bool AtlasHasSprite(std::string_view sprite) {
+    AtlasCatalogue& catalogue = Catalogue();
+    catalogue.Scan();
+    return catalogue.sprites.count(sprite) > 0;
+}
+
+bool AddRuntimeAtlasPage(std::unique_ptr<AtlasPage> page) {
+    if (!page) return false;
+    AtlasCatalogue& catalogue = Catalogue();
+    catalogue.Scan();
+    for (const Sprite& s : page->Sprites())
+        if (catalogue.sprites.count(s.name)) {
+            Log::Warning("runtime atlas page dropped: sprite {} is on another page", s.name);
+            return false;
+        }
+    for (const Sprite& s : page->Sprites()) {
+        catalogue.sprites.emplace(s.name, &s);
+        catalogue.pageOf[&s] = page.get();
+    }
+    catalogue.pages.push_back(std::move(page));
+    return true;
+}

@@ -14,7 +14,9 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/canvas/CanvasSystem.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/render/camera/CameraSystem.h"
 #include "platform/save/SaveSystem.h"
+#include "platform/services/ServiceSystem.h"
 #include "platform/terrain/TerrainTypes.h"
 #include "platform/text/TextSystem.h"
 
@@ -31,6 +33,8 @@ void RegisterPlatformTypes() {
     RegisterTextTypes();
     RegisterTerrainTypes();
     RegisterCanvasTypes();
+    RegisterServiceTypes();
+    RegisterCameraTypes();
 }
 
 void InstallPlatformSystems(App& app) {
@@ -45,4 +49,6 @@ void InstallPlatformSystems(App& app) {
     InstallRenderSystem(app);
     app.AddSystem(std::make_unique<TextSystem>());
     app.AddSystem(std::make_unique<CanvasSystem>());
+    InstallServiceSystem(app);  // after the canvas, so that gestures never see a touch it has taken
+    InstallCameraSystem(app);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Moving a skin onto a runtime atlas of its own, so that a figure dressed from many parts draws from one
 // texture. The renderer packs the sprites; the rig side says which and takes the result back.
+// RepackSkinOntoAtlas does the whole of it.
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,3 +43,12 @@ RigSkin RepackedSkin(const RigSkin& skin, std::string name,
 std::optional<RigAtlasLayout> LayoutRepack(
     const RigRepackRequest& request,
     const std::function<std::optional<glm::ivec2>(std::string_view)>& sizeOf);
+
+/// The whole repack: lays the request's sprites out, copies their pixels off their atlas pages onto one
+/// new page whose sprites are named "<request name>/<old sprite>", adds that page to the atlases (so
+/// the sprites load by name) and gives `skin` again drawing from it, with `material` (empty: the
+/// rig's own). Needs a current GpuContext. Nothing (logged) when a sprite is on no atlas page, they do
+/// not all fit, or the request's name was used by an earlier repack: pages are never replaced, as
+/// sprites already loaded keep pointing at them.
+std::optional<RigSkin> RepackSkinOntoAtlas(const RigSkin& skin, const RigRepackRequest& request,
+                                           const std::string& material = "");
