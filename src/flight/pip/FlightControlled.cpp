@@ -23,9 +23,14 @@ constexpr float kTriggerThrow = 100;  // length of the hit velocity an obstacle 
 }  // namespace
 
 void FlightControlled::Describe(Type<FlightControlled>& type) {
-    type.FIELD(flightState).FIELD(pipInput).FIELD(environmentRaycaster).FIELD(characterDirection);
+    type.FIELD(flightState).FIELD(pipInput).FIELD(environmentRaycaster).FIELD(localCharacterFX);
+    type.FIELD(characterDirection);
     type.FIELD(transitionTarget).FIELD(IsCrashed).FIELD(DisableControl).FIELD(Model).FIELD(RB2d);
-    type.FIELD(flightSettings).FIELD(force).FIELD(nervousLines).FIELD(characterSpecial);
+    type.FIELD(flightSettings)
+        .FIELD(force)
+        .FIELD(flightAnimations)
+        .FIELD(nervousLines)
+        .FIELD(characterSpecial);
     type.FIELD(InvincibleBubble).FIELD(invincibleTimer).FIELD(isInvincible).FIELD(NewRotation);
     type.FIELD(CounterForce_Top).FIELD(CounterForce_Bottom).FIELD(ProtectedPickups).FIELD(WallHit);
     type.FIELD(Boost_Available).FIELD(IsLanded).FIELD(DontBounce).FIELD(_hitGroundTimer).FIELD(_hitGround);
@@ -47,6 +52,10 @@ void FlightControlled::SetupCharacter() {
     characterSpecial = GetComponent<ISpecial>();
     force = GetComponent<CharacterForce_absolute2Finger>();
     RB2d = Object().GetComponentInChildren<Rigidbody2D>(true);
+    flightAnimations = Object().GetComponentInChildren<FlightAnimations>(true);
+
+    localCharacterFX = Model ? Model->GetComponentInChildren<characterFX>(true) : nullptr;
+    if (localCharacterFX) localCharacterFX->SetupFX(*this);
 
     DisableInvincibleBubble();
 
@@ -56,12 +65,15 @@ void FlightControlled::SetupCharacter() {
     }
     ProtectedPickups = false;
     Time::timeScale = 1;
+    SetJetpack(false);
+    SetDarkSmoke(false);
 
     if (pipInput) {
         pipInput->OnSwipeEvent.Remove(this, &FlightControlled::Swipeboost);
         pipInput->OnSwipeEvent.Add(this, &FlightControlled::Swipeboost);
         pipInput->StartSwipe();
     }
+    if (flightAnimations) flightAnimations->Init();
     SetFlightState(Flight_States::DisabledAndKinematic);
 }
 
@@ -72,8 +84,28 @@ void FlightControlled::StopBody(bool kinematic) {
     RB2d->SetAngularVelocity(0);
 }
 
+void FlightControlled::EnsureAnimations() {
+    if (flightAnimations && flightAnimations->IsActive()) return;
+    flightAnimations = Object().GetComponentInChildren<FlightAnimations>();
+    if (flightAnimations) flightAnimations->Init();
+}
+
+void FlightControlled::Animate(FlightAnimations::FlightAnimation animation) {
+    if (flightAnimations) flightAnimations->SetAnimation(animation, 0);
+}
+
+void FlightControlled::SetJetpack(bool on) {
+    if (localCharacterFX) localCharacterFX->SetJetpack(on);
+}
+
+void FlightControlled::SetDarkSmoke(bool on) {
+    if (localCharacterFX) localCharacterFX->SetDarkSmoke(on);
+}
+
 void FlightControlled::SetFlightState(Flight_States state) {
     using S = Flight_States;
+    using A = FlightAnimations::FlightAnimation;
+    EnsureAnimations();
     flightState = state;
     if (state != S::freeFlight)
         DisableControl =
@@ -82,21 +114,33 @@ void FlightControlled::SetFlightState(Flight_States state) {
         case S::DisabledAndKinematic:
         case S::locked:
             StopBody(true);
+            SetJetpack(false);
+            Animate(state == S::locked ? A::locked : A::wait);
+            SetDarkSmoke(false);
             currentEnergy = MaxEnergy();
             break;
         case S::DisabledNotKinematic:
             StopBody(false);
+            SetJetpack(false);
             break;
         case S::wait:
             StopBody(true);
+            Animate(A::wait);
+            SetJetpack(false);
             break;
         case S::takeoff:
             if (RB2d) RB2d->SetKinematic(false);
+            // Takeoff has no clip of its own: it is only remembered, which blocks a repeat request.
+            if (flightAnimations && flightAnimations->_currentAnimation != A::takeoff &&
+                flightAnimations->preventAnimationChangeTime <= 0)
+                flightAnimations->_currentAnimation = A::takeoff;
+            SetJetpack(false);
             SetFlightState(S::flight);
             break;
         case S::flight:
             if (RB2d) RB2d->SetKinematic(false);
             if (pipInput && pipInput->IsActive() && !disableEnergy) UpdateEnergyUI();
+            Animate(A::fly);
             IsLanded = false;
             break;
         case S::Landed:
@@ -106,22 +150,28 @@ void FlightControlled::SetFlightState(Flight_States state) {
                 if (flightSettings) RB2d->SetLinearDrag(flightSettings->p_LinearDrag);
             }
             IsLanded = true;
+            Animate(A::wait);
             break;
         case S::flightEnded:
             StopBody(true);
             StopAllRoutines();
+            SetJetpack(false);
+            Animate(A::wait);
+            SetDarkSmoke(false);
             break;
         case S::freeFlight:
             break;
         case S::flightFinished:
             if (RB2d) RB2d->SetVelocity(Vec2(0));
             StopAllRoutines();
+            Animate(A::wait);
             break;
         case S::DisabledKeepVelocity:
             if (RB2d) {
                 RB2d->SetKinematic(false);
                 RB2d->SetAngularVelocity(0);
             }
+            SetJetpack(false);
             break;
     }
 }
@@ -155,8 +205,10 @@ void FlightControlled::UpdateFlight() {
     if (!DisableControl && IsTouched() && currentEnergy > 0) {
         if (!force || !force->ISSLIDING) UseEnergy();
         CheckCharacterDirection();
-    } else if (!IsTouched()) {
-        RechargeEnergy();
+        Animate(FlightAnimations::FlightAnimation::fly);
+    } else {
+        if (!IsTouched()) RechargeEnergy();
+        if (flightState == S::flight && !IsLanded) Animate(FlightAnimations::FlightAnimation::flyNoPower);
     }
 
     if ((flightState == S::wait || flightState == S::Landed) && !DisableControl) {
@@ -233,8 +285,8 @@ void FlightControlled::DoSpecial() {
 }
 
 // The jetpack flames belong to the pip's effects; these are the hooks scene bindings call.
-void FlightControlled::EnableJetpackEffectDelayed() {}
-void FlightControlled::EnableJetpackCrashEffect(bool /*isOn*/) {}
+void FlightControlled::EnableJetpackEffectDelayed() { SetJetpack(true); }
+void FlightControlled::EnableJetpackCrashEffect(bool isOn) { SetJetpack(!isOn); }
 
 void FlightControlled::DisableCharacterPhysics() {
     if (RB2d) RB2d->SetKinematic(true);
@@ -247,8 +299,28 @@ void FlightControlled::OnPhysicsStep() { PhysicsStepUpdate(); }
 void FlightControlled::PhysicsStepUpdate() {
     using S = Flight_States;
     if (flightState == S::flightFinished) return;
-    if (environmentRaycaster) environmentRaycaster->CastRays();
+    if (environmentRaycaster) {
+        environmentRaycaster->CastRays();
+        if (flightAnimations) {
+            flightAnimations->SetGroundRay(environmentRaycaster->groundRay);
+            flightAnimations->SetLeftRay(environmentRaycaster->leftRay);
+            flightAnimations->SetRightRay(environmentRaycaster->rightRay);
+            flightAnimations->SetTopRay(environmentRaycaster->topRay);
+        }
+    }
+    if (flightAnimations) flightAnimations->direction = characterDirection;
     if (characterSpecial && characterSpecial->IsOn()) characterSpecial->UpdateSpecial();
+    if (flightState == S::flight) {
+        bool thrust = IsTouched() && currentEnergy > 0;
+        SetJetpack(thrust);
+        if (flightAnimations) flightAnimations->hasEnergy = thrust;
+        if (localCharacterFX) {
+            if (IsTouched() && currentEnergy <= 0)
+                localCharacterFX->EnableEmptyJetpack();
+            else
+                localCharacterFX->DisableEmptyJetpack();
+        }
+    }
     if (flightState != S::wait && flightState != S::Landed && force) force->AddForce();
 }
 
@@ -302,6 +374,7 @@ void FlightControlled::Crash(Collider2D&) {
     IsCrashed = true;
     Time::timeScale = 1;
     SetFlightState(Flight_States::DisabledNotKinematic);
+    SetDarkSmoke(true);
 }
 
 void FlightControlled::CollisionCrash(Vec2 velocity) {
@@ -321,6 +394,7 @@ void FlightControlled::ContinueFlight() {
     IsCrashed = false;
     Time::timeScale = 1;
     SetFlightState(Flight_States::wait);
+    SetDarkSmoke(false);
 }
 
 // ---- invincibility ----------------------------------------------------------------------------------

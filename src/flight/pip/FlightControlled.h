@@ -5,9 +5,11 @@
 // its rays and has the force model push the body.
 #include "flight/pip/CharacterForce_absolute2Finger.h"
 #include "flight/pip/EnvironmentRaycaster.h"
+#include "flight/pip/FlightAnimations.h"
 #include "flight/pip/FlightSettings.h"
 #include "flight/pip/ISpecial.h"
 #include "flight/pip/PipInput.h"
+#include "flight/pip/characterFX.h"
 #include "platform/Enum.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SceneComponent.h"
@@ -60,6 +62,8 @@ public:
     Flight_States flightState = Flight_States::DisabledAndKinematic;
     Ref<PipInput> pipInput;
     Ref<EnvironmentRaycaster> environmentRaycaster;
+    /// The pip's effects, found under Model at set-up.
+    Ref<characterFX> localCharacterFX;
     /// Exactly (1, 0) or (-1, 0); compared for equality.
     Vec2 characterDirection{1, 0};
     /// A look-ahead object that trails the pip's flight, set in the hub; none in a level.
@@ -72,6 +76,9 @@ public:
     Ref<Rigidbody2D> RB2d;
     FlightSettings* flightSettings = nullptr;
     Ref<CharacterForce_absolute2Finger> force;
+    /// The animation driver, found in the children; looked up again whenever a state is entered
+    /// without a usable one.
+    Ref<FlightAnimations> flightAnimations;
     Ref<SpriteRenderer> nervousLines;
     Ref<ISpecial> characterSpecial;
     Ref<SceneObject> InvincibleBubble;
@@ -104,5 +111,9 @@ private:
     void PhysicsStepUpdate();
     void Turn(Vec2 to);
     void StopBody(bool kinematic);
+    void EnsureAnimations();
+    void Animate(FlightAnimations::FlightAnimation animation);
+    void SetJetpack(bool on);
+    void SetDarkSmoke(bool on);
     float MaxEnergy() const { return flightSettings ? flightSettings->e_energy : 0.0f; }
 };
