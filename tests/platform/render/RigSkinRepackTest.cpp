@@ -32,9 +32,12 @@ protected:
         SceneFixture::SetUp();
         TestGpu();
         Write("project.yaml", "tags: [MainCamera]\nlayers: [Default]\nsortingLayers: [Default]\n");
-        SavePage("one.png", 16, 8, [](int x, int y) { return x >= 8 ? Colors::White : y < 4 ? kRed : kGreen; });
+        SavePage("one.png", 16, 8, [](int x, int y) {
+            return x >= 8 ? Colors::White : y < 4 ? kRed : kGreen;
+        });
         SavePage("two.png", 8, 8, [](int, int) { return kBlue; });
-        Write("baked/atlas/one.yaml", "image: one.png\nsprites:\n  - {name: one/split, rect: [0, 0, 8, 8]}\n");
+        Write("baked/atlas/one.yaml",
+              "image: one.png\nsprites:\n  - {name: one/split, rect: [0, 0, 8, 8]}\n");
         Write("baked/atlas/two.yaml", "image: two.png\nsprites:\n  - {name: two/blue, rect: [0, 0, 8, 8]}\n");
         Write("rigs/figure.yaml", R"(bones: [{name: root}]
 slots:
