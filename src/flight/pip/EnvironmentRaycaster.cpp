@@ -1,12 +1,12 @@
 #include "flight/pip/EnvironmentRaycaster.h"
 
 namespace {
-struct RaySpec {
+struct RayPlan {
     Vec2 direction;
     bool axis;
 };
 // List order matters: the force model averages over it and the named rays are looked up in it.
-constexpr std::array<RaySpec, 8> kRays{{{{0, 1}, true},
+constexpr std::array<RayPlan, 8> kRays{{{{0, 1}, true},
                                         {{1, 1}, false},
                                         {{1, 0}, true},
                                         {{-1, 1}, false},
@@ -27,9 +27,9 @@ void EnvironmentRaycaster::MakeRays() {
     rayInformation.clear();
     rayInformation.reserve(kRays.size());
     Vec2 origin = Origin();
-    for (const RaySpec& spec : kRays) {
+    for (const RayPlan& plan : kRays) {
         RayInformation& ray =
-            rayInformation.emplace_back(spec.direction, spec.axis ? RayDistance * 2 : RayDistance, mask);
+            rayInformation.emplace_back(plan.direction, plan.axis ? RayDistance * 2 : RayDistance, mask);
         ray.CastRay(origin, Vec2(0));
     }
 }
