@@ -48,6 +48,8 @@ struct DrawStats {
     int culled = 0;
     int drawCalls = 0;
     int vertices = 0;
+    /// Seconds of CPU the last Flush spent sorting and batching before handing anything to GL.
+    double prepareSeconds = 0;
 };
 
 class DrawQueue {

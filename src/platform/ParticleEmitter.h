@@ -58,7 +58,8 @@ struct Particle {
     float age;
     float lifetime;
     float size;
-    float rotation;  // degrees
+    float rotation;  // degrees; fixed for the particle's life
+    Vec2 turn;       // cos and sin of the rotation, found once at birth rather than every frame
     Color color;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Project-wide names from content/project.yaml: tags, layers and their collision table, sorting layers,
 // and the scenes the app opens first.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,4 +23,6 @@ struct ProjectSettings {
     static int Layer(std::string_view name);
     static int SortingLayer(std::string_view name);
     static bool LayersCollide(int a, int b);
+    /// Rises on every Load, so that whatever keeps a rank looked up by name knows to look again.
+    static uint32_t Version();
 };

@@ -24,12 +24,17 @@ public:
 
     /// Draw calls of the last frame drawn.
     int LastDrawCalls() const { return _lastDrawCalls; }
+    /// Seconds of our own CPU work in the last frame drawn, up to handing vertex data to GL: the
+    /// renderers' submissions and the queue's sorting and batching, over all cameras. For benchmarks.
+    double LastOwnSeconds() const { return _lastOwnSeconds; }
 
 private:
     struct Inside;
     std::unique_ptr<Inside> _in;
     int _lastDrawCalls = 0;
     int _frameDrawCalls = 0;
+    double _lastOwnSeconds = 0;
+    double _frameOwnSeconds = 0;
 };
 
 /// Registers the drawing components, records and asset loaders.

@@ -13,6 +13,7 @@
 #include "platform/SceneComponent.h"
 
 class RenderPass;
+class SortingGroup;
 
 class Renderer : public SceneComponent {
 public:
@@ -36,7 +37,7 @@ public:
     const Material* DrawMaterial() const;
 
     /// The world-space box of its shape as it stands now, for visibility tests.
-    Bounds WorldBounds() const;
+    virtual Bounds WorldBounds() const;
 
     /// Appends its shape in world space.
     virtual void BuildShape(Geometry& out) const = 0;
@@ -59,4 +60,19 @@ private:
     std::optional<float> _cutoff, _hue;
     std::unique_ptr<Material> _own;
     const Material* _ownFrom = nullptr;
+
+    // The sort key's lookups, kept between frames: the layer ranks found by name (looked up again
+    // when the name or the project's settings change) and the sorting group above, searched again
+    // when this object's placement changes (which reparenting does) or any group comes or goes.
+    struct RankedLayer {
+        std::string name;
+        int rank = 0;
+        uint32_t settings = 0;
+        bool known = false;
+    };
+    mutable RankedLayer _layer, _groupLayer;
+    mutable const SortingGroup* _group = nullptr;
+    mutable uint32_t _groupSeenVersion = 0, _groupSeenGeneration = 0;
+    mutable bool _groupKnown = false;
+    int Rank(const RenderPass& pass, RankedLayer& cache, const std::string& name) const;
 };

@@ -22,9 +22,32 @@ public:
     MaskInteraction maskInteraction = MaskInteraction::None;
 
     void BuildShape(Geometry& out) const override;
+    void Submit(RenderPass& pass) override;
+    Bounds WorldBounds() const override;
 
 protected:
     const Texture* ShapeTexture() const override { return sprite ? sprite->texture : nullptr; }
     Color ShapeColor() const override { return color; }
     MaskInteraction ShapeMask() const override { return maskInteraction; }
+
+private:
+    // The world-space shape as last built, and what it was built from; rebuilt only when one of
+    // these differs. Colour is not among them: it travels in the draw state, not the vertices.
+    struct BuiltFrom {
+        const Sprite* sprite = nullptr;
+        Rect pixels;
+        Vec2 pivot{0}, uvMin{0}, uvMax{0};
+        Vec4 border{0};
+        float pixelsPerUnit = 0;
+        SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+        Vec2 size{0};
+        bool flipX = false, flipY = false;
+        uint32_t transformVersion = 0;
+        bool built = false;
+    };
+    mutable BuiltFrom _builtFrom;
+    mutable Geometry _shape;
+    mutable Bounds _bounds;
+    /// The shape for the fields and placement as they stand now; empty without a sprite.
+    const Geometry& Shape() const;
 };

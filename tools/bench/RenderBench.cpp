@@ -179,9 +179,11 @@ void SceneFrameWithRenderers(benchmark::State& state) {
         app.Frame();
     }
     long before = static_cast<long>(AllocationCounter::Count());
+    double ours = 0;
     for (auto _ : state) {
         clock->Advance(1.0 / 60);
         app.Frame();
+        ours += RenderSystem::Current()->LastOwnSeconds();
     }
     // Read before the counters below, whose map allocates.
     double perFrame = double(static_cast<long>(AllocationCounter::Count()) - before) /
@@ -189,6 +191,8 @@ void SceneFrameWithRenderers(benchmark::State& state) {
     state.counters["draws"] = RenderSystem::Current()->LastDrawCalls();
     state.counters["particles"] = sparks->ParticleCount();
     state.counters["allocs_per_frame"] = perFrame;
+    // Our own part of the draw, up to handing vertex data to GL; the rest of the frame is the driver.
+    state.counters["ours_ms"] = ours * 1000 / double(std::max<int64_t>(state.iterations(), 1));
 }
 BENCHMARK(SceneFrameWithRenderers)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 
 #include "platform/Texture.h"
@@ -267,6 +268,7 @@ bool DrawQueue::SubmitMask(const Texture* texture, const Geometry& geometry, flo
 void DrawQueue::Flush() {
     auto& in = *_in;
     if (in.shapes.empty() && in.masks.empty()) return;
+    auto prepareStart = std::chrono::steady_clock::now();
     in.ranked.resize(in.shapes.size());
     for (size_t i = 0; i < in.shapes.size(); ++i) in.ranked[i] = Rank(in.shapes[i].key, uint32_t(i));
     std::sort(in.ranked.begin(), in.ranked.end());
@@ -297,6 +299,9 @@ void DrawQueue::Flush() {
     if (maskBatches)
         in.batches.push_back({nullptr, nullptr, MaskInteraction::None, uint32_t(in.drawIndices.size()), 0});
     for (const Ranked& r : in.ranked) emit(in.shapes[r.index], false);
+
+    _stats.prepareSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - prepareStart).count();
 
     // Upload all at once; buffers grow and are never shrunk.
     glBindVertexArray(in.vao);

@@ -73,6 +73,7 @@ void ParticleEmitter::Spawn(int count) {
         p.lifetime = std::max(settings.startLifetime, 1e-3f);
         p.size = Between(settings.startSize);
         p.rotation = Between(settings.startRotation);
+        p.turn = {std::cos(glm::radians(p.rotation)), std::sin(glm::radians(p.rotation))};
         p.color = settings.startColor;
         _particles.push_back(p);
     }
@@ -151,7 +152,7 @@ void ParticleEmitter::Build(const Sprite* sprite, Geometry& out) const {
         float half = p.size * glm::mix(settings.sizeOverLifetime.x, settings.sizeOverLifetime.y, life) * 0.5f;
         Color color = p.color * glm::mix(settings.colorAtBirth, settings.colorAtDeath, life);
         Vec3 center = settings.worldSpace ? p.position : Vec3(_transform * Vec4(p.position, 1));
-        float c = std::cos(glm::radians(p.rotation)) * half, s = std::sin(glm::radians(p.rotation)) * half;
+        float c = p.turn.x * half, s = p.turn.y * half;
         Vec3 ax{c, s, 0}, ay{-s, c, 0};
         Vec3 corners[4] = {center - ax - ay, center + ax - ay, center + ax + ay, center - ax + ay};
         out.AddQuad(corners, uvs, ColorBytes(color));

@@ -1,6 +1,7 @@
 #include "platform/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 
 #include "platform/Binding.h"
@@ -64,6 +65,7 @@ void RenderSystem::Draw() {
     App& app = App::Current();
     if (!app.Options().graphics || !app.drawEnabled) return;
     _frameDrawCalls = 0;
+    _frameOwnSeconds = 0;
     auto& cameras = _in->cameras;
     cameras.clear();
     for (Camera* c : RendererList::Cameras())
@@ -82,6 +84,7 @@ void RenderSystem::Draw() {
     }
     for (Camera* c : cameras) DrawCamera(*c);
     _lastDrawCalls = _frameDrawCalls;
+    _lastOwnSeconds = _frameOwnSeconds;
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {
@@ -120,6 +123,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
         queue.Submit({.key = {.layer = INT_MIN}}, in.scratch);
     }
     RenderPass pass{queue, view, in.scratch};
+    auto submitStart = std::chrono::steady_clock::now();
     auto& renderers = RendererList::Renderers();
     for (size_t i = 0; i < renderers.size(); ++i) {
         Renderer* r = renderers[i];
@@ -132,8 +136,10 @@ void RenderSystem::DrawCamera(Camera& camera) {
             Log::Fault(r->Path(), e.what());
         }
     }
+    _frameOwnSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - submitStart).count();
     queue.Flush();
     _frameDrawCalls += queue.Stats().drawCalls;
+    _frameOwnSeconds += queue.Stats().prepareSeconds;
     if (effects) {
         if (!in.effects) in.effects = std::make_unique<ScreenEffectPass>();
         RenderTarget::BindScreen(Screen::width, Screen::height);

@@ -87,14 +87,36 @@ DrawState Renderer::State(const RenderPass& pass) const {
     s.mask = ShapeMask();
     s.cutoff = _cutoff;
     s.hue = _hue;
-    float z = Object().Position().z;
-    const SortingGroup* group = Object().GetComponentInParent<SortingGroup>();
+    const SceneObject& o = Object();
+    float z = o.Position().z;
+    if (!_groupKnown || _groupSeenVersion != o.TransformVersion() ||
+        _groupSeenGeneration != SortingGroup::Generation()) {
+        _group = o.GetComponentInParent<SortingGroup>();
+        _groupSeenVersion = o.TransformVersion();
+        _groupSeenGeneration = SortingGroup::Generation();
+        _groupKnown = true;
+    }
+    const SortingGroup* group = _group;
     if (group && group->IsActive())
-        s.key = {pass.LayerRank(group->sortingLayer), group->sortingOrder, group->Object().Position().z,
-                 pass.LayerRank(sortingLayer),        sortingOrder,        z};
+        s.key = {Rank(pass, _groupLayer, group->sortingLayer),
+                 group->sortingOrder,
+                 group->Object().Position().z,
+                 Rank(pass, _layer, sortingLayer),
+                 sortingOrder,
+                 z};
     else
-        s.key = {pass.LayerRank(sortingLayer), sortingOrder, z};
+        s.key = {Rank(pass, _layer, sortingLayer), sortingOrder, z};
     return s;
+}
+
+int Renderer::Rank(const RenderPass& pass, RankedLayer& cache, const std::string& name) const {
+    if (!cache.known || cache.settings != ProjectSettings::Version() || cache.name != name) {
+        cache.rank = pass.LayerRank(name);
+        cache.name = name;  // allocates only for a name longer than the short-string buffer
+        cache.settings = ProjectSettings::Version();
+        cache.known = true;
+    }
+    return cache.rank;
 }
 
 void Renderer::Submit(RenderPass& pass) {

@@ -7,6 +7,7 @@
 
 namespace {
 ProjectSettings g_settings;
+uint32_t g_version = 0;
 
 std::vector<std::string> Names(const DataNode& root, const char* key) {
     std::vector<std::string> out;
@@ -32,6 +33,7 @@ void ProjectSettings::Load(const std::string& contentRoot) {
         if (const DataNode* n = root.Find("bootScene")) s.bootScene = n->Text();
         if (const DataNode* n = root.Find("firstRunScene")) s.firstRunScene = n->Text();
         g_settings = s;  // so that Layer() below sees the names
+        ++g_version;
         if (const DataNode* ignore = root.Find("ignoreCollisions")) {
             for (const auto& pair : ignore->Items()) {
                 if (!pair.IsList() || pair.Items().size() != 2)
@@ -45,6 +47,7 @@ void ProjectSettings::Load(const std::string& contentRoot) {
     if (s.layers.empty()) s.layers = {"Default"};
     if (s.sortingLayers.empty()) s.sortingLayers = {"Default"};
     g_settings = s;
+    ++g_version;
 }
 
 bool ProjectSettings::IsTag(std::string_view tag) {
@@ -58,6 +61,8 @@ int ProjectSettings::Layer(std::string_view name) {
         if (g_settings.layers[i] == name) return static_cast<int>(i);
     return -1;
 }
+
+uint32_t ProjectSettings::Version() { return g_version; }
 
 int ProjectSettings::SortingLayer(std::string_view name) {
     for (size_t i = 0; i < g_settings.sortingLayers.size(); ++i)

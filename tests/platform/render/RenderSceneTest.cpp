@@ -9,6 +9,7 @@
 #include "platform/RenderSystem.h"
 #include "platform/RenderTarget.h"
 #include "platform/ScreenEffectStack.h"
+#include "platform/SortingGroup.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TrailRenderer.h"
 #include "platform/render/GpuTest.h"
@@ -94,6 +95,49 @@ TEST_F(RenderScene, SortingGroupSortsItsChildrenAsOne) {
     SpriteRenderer: {sprite: test/box, color: "#0000ff"}
 )");
     ExpectColor(Shot().At(30, 30), kBlue);
+}
+
+TEST_F(RenderScene, SpritesRedrawAfterChangesBetweenFrames) {
+    // Renderers keep their built shape and sort lookups between frames; every change must still show.
+    constexpr Color kGreen{0, 1, 0, 1};
+    Open(R"(  - name: Holder
+    children:
+      - name: Red
+        SpriteRenderer: {sprite: test/box, color: "#ff0000", sortingLayer: Front}
+  - name: Blue
+    at: [16, 16]
+    SpriteRenderer: {sprite: test/box, color: "#0000ff"}
+)");
+    auto* red = Find("Holder")->Find("Red")->GetComponent<SpriteRenderer>();
+    ExpectColor(Shot().At(24, 24), kRed, "front layer on top");
+
+    Find("Holder")->SetPosition({32, 0, 0});  // the child moves with its parent: 32..64 by 0..32
+    PixelImage moved = Shot();
+    ExpectColor(moved.At(8, 8), Colors::Black, "left behind");
+    ExpectColor(moved.At(40, 8), kRed, "moved with the parent");
+    ExpectColor(moved.At(40, 24), kRed, "still on top after moving");
+
+    red->color = kGreen;
+    ExpectColor(Shot().At(40, 8), kGreen, "recoloured");
+
+    red->sortingLayer = "Back";
+    ExpectColor(Shot().At(40, 24), kBlue, "layer changed");
+
+    Find("Holder")->AddComponent<SortingGroup>()->sortingLayer = "Front";
+    ExpectColor(Shot().At(40, 24), kGreen, "a group added above sorts it by the group's layer");
+
+    red->drawMode = SpriteDrawMode::Sliced;
+    red->size = {16, 16};  // 32..48 by 0..16
+    PixelImage resized = Shot();
+    ExpectColor(resized.At(56, 8), Colors::Black, "resized");
+    ExpectColor(resized.At(40, 8), kGreen, "resized");
+    ExpectColor(resized.At(40, 24), kBlue, "resized");
+
+    red->flipX = true;  // mirrored about its pivot at the lower left: 16..32 by 0..16
+    PixelImage flipped = Shot();
+    ExpectColor(flipped.At(24, 8), kGreen, "flipped");
+    ExpectColor(flipped.At(40, 8), Colors::Black, "flipped");
+    EXPECT_NEAR(red->WorldBounds().center.x, 24, 1e-3f);
 }
 
 TEST_F(RenderScene, MasksCutSpritesThatAskForIt) {
