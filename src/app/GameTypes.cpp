@@ -3,9 +3,11 @@
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
+#include "ui/RegisterUiLevel.h"
 
 void RegisterGameTypes() {
     RegisterCore();
     RegisterAudio();
     RegisterFlight();
+    RegisterUiLevel();
 }

@@ -1,0 +1,117 @@
+#include "ui/end/UI_EndgameCancelation.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+#include "platform/Button.h"
+#include "platform/CanvasImage.h"
+#include "platform/CanvasText.h"
+#include "platform/SceneObject.h"
+#include "platform/TweenAnimation.h"
+
+namespace {
+// The spawn point of the run going now; empty between runs.
+RefId RunningSpawnPoint() { return {}; }
+void StartLevelEnd() {}
+bool RunFinished() { return false; }
+void ShowTunnelHint() {}
+void OpenPanel(UI_EndgameCancelation& self) { self.Object().SetActive(true); }
+void ClosePanel(UI_EndgameCancelation& self) { self.Object().SetActive(false); }
+}  // namespace
+
+void UI_EndgameCancelation::Describe(Type<UI_EndgameCancelation>& type) {
+    type.FIELD(_Countdown).FIELD(TempCountdown).FIELD(_startedFromTunnel).FIELD(EndingGame);
+    type.FIELD(Btn_CancelEndGame).FIELD(_TimeVisual).FIELD(_Countdowntext);
+    type.ACTION(PerformEndGameCountdown).ACTION(PeformEndGameCountdownFromTunnel).ACTION(CancelEndGameCountdown);
+    type.ACTION(CancelEndGameCountdownFromTunnel).ACTION(StopCountdown).ACTION(ShowContent);
+}
+
+void UI_EndgameCancelation::OnCreate() { _startedFromTunnel = false; }
+
+void UI_EndgameCancelation::PerformEndGameCountdown(bool _cancancel) {
+    if (EndingGame) return;
+    // A countdown that ran out in the tunnel keeps its flag; a level end must not inherit it.
+    _startedFromTunnel = false;
+    Begin(_cancancel);
+}
+
+void UI_EndgameCancelation::PeformEndGameCountdownFromTunnel() {
+    if (EndingGame) return;
+    _startedFromTunnel = true;
+    Begin(false);
+}
+
+void UI_EndgameCancelation::Begin(bool cancancel) {
+    _run = RunningSpawnPoint();
+    ShowContent(true);
+    if (!EndingGameCountdown.IsRunning()) EndingGameCountdown = StartRoutine(Countdown());
+    if (Btn_CancelEndGame) Btn_CancelEndGame->Object().SetActive(cancancel);
+    EndingGame = true;
+}
+
+bool UI_EndgameCancelation::SameRun() const { return RunningSpawnPoint() == _run; }
+
+ResumableRoutine UI_EndgameCancelation::Countdown() {
+    while (TempCountdown > 0) {
+        if (!SameRun()) {
+            StopCountdown();
+            co_return;
+        }
+        TempCountdown -= 1;
+        if (_Countdowntext) {
+            _Countdowntext->SetText(fmt::format("{}", static_cast<int>(std::lround(TempCountdown))));
+            SceneObject& label = _Countdowntext->Object();
+            // Completed first, so the label grows back to its own scale, not to where a cut pop left it.
+            Tweens::Kill(label, true);
+            Tween(label).Scale(2, 0.4f).From();
+        }
+        co_await Seconds(1);
+    }
+    if (!SameRun()) {
+        StopCountdown();
+        co_return;
+    }
+    if (!_startedFromTunnel) StartLevelEnd();
+    ShowContent(false);
+    EndingGameCountdown = {};
+}
+
+void UI_EndgameCancelation::ShowContent(bool show) {
+    if (show) {
+        OpenPanel(*this);
+        TempCountdown = _Countdown + 1;
+        if (_TimeVisual) {
+            _TimeVisual->fillAmount = 0;
+            Tweens::Kill(_TimeVisual);
+            Tween(_TimeVisual).Field(&CanvasImage::fillAmount).To(1, _Countdown).Ease(Ease::Linear);
+        }
+    } else {
+        if (_TimeVisual) {
+            Tweens::Kill(_TimeVisual);
+            _TimeVisual->fillAmount = 0;
+        }
+        ClosePanel(*this);
+    }
+}
+
+void UI_EndgameCancelation::CancelEndGameCountdown() {
+    if (EndingGame) {
+        StopRoutine(EndingGameCountdown);
+        ShowContent(false);
+        _startedFromTunnel = false;
+        EndingGame = false;
+    }
+    if (RunFinished()) ShowTunnelHint();
+}
+
+void UI_EndgameCancelation::CancelEndGameCountdownFromTunnel() {
+    if (_startedFromTunnel) CancelEndGameCountdown();
+}
+
+void UI_EndgameCancelation::StopCountdown() {
+    bool open = EndingGameCountdown.IsRunning();
+    StopRoutine(EndingGameCountdown);
+    if (open) ShowContent(false);
+    _startedFromTunnel = false;
+    EndingGame = false;
+}
