@@ -26,6 +26,7 @@ constexpr float kBottomNoButtons = 70;
 constexpr float kButtonGap = 40;
 constexpr float kRowGap = 6;
 constexpr float kTableSide = kSide - 20;
+constexpr float kScreenMargin = 40;  // kept free around the panel on any screen
 
 const Color kStripe = Colors::Hex("#f3e4c8");
 const Color kMuted = Colors::Hex("#6f6588");
@@ -237,23 +238,27 @@ void ModalPopupView::Animate(float seconds) {
     CanvasGroup* group = _group.Get();
     SceneObject* panel = _panel.Get();
     if (!root || !group || !panel || !root->ActiveSelf()) return;
+    // A screen narrower than 4:3 (or a short portrait one) gets the whole panel smaller, rather than a
+    // panel cut off at the edges.
+    const Vec2 room = root->GetComponent<Canvas>()->Size() - Vec2(2 * kScreenMargin);
+    const float fit = std::min({1.0f, room.x / PanelWidth, room.y / _panelRect->size.y});
+    float pop = 1;
     if (_closing >= 0) {
         _closing += seconds;
         const float t = std::min(1.0f, _closing / CloseSeconds);
         group->alpha = 1 - EaseOut(t);
-        const float s = 1 - 0.04f * EaseOut(t);
-        panel->SetLocalScale({s, s, 1});
+        pop = 1 - 0.04f * EaseOut(t);
         if (t >= 1) {
             root->SetActive(false);
             _closing = -1;
         }
-        return;
+    } else {
+        _age += seconds;
+        const float t = std::min(1.0f, _age / AppearSeconds);
+        group->alpha = EaseOut(t);
+        pop = 0.9f + 0.1f * EaseOutBack(t);
     }
-    _age += seconds;
-    const float t = std::min(1.0f, _age / AppearSeconds);
-    group->alpha = EaseOut(t);
-    const float s = 0.9f + 0.1f * EaseOutBack(t);
-    panel->SetLocalScale({s, s, 1});
+    panel->SetLocalScale({fit * pop, fit * pop, 1});
 }
 
 void ModalPopupView::Press(int index) {

@@ -53,6 +53,9 @@ void ShareNotice::Update() {
 
     const float age = std::max(0.0f, SocialShare::NoticeLength - SocialShare::noticeSeconds);
     const float rise = EaseOut(std::min(1.0f, age / kRiseSeconds));
-    _pill->GetComponent<LayoutRect>()->position = {0, Margin - (1 - rise) * (Height + Margin)};
+    auto* pill = _pill->GetComponent<LayoutRect>();
+    pill->position = {0, Margin - (1 - rise) * (Height + Margin)};
+    // Narrower on a screen that has not the room (the text then shrinks to fit).
+    pill->size.x = std::min(Width, root->GetComponent<Canvas>()->Size().x - 2 * Margin);
     _group->alpha = std::min(rise, std::min(1.0f, SocialShare::noticeSeconds / kFadeSeconds));
 }
