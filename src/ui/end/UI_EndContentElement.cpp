@@ -6,8 +6,13 @@
 #include "platform/SceneObject.h"
 
 void UI_EndContentElement::Describe(Type<UI_EndContentElement>& type) {
-    type.FIELD(HeaderText).FIELD(AmountText).FIELD(Icon).FIELD(panelBG).FIELD(amountBG).FIELD(DarkBlue).FIELD(
-        Yellow);
+    type.FIELD(HeaderText)
+        .FIELD(AmountText)
+        .FIELD(Icon)
+        .FIELD(panelBG)
+        .FIELD(amountBG)
+        .FIELD(DarkBlue)
+        .FIELD(Yellow);
     type.FIELD(Panel).ACTION(loadContent).ACTION(SetActive);
 }
 

@@ -1,7 +1,7 @@
 #include "ui/end/UI_EndScreen.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include <optional>
 
 #include "core/data/LevelData.h"
@@ -56,8 +56,7 @@ void SetAlpha(const Ref<CanvasImage>& image, float alpha) {
 }  // namespace
 
 void UI_EndScreen::Describe(Type<UI_EndScreen>& type) {
-    type.FIELD(panelGift).FIELD(buttonRestart).FIELD(buttonGift).FIELD(buttonMap).FIELD(
-        buttonContinue);
+    type.FIELD(panelGift).FIELD(buttonRestart).FIELD(buttonGift).FIELD(buttonMap).FIELD(buttonContinue);
     type.FIELD(textHeader).FIELD(textSubHeader).FIELD(textPickupCounter).FIELD(textGiftCounter);
     type.FIELD(imgPortrait).FIELD(imgFlowerBronze).FIELD(imgFlowerSilver).FIELD(imgFlowerGold).FIELD(imgGift);
     type.FIELD(imgHolderPickups).FIELD(imgListPickups);
@@ -69,7 +68,11 @@ void UI_EndScreen::Describe(Type<UI_EndScreen>& type) {
     type.FIELD(wait_Short).FIELD(wait_Med).FIELD(wait_Long).FIELD(wait_DoubleLong);
     type.FIELD(_unlockedSprites).FIELD(markers);
     type.ACTION(OpenEndScreen).ACTION(OpenCrashScreen).ACTION(EndScreenSetup);
-    type.ACTION(ButtonRestart).ACTION(ButtonGift).ACTION(ButtonMap).ACTION(ButtonContinue).ACTION(OpenGiftPanel);
+    type.ACTION(ButtonRestart)
+        .ACTION(ButtonGift)
+        .ACTION(ButtonMap)
+        .ACTION(ButtonContinue)
+        .ACTION(OpenGiftPanel);
     type.ACTION(FormatTime);
 }
 
@@ -150,9 +153,7 @@ ResumableRoutine UI_EndScreen::Reveal() {
 void UI_EndScreen::ShowFlower(const Ref<CanvasImage>& flower) {
     if (!flower) return;
     Tween(flower).Fade(1, 0.1f);
-    Tween(flower->Object())
-        .LocalRotate(Vec3(0, 0, 360), wait_DoubleLong, TurnMode::By)
-        .Loop(Loop::Yoyo);
+    Tween(flower->Object()).LocalRotate(Vec3(0, 0, 360), wait_DoubleLong, TurnMode::By).Loop(Loop::Yoyo);
 }
 
 ResumableRoutine UI_EndScreen::ShowButtons(bool offerContinue) {

@@ -1,7 +1,7 @@
 #include "ui/end/UI_EndgameCancelation.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "platform/Button.h"
 #include "platform/CanvasImage.h"
@@ -22,7 +22,9 @@ void ClosePanel(UI_EndgameCancelation& self) { self.Object().SetActive(false); }
 void UI_EndgameCancelation::Describe(Type<UI_EndgameCancelation>& type) {
     type.FIELD(_Countdown).FIELD(TempCountdown).FIELD(_startedFromTunnel).FIELD(EndingGame);
     type.FIELD(Btn_CancelEndGame).FIELD(_TimeVisual).FIELD(_Countdowntext);
-    type.ACTION(PerformEndGameCountdown).ACTION(PeformEndGameCountdownFromTunnel).ACTION(CancelEndGameCountdown);
+    type.ACTION(PerformEndGameCountdown)
+        .ACTION(PeformEndGameCountdownFromTunnel)
+        .ACTION(CancelEndGameCountdown);
     type.ACTION(CancelEndGameCountdownFromTunnel).ACTION(StopCountdown).ACTION(ShowContent);
 }
 

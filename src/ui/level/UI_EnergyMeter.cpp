@@ -6,8 +6,12 @@
 #include "platform/Slider.h"
 
 void UI_EnergyMeter::Describe(Type<UI_EnergyMeter>& type) {
-    type.FIELD(_slider).FIELD(FillImage).Required().FIELD(FullColor).FIELD(EmptyColor).FIELD(
-        _colorAdjustCurve);
+    type.FIELD(_slider)
+        .FIELD(FillImage)
+        .Required()
+        .FIELD(FullColor)
+        .FIELD(EmptyColor)
+        .FIELD(_colorAdjustCurve);
     type.ACTION(AdjustColor);
 }
 

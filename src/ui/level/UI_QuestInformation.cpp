@@ -67,8 +67,12 @@ void UI_QuestInformation::LoadContent(QuestStatusBarStates _state) {
             main(RunningLevelName());
             sub(QuestDescription(_localQuest));
             break;
-        case QuestStatusBarStates::QuestCompleted: main(Msg_QuestComplete); break;
-        case QuestStatusBarStates::QuestCancelled: main(Msg_QuestCancelled); break;
+        case QuestStatusBarStates::QuestCompleted:
+            main(Msg_QuestComplete);
+            break;
+        case QuestStatusBarStates::QuestCancelled:
+            main(Msg_QuestCancelled);
+            break;
         case QuestStatusBarStates::QuestReward:
             main(Msg_QuestReward);
             ShowMain(false);
@@ -88,8 +92,11 @@ void UI_QuestInformation::LoadContent(QuestStatusBarStates _state) {
             main(Msg_StartInformation);
             sub(Msg_SubText_StartInformation);
             break;
-        case QuestStatusBarStates::TutorialStart: main(Msg_TutorialStarted); break;
-        default: break;
+        case QuestStatusBarStates::TutorialStart:
+            main(Msg_TutorialStarted);
+            break;
+        default:
+            break;
     }
     questStatus = _state;
     OpenPanel();

@@ -6,10 +6,18 @@
 #include "platform/SceneObject.h"
 
 void UI_QuestInformationBar::Describe(Type<UI_QuestInformationBar>& type) {
-    type.FIELD(BackPanel).FIELD(Icon).FIELD(yellow).FIELD(darkBlue).FIELD(yellow_fullAlpha).FIELD(
-        darkBlue_fullAlpha);
-    type.FIELD(textField).FIELD(RewardBack).FIELD(rewardText).FIELD(ProgressBack).FIELD(progressText).FIELD(
-        baseColor);
+    type.FIELD(BackPanel)
+        .FIELD(Icon)
+        .FIELD(yellow)
+        .FIELD(darkBlue)
+        .FIELD(yellow_fullAlpha)
+        .FIELD(darkBlue_fullAlpha);
+    type.FIELD(textField)
+        .FIELD(RewardBack)
+        .FIELD(rewardText)
+        .FIELD(ProgressBack)
+        .FIELD(progressText)
+        .FIELD(baseColor);
     type.ACTION(SetColors).ACTION(SetText).ACTION(SetCount).ACTION(SetReward);
 }
 

@@ -5,8 +5,11 @@
 #include "platform/SceneObject.h"
 
 void PhotoModeManager::Describe(Type<PhotoModeManager>& type) {
-    type.FIELD(OnPhotoTaken).FIELD(sharingText).FIELD(photoEditPanel).FIELD(photoAlbumPanel).FIELD(
-        photoSharingPanel);
+    type.FIELD(OnPhotoTaken)
+        .FIELD(sharingText)
+        .FIELD(photoEditPanel)
+        .FIELD(photoAlbumPanel)
+        .FIELD(photoSharingPanel);
     type.FIELD(photoAlbumPhotoPicker).FIELD(photoAlbumButton).FIELD(GalleryButtons).FIELD(State);
     type.FIELD(Flash).FIELD(PhotoResult).FIELD(WaterMark).FIELD(PhotoPickItem);
     type.FIELD(MaxPhotoAmount).FIELD(FirstGalleryPhoto).FIELD(MaxGalleryButtons).FIELD(PhotoResultBG);
