@@ -30,7 +30,8 @@ ModalConfirmPanel* ModalConfirmPanel::Instance() {
             if (confirmPanel) break;
         }
         if (!confirmPanel) {
-            Log::Error("There needs to be one active ModalConfirmPanel script on a GameObject in your scene.");
+            Log::Error(
+                "There needs to be one active ModalConfirmPanel script on a GameObject in your scene.");
             return nullptr;
         }
     }
@@ -101,7 +102,8 @@ void ModalConfirmPanel::NewChoice(const EventButtonDetails& yesBtn, const std::s
     SetPanelActive();
 }
 
-void ModalConfirmPanel::NewChoice(const EventButtonDetails& yesBtn, bool /*no*/, const std::string& question) {
+void ModalConfirmPanel::NewChoice(const EventButtonDetails& yesBtn, bool /*no*/,
+                                  const std::string& question) {
     SetYesButton(yesBtn);
     if (Button* b = declineButton.Get()) {
         Event<>& click = b->onClick.listeners;

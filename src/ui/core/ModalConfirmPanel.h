@@ -19,7 +19,8 @@ public:
     /// The scene's panel, found once; logs an error and gives null when the scene has none active.
     static ModalConfirmPanel* Instance();
 
-    void NewChoice(const EventButtonDetails& yesBtn, const EventButtonDetails& noBtn, const std::string& question);
+    void NewChoice(const EventButtonDetails& yesBtn, const EventButtonDetails& noBtn,
+                   const std::string& question);
     /// No question shown.
     void NewChoice(const EventButtonDetails& yesBtn, const EventButtonDetails& noBtn);
     /// One button, no question.

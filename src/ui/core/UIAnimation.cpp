@@ -54,7 +54,9 @@ void UIAnimation::StopMoves(SceneObject& panel) {
 }
 
 void UIAnimation::OpenUIPanel(SceneObject* panel, float _amount) { OpenPanel(panel, Up, _amount, false); }
-void UIAnimation::OpenUIPanel(SceneObject* panel, bool blurOn) { OpenPanel(panel, Up, DefaultDistance, blurOn); }
+void UIAnimation::OpenUIPanel(SceneObject* panel, bool blurOn) {
+    OpenPanel(panel, Up, DefaultDistance, blurOn);
+}
 void UIAnimation::OpenUIPanel(SceneObject* panel, bool blurOn, Vec2 direction) {
     OpenPanel(panel, direction, DefaultDistance, blurOn);
 }
@@ -93,7 +95,9 @@ void UIAnimation::Blur(bool on) {
     if (Camera* camera = Camera::Main()) camera->Object().SendMessage(on ? "EnableBlur" : "DisableBlur");
 }
 
-void UIAnimation::CloseUIPanel(SceneObject* panel, float amount) { ClosePanel(panel, Down, false, false, amount); }
+void UIAnimation::CloseUIPanel(SceneObject* panel, float amount) {
+    ClosePanel(panel, Down, false, false, amount);
+}
 void UIAnimation::CloseUIPanel(SceneObject* panel, Vec2 direction, float amount) {
     ClosePanel(panel, direction, false, false, amount);
 }
@@ -107,7 +111,8 @@ void UIAnimation::CloseUIPanel(SceneObject* panel, Vec2 direction, bool BlurOff,
 
 void UIAnimation::QuickClose(SceneObject* panel, bool BlurOff) { DisablePanel(panel, BlurOff, true); }
 
-void UIAnimation::ClosePanel(SceneObject* panel, Vec2 direction, bool blurOff, bool disablePanel, float amount) {
+void UIAnimation::ClosePanel(SceneObject* panel, Vec2 direction, bool blurOff, bool disablePanel,
+                             float amount) {
     if (!panel || !panel->ActiveInHierarchy()) return;
     StopMoves(*panel);
     int axis = -1;
@@ -125,7 +130,8 @@ void UIAnimation::ClosePanel(SceneObject* panel, Vec2 direction, bool blurOff, b
     Ref<SceneObject> target = panel;
     MoveAxis(*panel, axis, to, Closetime, closeEasing)
         .Owner(TweenTargetOf(*this))
-        .OnComplete([this, target, blurOff, disablePanel] { DisablePanel(target.Get(), blurOff, disablePanel); });
+        .OnComplete(
+            [this, target, blurOff, disablePanel] { DisablePanel(target.Get(), blurOff, disablePanel); });
 }
 
 void UIAnimation::DisablePanel(SceneObject* panel, bool blurOff, bool disablePanel) {

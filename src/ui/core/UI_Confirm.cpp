@@ -8,10 +8,10 @@
 #include "ui/core/UIAnimation.h"
 
 namespace {
-constexpr float Distance = 2000;     // canvas units the body slides
+constexpr float Distance = 2000;  // canvas units the body slides
 constexpr float DimAlpha = 0.6f;
-constexpr float DimTime = 0.75f;     // seconds
-constexpr float UndimTime = 0.25f;   // seconds
+constexpr float DimTime = 0.75f;    // seconds
+constexpr float UndimTime = 0.25f;  // seconds
 
 void SetTitle(CanvasText* label, const std::optional<std::string>& title) {
     if (label && title) label->SetText(*title);

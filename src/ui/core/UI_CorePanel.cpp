@@ -10,8 +10,8 @@
 #include "ui/core/UiSound.h"
 
 namespace {
-constexpr float SlideTime = 0.5f;       // seconds, in and out
-constexpr float FadeTime = 0.25f;       // seconds, in and out
+constexpr float SlideTime = 0.5f;  // seconds, in and out
+constexpr float FadeTime = 0.25f;  // seconds, in and out
 constexpr float BackgroundAlpha = 0.25f;
 }  // namespace
 

@@ -10,10 +10,10 @@
 #include "platform/TweenAnimation.h"
 
 namespace {
-constexpr float FadeIn = 0.25f;        // seconds
-constexpr float ZoomTime = 4;          // seconds
-constexpr float CloseDelay = 0.5f;     // seconds
-constexpr float CloseFade = 0.75f;     // seconds
+constexpr float FadeIn = 0.25f;     // seconds
+constexpr float ZoomTime = 4;       // seconds
+constexpr float CloseDelay = 0.5f;  // seconds
+constexpr float CloseFade = 0.75f;  // seconds
 constexpr float IntroZoom = 1.05f;
 constexpr float StormZoom = 1.2f;
 }  // namespace

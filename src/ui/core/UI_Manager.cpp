@@ -44,25 +44,44 @@ void UI_Manager::OnCreate() {
 
 const UI_Manager::PanelList* UI_Manager::ListOf(UIState state) const {
     switch (state) {
-        case UIState::Load: return &load;
-        case UIState::CharacterSelect: return &CharacterSelect;
-        case UIState::Shop: return &Shop;
-        case UIState::Clothing: return &Clothing;
-        case UIState::Currency: return &Currency;
-        case UIState::LevelSelect: return &LevelSelect;
-        case UIState::LevelHighlight: return &LevelHighlight;
-        case UIState::PlayPreGame: return &PlayPreGame;
-        case UIState::PlayPickup: return &PlayPickup;
-        case UIState::PlayBalloon: return &PlayBalloon;
-        case UIState::PlayTutorial: return &PlayTutorial;
-        case UIState::PhotoMode: return &PhotoMode;
-        case UIState::PhotoAlbumMode: return &PhotoAlbumMode;
-        case UIState::Settings: return &Settings;
-        case UIState::Pause: return &Pause;
-        case UIState::LevelEnd_Finish: return &LevelEnd_Finish;
-        case UIState::LevelEnd_EndScreen: return &LevelEnd_Screen;
-        case UIState::LevelEnd_Fail: return &LevelEnd_Fail;
-        case UIState::None: return nullptr;
+        case UIState::Load:
+            return &load;
+        case UIState::CharacterSelect:
+            return &CharacterSelect;
+        case UIState::Shop:
+            return &Shop;
+        case UIState::Clothing:
+            return &Clothing;
+        case UIState::Currency:
+            return &Currency;
+        case UIState::LevelSelect:
+            return &LevelSelect;
+        case UIState::LevelHighlight:
+            return &LevelHighlight;
+        case UIState::PlayPreGame:
+            return &PlayPreGame;
+        case UIState::PlayPickup:
+            return &PlayPickup;
+        case UIState::PlayBalloon:
+            return &PlayBalloon;
+        case UIState::PlayTutorial:
+            return &PlayTutorial;
+        case UIState::PhotoMode:
+            return &PhotoMode;
+        case UIState::PhotoAlbumMode:
+            return &PhotoAlbumMode;
+        case UIState::Settings:
+            return &Settings;
+        case UIState::Pause:
+            return &Pause;
+        case UIState::LevelEnd_Finish:
+            return &LevelEnd_Finish;
+        case UIState::LevelEnd_EndScreen:
+            return &LevelEnd_Screen;
+        case UIState::LevelEnd_Fail:
+            return &LevelEnd_Fail;
+        case UIState::None:
+            return nullptr;
     }
     return nullptr;
 }
@@ -86,11 +105,14 @@ void UI_Manager::SetUIState(UIState newState) {
             break;
         case UIState::PlayPickup:
         case UIState::PlayBalloon:
-        case UIState::PlayTutorial: previousGameState = newState; break;
+        case UIState::PlayTutorial:
+            previousGameState = newState;
+            break;
         case UIState::Pause:
             // the run is paused here, and a countdown started by the exit tunnel is cancelled
             break;
-        default: break;
+        default:
+            break;
     }
 
     if (const PanelList* list = ListOf(newState)) ActivateList(*list, newState == UIState::PhotoMode);
@@ -142,9 +164,15 @@ void UI_Manager::Fade(bool _out, LoadImage type) {
         return;
     }
     switch (type) {
-        case LoadImage::Load: images->StartLoadImage(); break;
-        case LoadImage::Intro: images->StartIntroImage(); break;
-        case LoadImage::Storm: images->StartStormImage(); break;
+        case LoadImage::Load:
+            images->StartLoadImage();
+            break;
+        case LoadImage::Intro:
+            images->StartIntroImage();
+            break;
+        case LoadImage::Storm:
+            images->StartStormImage();
+            break;
     }
 }
 

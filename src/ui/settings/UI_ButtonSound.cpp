@@ -6,7 +6,8 @@
 void UI_ButtonSound::Describe(Type<UI_ButtonSound>& type) { type.FIELD(clickSound).ACTION(PlaySound); }
 
 void UI_ButtonSound::OnCreate() {
-    if (Button* button = GetComponent<Button>()) button->onClick.listeners.Add(this, &UI_ButtonSound::PlaySound);
+    if (Button* button = GetComponent<Button>())
+        button->onClick.listeners.Add(this, &UI_ButtonSound::PlaySound);
 }
 
 void UI_ButtonSound::PlaySound() { PlayUiSound(clickSound); }
