@@ -3,11 +3,13 @@
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
+#include "ui/RegisterUi.h"
 #include "ui/RegisterUiLevel.h"
 
 void RegisterGameTypes() {
     RegisterCore();
     RegisterAudio();
     RegisterFlight();
+    RegisterUi();
     RegisterUiLevel();
 }
