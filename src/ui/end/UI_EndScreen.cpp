@@ -15,6 +15,8 @@
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
 #include "platform/TweenAnimation.h"
+#include "ui/core/UI_CorePanel.h"
+#include "ui/core/UI_Manager.h"
 
 namespace {
 // ---- what the screen reads of the run ----
@@ -26,6 +28,9 @@ std::optional<int> FlowerTotal() { return std::nullopt; }
 int GiftsWon(const LevelData*, QuestType) { return 0; }
 int GiftsTotal(const LevelData*, QuestType) { return 0; }
 std::vector<Ref<CanvasImage>> RunMarkers() { return {}; }
+void SetUIState(UIState state) {
+    if (UI_Manager* ui = UI_Manager::Instance()) ui->SetUIState(state);
+}
 
 void Pop(const Ref<Button>& button, float duration) {
     if (!button) return;
@@ -56,7 +61,12 @@ void SetAlpha(const Ref<CanvasImage>& image, float alpha) {
 }  // namespace
 
 void UI_EndScreen::Describe(Type<UI_EndScreen>& type) {
-    type.FIELD(panelGift).FIELD(buttonRestart).FIELD(buttonGift).FIELD(buttonMap).FIELD(buttonContinue);
+    type.FIELD(panelGift)
+        .FIELD(corePanel)
+        .FIELD(buttonRestart)
+        .FIELD(buttonGift)
+        .FIELD(buttonMap)
+        .FIELD(buttonContinue);
     type.FIELD(textHeader).FIELD(textSubHeader).FIELD(textPickupCounter).FIELD(textGiftCounter);
     type.FIELD(imgPortrait).FIELD(imgFlowerBronze).FIELD(imgFlowerSilver).FIELD(imgFlowerGold).FIELD(imgGift);
     type.FIELD(imgHolderPickups).FIELD(imgListPickups);
@@ -83,6 +93,7 @@ std::string UI_EndScreen::FormatTime(float seconds) {
 }
 
 void UI_EndScreen::OpenEndScreen(LevelData* _levelData, LevelData_Save _levelDataSave) {
+    SetUIState(UIState::LevelEnd_Finish);
     levelData = _levelData;
     levelDataSave = _levelDataSave;
     EndScreenSetup();
@@ -90,6 +101,7 @@ void UI_EndScreen::OpenEndScreen(LevelData* _levelData, LevelData_Save _levelDat
 }
 
 void UI_EndScreen::OpenCrashScreen(LevelData* _levelData) {
+    SetUIState(UIState::LevelEnd_Fail);
     levelData = _levelData;
     EndScreenSetup();
     Restart(crashRoutine, CrashRoutine());
@@ -224,7 +236,10 @@ ResumableRoutine UI_EndScreen::CrashRoutine() {
 }
 
 void UI_EndScreen::ButtonRestart() {}
-void UI_EndScreen::ButtonMap() {}
+void UI_EndScreen::ButtonMap() {
+    SetUIState(UIState::LevelSelect);
+    if (corePanel) corePanel->Close();
+}
 void UI_EndScreen::ButtonContinue() {}
 
 void UI_EndScreen::ButtonGift() { OpenGiftPanel(); }

@@ -18,6 +18,7 @@ class CanvasImage;
 class CanvasText;
 class LayoutRect;
 class LevelData;
+class UI_CorePanel;
 struct Sprite;
 
 class UI_EndScreen : public SceneComponent {
@@ -40,6 +41,7 @@ public:
     static std::string FormatTime(float seconds);
 
     Ref<CanvasGroup> panelGift;
+    Ref<UI_CorePanel> corePanel;
     Ref<Button> buttonRestart;
     Ref<Button> buttonGift;
     Ref<Button> buttonMap;

@@ -8,6 +8,7 @@
 #include "platform/CanvasText.h"
 #include "platform/SceneObject.h"
 #include "platform/TweenAnimation.h"
+#include "ui/core/UI_CorePanel.h"
 
 namespace {
 // The spawn point of the run going now; empty between runs.
@@ -15,20 +16,21 @@ RefId RunningSpawnPoint() { return {}; }
 void StartLevelEnd() {}
 bool RunFinished() { return false; }
 void ShowTunnelHint() {}
-void OpenPanel(UI_EndgameCancelation& self) { self.Object().SetActive(true); }
-void ClosePanel(UI_EndgameCancelation& self) { self.Object().SetActive(false); }
 }  // namespace
 
 void UI_EndgameCancelation::Describe(Type<UI_EndgameCancelation>& type) {
     type.FIELD(_Countdown).FIELD(TempCountdown).FIELD(_startedFromTunnel).FIELD(EndingGame);
-    type.FIELD(Btn_CancelEndGame).FIELD(_TimeVisual).FIELD(_Countdowntext);
+    type.FIELD(Btn_CancelEndGame).FIELD(_CorePanel).FIELD(_TimeVisual).FIELD(_Countdowntext);
     type.ACTION(PerformEndGameCountdown)
         .ACTION(PeformEndGameCountdownFromTunnel)
         .ACTION(CancelEndGameCountdown);
     type.ACTION(CancelEndGameCountdownFromTunnel).ACTION(StopCountdown).ACTION(ShowContent);
 }
 
-void UI_EndgameCancelation::OnCreate() { _startedFromTunnel = false; }
+void UI_EndgameCancelation::OnCreate() {
+    _CorePanel = GetComponent<UI_CorePanel>();
+    _startedFromTunnel = false;
+}
 
 void UI_EndgameCancelation::PerformEndGameCountdown(bool _cancancel) {
     if (EndingGame) return;
@@ -73,14 +75,14 @@ ResumableRoutine UI_EndgameCancelation::Countdown() {
         StopCountdown();
         co_return;
     }
-    if (!_startedFromTunnel) StartLevelEnd();
-    ShowContent(false);
     EndingGameCountdown = {};
+    if (!_startedFromTunnel) StartLevelEnd();
+    ShowContent(false);  // may switch this object off, which ends the routine
 }
 
 void UI_EndgameCancelation::ShowContent(bool show) {
     if (show) {
-        OpenPanel(*this);
+        if (_CorePanel) _CorePanel->Open(false);
         TempCountdown = _Countdown + 1;
         if (_TimeVisual) {
             _TimeVisual->fillAmount = 0;
@@ -92,7 +94,7 @@ void UI_EndgameCancelation::ShowContent(bool show) {
             Tweens::Kill(_TimeVisual);
             _TimeVisual->fillAmount = 0;
         }
-        ClosePanel(*this);
+        if (_CorePanel) _CorePanel->Close();
     }
 }
 

@@ -11,6 +11,7 @@
 class Button;
 class CanvasImage;
 class CanvasText;
+class UI_CorePanel;
 
 class UI_EndgameCancelation : public SceneComponent {
 public:
@@ -34,6 +35,7 @@ public:
     /// A countdown was started and not cancelled; one that ran out leaves it set until the next run.
     bool EndingGame = false;
     Ref<Button> Btn_CancelEndGame;
+    Ref<UI_CorePanel> _CorePanel;  // on this object, taken when created
     Ref<CanvasImage> _TimeVisual;
     Ref<CanvasText> _Countdowntext;
 
