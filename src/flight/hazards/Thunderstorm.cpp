@@ -16,8 +16,11 @@
 void Thunderstorm::Describe(Type<Thunderstorm>& type) {
     type.FIELD(LightColor).FIELD(DarkColor).FIELD(LightningColor).FIELD(StormParticles).FIELD(_FlashImage);
     type.FIELD(flashEase).FIELD(_timeToReachDarkness).FIELD(_stormFlashDuration).FIELD(_flashTime);
-    type.FIELD(_ignoreLighting).FIELD(_source).FIELD(_isStormOn).FIELD(_currentIntensity).FIELD(
-        _targetIntensity);
+    type.FIELD(_ignoreLighting)
+        .FIELD(_source)
+        .FIELD(_isStormOn)
+        .FIELD(_currentIntensity)
+        .FIELD(_targetIntensity);
     type.FIELD(_timer).FIELD(_hasFlashActive).FIELD(_canHaveThunder).FIELD(_tempColor).FIELD(_betweenColor);
     type.FIELD(_isQuickStart);
     type.ACTION(EnableStorm)

@@ -39,16 +39,16 @@ public:
     Ref<ParticleSystem> StormParticles;
     Ref<CanvasImage> _FlashImage;
     Ease flashEase = Ease::OutQuad;
-    float _timeToReachDarkness = 4;  // seconds for the intensity to move by 1, either way
+    float _timeToReachDarkness = 4;    // seconds for the intensity to move by 1, either way
     float _stormFlashDuration = 0.1f;  // seconds after a flash before another can strike
-    float _flashTime = 1;  // seconds of the flash image's fade
-    bool _ignoreLighting = true;  // offered to storm zones; the storm itself does not read it
+    float _flashTime = 1;              // seconds of the flash image's fade
+    bool _ignoreLighting = true;       // offered to storm zones; the storm itself does not read it
     Ref<AudioSource> _source;
     bool _isStormOn = false;
     RoutineHandle _storm;
     float _currentIntensity = 0;  // 0..1
     float _targetIntensity = 0;   // 0..1
-    float _timer = 0;  // seconds since the last flash
+    float _timer = 0;             // seconds since the last flash
     bool _hasFlashActive = false;
     bool _canHaveThunder = false;
     Color _tempColor = Colors::White;

@@ -32,9 +32,17 @@ void SetAlpha(SpriteRenderer& r, float a) { r.color.a = a; }
 
 void Level_Tunnel::Describe(Type<Level_Tunnel>& type) {
     type.FIELD(onEnterTunnel).FIELD(timeBeforeSuckedIn).FIELD(pipStartPoint).FIELD(_timer).FIELD(doorHinge);
-    type.FIELD(doorButton).FIELD(triggerCollider).FIELD(objectCollider).FIELD(activated).FIELD(characterInPipe);
+    type.FIELD(doorButton)
+        .FIELD(triggerCollider)
+        .FIELD(objectCollider)
+        .FIELD(activated)
+        .FIELD(characterInPipe);
     type.FIELD(playerInTrigger).FIELD(isActive).FIELD(mask).FIELD(counterDownImages).FIELD(HintCircle);
-    type.FIELD(HintArrow).FIELD(_ShowingUIHint).FIELD(_PlayerIsDone).FIELD(launchForce).FIELD(launchDirection);
+    type.FIELD(HintArrow)
+        .FIELD(_ShowingUIHint)
+        .FIELD(_PlayerIsDone)
+        .FIELD(launchForce)
+        .FIELD(launchDirection);
     type.FIELD(m_TargetPosition).FIELD(_TimeFromStart).FIELD(_ImmediateLanding).FIELD(_setStartState);
     type.FIELD(mainMenuTunnel).FIELD(audioSource).FIELD(_didAudioSetup);
     type.ACTION(SetStartState)
@@ -206,7 +214,8 @@ void Level_Tunnel::ResetTunnel() {
     CreateAudioSource();
     if (audioSource) audioSource->Stop();
     if (SpriteRenderer* circle = Circle()) {
-        if (GameplayData* tuning = Tuning()) circle->color = Color(Vec3(tuning->tunnelCircleColor), circle->color.a);
+        if (GameplayData* tuning = Tuning())
+            circle->color = Color(Vec3(tuning->tunnelCircleColor), circle->color.a);
         Tweens::Kill(*circle);
         SetAlpha(*circle, 0);
     }

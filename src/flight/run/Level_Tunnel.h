@@ -44,7 +44,7 @@ public:
     SceneEvent onEnterTunnel;
     float timeBeforeSuckedIn = 5;  // seconds a landed pip must stay inside
     Ref<SceneObject> pipStartPoint;
-    float _timer = 0;  // seconds the landed pip has stayed
+    float _timer = 0;            // seconds the landed pip has stayed
     Ref<SceneObject> doorHinge;  // turned about z
     Ref<SceneObject> doorButton;
     Ref<Collider2D> triggerCollider;  // the landing zone inside the pipe
@@ -63,7 +63,7 @@ public:
     float launchForce = 175;  // impulse per unit of launchDirection
     Vec2 launchDirection{0};
     Vec3 m_TargetPosition{0, 0, 2};  // world point the launch aims at
-    double _TimeFromStart = 0;  // game time of the first start state; kept across restarts
+    double _TimeFromStart = 0;       // game time of the first start state; kept across restarts
     bool _ImmediateLanding = false;  // a landing was refused
     bool _setStartState = false;
     bool mainMenuTunnel = false;

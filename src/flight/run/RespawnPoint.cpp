@@ -7,8 +7,11 @@
 void RespawnPoint::Describe(Type<RespawnPoint>& type) {
     type.FIELD(localCollider).FIELD(timeBetweenChecks).FIELD(searchRange).FIELD(lastSafePostion);
     type.FIELD(isSafe).FIELD(mask).FIELD(timeToCheck);
-    type.ACTION(Init).ACTION(KeepSpawnpointUpdated).ACTION(MoveToCharacter).ACTION(IsSafe).ACTION(
-        SetNewSafePoint);
+    type.ACTION(Init)
+        .ACTION(KeepSpawnpointUpdated)
+        .ACTION(MoveToCharacter)
+        .ACTION(IsSafe)
+        .ACTION(SetNewSafePoint);
     type.ACTION(ResetToOldSafePoint);
 }
 

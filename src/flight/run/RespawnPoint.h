@@ -30,7 +30,7 @@ public:
 
     Ref<Collider2D> localCollider;
     float timeBetweenChecks = 2;  // seconds of game time
-    float searchRange = 10;  // world units around the pip
+    float searchRange = 10;       // world units around the pip
     Vec3 lastSafePostion{0};
     bool isSafe = false;
     uint32_t mask = Physics2D::kAllLayers;

@@ -11,8 +11,11 @@
 void SpawnPoint::Describe(Type<SpawnPoint>& type) {
     type.FIELD(startDirector).FIELD(CurrentLevelData).FIELD(tunnel).FIELD(_overwriteTutorialProgress);
     type.FIELD(levelStart).FIELD(CustomStartEvent).FIELD(levelEnd).FIELD(CustomEndEvent);
-    type.FIELD(ShowCameraButton).FIELD(ShowCurrencyPanel).FIELD(IsRaining).FIELD(PauseMapButton).FIELD(
-        PauseRestartButton);
+    type.FIELD(ShowCameraButton)
+        .FIELD(ShowCurrencyPanel)
+        .FIELD(IsRaining)
+        .FIELD(PauseMapButton)
+        .FIELD(PauseRestartButton);
     type.FIELD(_lastPlayedLevel).FIELD(_runEnded);
     type.ACTION(Init)
         .ACTION(StartGame)

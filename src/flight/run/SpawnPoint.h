@@ -45,7 +45,7 @@ public:
 
     Ref<TimelinePlayer> startDirector;  // without one the start camera shows for 1 s
     LevelData* CurrentLevelData = nullptr;
-    Ref<Level_Tunnel> tunnel;  // when empty, the first among the children
+    Ref<Level_Tunnel> tunnel;             // when empty, the first among the children
     int _overwriteTutorialProgress = -1;  // 0 or more replaces the cached tutorial step
     LevelSequenceType levelStart = LevelSequenceType::Normal;
     SceneEvent CustomStartEvent;  // replaces the start routine (never in a time trial)

@@ -38,9 +38,7 @@ void TriggerGroupManager::AddToMasterGroup() {
     for (const GroupData& g : GroupList) MasterGroupString.push_back(g.GroupName);
 }
 
-void TriggerGroupManager::RegisterGroupObjectsAndListners() {
-    GroupActivated.assign(GroupList.size(), 0);
-}
+void TriggerGroupManager::RegisterGroupObjectsAndListners() { GroupActivated.assign(GroupList.size(), 0); }
 
 void TriggerGroupManager::SetGroupDetails() {
     // Registered members take their group's colour and name here.

@@ -17,7 +17,8 @@ protected:
             RegisterAudio();
             RegisterFlight();
         });
-        Write("scenes/Test.yaml", "objects:\n  - {name: Storm, AudioSource: {playOnCreation: false}, Thunderstorm: {}}\n");
+        Write("scenes/Test.yaml",
+              "objects:\n  - {name: Storm, AudioSource: {playOnCreation: false}, Thunderstorm: {}}\n");
         Scenes::Load("Test");
         storm = Scenes::Find("Test")->Find("Storm")->GetComponent<Thunderstorm>();
         Frames(1);
@@ -33,8 +34,8 @@ TEST_F(Storm, TargetStepsAreClampedAndOnlyAStormThatStaysAboveZeroStartsItself) 
         bool starts;
     };
     const Case cases[] = {
-        {0, true, false, 0.34f, true},     {0.34f, true, false, 0.68f, true}, {0.68f, true, false, 1, true},
-        {0.2f, true, true, 1, true},       {0.34f, false, false, 0, false},   {0.68f, false, false, 0.34f, true},
+        {0, true, false, 0.34f, true},  {0.34f, true, false, 0.68f, true}, {0.68f, true, false, 1, true},
+        {0.2f, true, true, 1, true},    {0.34f, false, false, 0, false},   {0.68f, false, false, 0.34f, true},
         {0.68f, false, true, 0, false},
     };
     for (const Case& c : cases) {
@@ -59,7 +60,8 @@ TEST_F(Storm, IntensityClimbsOverTheDarknessTimeAndAStormAtNothingStopsItself) {
     ASSERT_TRUE(storm->_isStormOn);
     Frames(100);  // 2 s of the 4 s that one whole unit takes
     EXPECT_NEAR(storm->_currentIntensity, 0.5f, 0.01f);
-    EXPECT_EQ(storm->GetTargetColor(), glm::mix(storm->LightColor, storm->DarkColor, storm->_currentIntensity));
+    EXPECT_EQ(storm->GetTargetColor(),
+              glm::mix(storm->LightColor, storm->DarkColor, storm->_currentIntensity));
 
     storm->DecreaseStorm(true);
     Frames(110);
