@@ -3,6 +3,7 @@
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
+#include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiLevel.h"
 
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
     RegisterCore();
     RegisterAudio();
     RegisterFlight();
+    RegisterScripting();
     RegisterUi();
     RegisterUiLevel();
 }
