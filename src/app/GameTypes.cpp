@@ -3,9 +3,11 @@
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
+#include "ui/RegisterUi.h"
 
 void RegisterGameTypes() {
     RegisterCore();
     RegisterAudio();
     RegisterFlight();
+    RegisterUi();
 }
