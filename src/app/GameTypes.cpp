@@ -3,9 +3,13 @@
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
+#include "flight/camera/RegisterCamera.h"
+#include "quests/RegisterQuests.h"
 
 void RegisterGameTypes() {
     RegisterCore();
     RegisterAudio();
     RegisterFlight();
+    RegisterCamera();
+    RegisterQuests();
 }
