@@ -5,6 +5,7 @@
 #include "flight/RegisterFlight.h"
 #include "flight/camera/RegisterCamera.h"
 #include "quests/RegisterQuests.h"
+#include "ui/RegisterUi.h"
 
 void RegisterGameTypes() {
     RegisterCore();
@@ -12,4 +13,5 @@ void RegisterGameTypes() {
     RegisterFlight();
     RegisterCamera();
     RegisterQuests();
+    RegisterUi();
 }
