@@ -5,6 +5,7 @@
 #include "flight/RegisterFlight.h"
 #include "flight/camera/RegisterCamera.h"
 #include "quests/RegisterQuests.h"
+#include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 
 void RegisterGameTypes() {
@@ -13,5 +14,6 @@ void RegisterGameTypes() {
     RegisterFlight();
     RegisterCamera();
     RegisterQuests();
+    RegisterScripting();
     RegisterUi();
 }
