@@ -2,6 +2,7 @@
 
 #include "flight/fx/FX_Manager.h"
 #include "flight/fx/FX_UI_Manager.h"
+#include "flight/hazards/Thunderstorm.h"
 #include "flight/pickups/Collectable.h"
 #include "flight/pickups/CollectableNote.h"
 #include "flight/pickups/CollectableObject.h"
@@ -22,6 +23,10 @@
 #include "flight/pip/MenuCharacterStarter.h"
 #include "flight/pip/PipInput.h"
 #include "flight/pip/characterFX.h"
+#include "flight/run/Balloon.h"
+#include "flight/run/Level_Tunnel.h"
+#include "flight/run/RespawnPoint.h"
+#include "flight/run/SpawnPoint.h"
 
 void RegisterFlight() {
     RegisterDataAsset<FlightSettings>("FlightSettings");
@@ -49,4 +54,9 @@ void RegisterFlight() {
     RegisterComponent<PickupBackpack>("PickupBackpack");
     RegisterComponent<Currency_InLevel>("Currency_InLevel");
     RegisterComponent<Destructable>("Destructable");
+    RegisterComponent<Level_Tunnel>("Level_Tunnel");
+    RegisterComponent<SpawnPoint>("SpawnPoint");
+    RegisterComponent<Balloon>("Balloon");
+    RegisterComponent<RespawnPoint>("RespawnPoint");
+    RegisterComponent<Thunderstorm>("Thunderstorm");
 }

@@ -21,13 +21,13 @@ namespace {
 constexpr const char* kSortingLayer = "GameAssets";
 constexpr int kOwnSpriteOrder = 10;
 constexpr int kCopyOrder = 100;
-constexpr float kHideTime = 0.05f;           // seconds of the fade when taken
-constexpr float kIdleScale = 1.2f;           // the pulse's peak
+constexpr float kHideTime = 0.05f;               // seconds of the fade when taken
+constexpr float kIdleScale = 1.2f;               // the pulse's peak
 constexpr float kSoundNear = 5, kSoundFar = 50;  // units
-constexpr float kReturnThrow = 0.1f;         // share of the hit's force a returned flower flies off with
-constexpr float kReturnScatter = 5;          // units/s of random sideways and upward drift
-constexpr float kMoveTime = 1;               // seconds to reach a target
-constexpr float kTargetReach = 2;            // units
+constexpr float kReturnThrow = 0.1f;             // share of the hit's force a returned flower flies off with
+constexpr float kReturnScatter = 5;              // units/s of random sideways and upward drift
+constexpr float kMoveTime = 1;                   // seconds to reach a target
+constexpr float kTargetReach = 2;                // units
 
 int FixedLayer() {
     int layer = ProjectSettings::Layer("Pickup");
@@ -36,9 +36,17 @@ int FixedLayer() {
 }  // namespace
 
 void Collectable::Describe(Type<Collectable>& type) {
-    type.FIELD(type).FIELD(IsCollectionTrigger).FIELD(IsChain).FIELD(IntervalBetweenSpawn).FIELD(CollectableID);
+    type.FIELD(type)
+        .FIELD(IsCollectionTrigger)
+        .FIELD(IsChain)
+        .FIELD(IntervalBetweenSpawn)
+        .FIELD(CollectableID);
     type.FIELD(IsPartOfCollection).FIELD(CollectionRoot).FIELD(isFinalCollected).FIELD(PlacedInStage);
-    type.FIELD(isCollected).FIELD(targetReached).FIELD(childToEnable).FIELD(collRadius).FIELD(nextChildInRange);
+    type.FIELD(isCollected)
+        .FIELD(targetReached)
+        .FIELD(childToEnable)
+        .FIELD(collRadius)
+        .FIELD(nextChildInRange);
     type.FIELD(thisObject).FIELD(collectableChildren).FIELD(startScale).FIELD(startPos).FIELD(_coll);
     type.FIELD(rb2d).FIELD(sp).FIELD(glow).FIELD(endRot).FIELD(target).FIELD(originalColor);
     type.FIELD(blendableColor).FIELD(LifeTimeBeforeReset).FIELD(timeSincePickup).FIELD(childGraphic);

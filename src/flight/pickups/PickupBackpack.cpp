@@ -8,7 +8,10 @@
 void PickupBackpack::Describe(Type<PickupBackpack>& type) {
     type.FIELD(OnBackpackStateChanged).FIELD(_questItemStorage).FIELD(_activeCount);
     type.FIELD(_previousBackpackCount).FIELD(_flightcontrol).FIELD(_isfull).FIELD(_pickupGraphic);
-    type.ACTION(questItems_Stored).ACTION(CanCollect).ACTION(RemoveCollectable).ACTION(Backpack_UpdateContent);
+    type.ACTION(questItems_Stored)
+        .ACTION(CanCollect)
+        .ACTION(RemoveCollectable)
+        .ACTION(Backpack_UpdateContent);
 }
 
 int PickupBackpack::CarryLimit() const {

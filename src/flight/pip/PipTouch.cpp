@@ -4,7 +4,9 @@
 #include "platform/Collider2D.h"
 #include "platform/SceneObject.h"
 
-bool PipTouch::IsPlayer(const Collider2D& other) { return other.HasTag("Player") && !other.HasTag("FX_Dust"); }
+bool PipTouch::IsPlayer(const Collider2D& other) {
+    return other.HasTag("Player") && !other.HasTag("FX_Dust");
+}
 
 FlightControlled* PipTouch::FlyingPip(const Collider2D& other) {
     if (!IsPlayer(other)) return nullptr;

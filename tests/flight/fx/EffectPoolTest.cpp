@@ -54,14 +54,16 @@ TEST_F(Pool, PreloadedCopiesAreReusedAndTheFifthRequestMakesOneMore) {
     EXPECT_TRUE(pool->Template_Active_FX.empty());
 
     std::vector<SceneObject*> placed;
-    for (int i = 0; i < 5; ++i) placed.push_back(pool->FX_Placement("FX_Pickup", {float(i) * 10, 5, 0}).Get());
+    for (int i = 0; i < 5; ++i)
+        placed.push_back(pool->FX_Placement("FX_Pickup", {float(i) * 10, 5, 0}).Get());
     EXPECT_EQ(Copies(), 5);
     EXPECT_EQ(pool->Template_Active_FX.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(placed[size_t(i)]);
         EXPECT_TRUE(placed[size_t(i)]->ActiveSelf());
         EXPECT_EQ(placed[size_t(i)]->Position(), Vec3(float(i) * 10, 5, 0));
-        for (int j = 0; j < i; ++j) EXPECT_NE(placed[size_t(i)], placed[size_t(j)]);  // never one still playing
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(placed[size_t(i)], placed[size_t(j)]);  // never one still playing
     }
     // The second template of the tag is never copied.
     EXPECT_EQ(placed[4]->GetComponent<ParticleSystem>()->duration, 0.1f);

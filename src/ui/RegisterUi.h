@@ -1,0 +1,3 @@
+#pragma once
+/// Registers the menus' and HUD's types.
+void RegisterUi();
