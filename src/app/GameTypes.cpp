@@ -3,9 +3,13 @@
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
+#include "hub/RegisterHub.h"
+#include "ui/RegisterUi.h"
 
 void RegisterGameTypes() {
     RegisterCore();
     RegisterAudio();
     RegisterFlight();
+    RegisterHub();
+    RegisterUi();
 }

@@ -1,0 +1,3 @@
+#pragma once
+/// Registers the menus' and screens' types.
+void RegisterUi();
