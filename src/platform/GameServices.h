@@ -1,8 +1,8 @@
 #pragma once
 // Leaderboards kept on the device: scores reported for a board's id are stored in scores.txt in the
-// user's data folder, and a board is shown as a dialog of its best scores (see ModalPopup). Nothing goes to a
-// network. Completions run at the start of the next frame, successful or not, and are dropped when their
-// owner is gone.
+// user's data folder, and a board is shown as a dialog with a table of its best scores (see ModalPopup).
+// Nothing goes to a network. Completions run at the start of the next frame, successful or not, and are
+// dropped when their owner is gone.
 //
 //   GameServices::ReportScore(4120, boardId, [this](bool) { DoLeaderboard(); }, this);
 //   board = GameServices::CreateLeaderboard(boardId);
@@ -45,6 +45,8 @@ struct GameServices {
     static void Describe(Type<GameServices>& type);
     /// A board keeps this many of its best scores.
     static constexpr int MaxScores = 100;
+    /// The board on screen shows this many of them.
+    static constexpr int BoardLength = 5;
 
     static std::shared_ptr<Leaderboard> CreateLeaderboard(std::string_view id);
     /// Stores `score` on board `id`; `done(success)` runs at the next frame. Fails for an id that is
@@ -57,7 +59,8 @@ struct GameServices {
     /// Forgets the orders set; every new app starts without.
     static void ForgetOrders();
 
-    /// Shows the board until closed; an empty id shows the first board with scores.
+    /// Shows the board until closed: its best scores, at most BoardLength, in a dialog (see ModalPopup).
+    /// An empty id shows the first board with scores.
     static void ShowLeaderboardUI(const std::string& id = {});
     static void CloseLeaderboardUI();
     /// The board shown, empty when none.

@@ -1,8 +1,9 @@
 #pragma once
-// A dialog over the game: a title, a message and a row of buttons on a paper panel just in front of
-// the main camera. One is shown at a time; the game does not pause for it, but hears no touch while it
-// shows. A button runs its action after the dialog has closed (so an action may show another); a touch
-// outside the panel, or Dismiss, closes it and runs the dismiss listener.
+// A dialog over the game: a title, a message and a row of buttons on a paper panel, on a screen canvas
+// above every other. One is shown at a time; the game does not pause for it, but neither the game nor
+// any canvas beneath hears a touch while it shows, and the back key closes it as Dismiss does. A button
+// runs its action after the dialog has closed (so an action may show another); a touch outside the
+// panel, or Dismiss, closes it and runs the dismiss listener.
 //
 //   ModalPopup leave("Leave?", "Do you want to close Quiverdale?");
 //   leave.AddAction("Exit", [] { Application::MoveToBackground(); });
@@ -56,4 +57,12 @@ private:
     std::string _title, _message;
     std::vector<Button> _buttons;
     std::function<void()> _onDismiss;
+
+    // A leaderboard board shows its scores as a table in place of the message.
+    friend struct GameServices;
+    friend class ModalPopupView;
+    struct ScoreRow {
+        std::string rank, player, date, score;
+    };
+    std::vector<ScoreRow> _scores;
 };

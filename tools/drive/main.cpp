@@ -289,23 +289,36 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        App app(options);
-        Driver driver(app, *clock, window.get(), fps);
+        // `relaunch` quits the app in the ordinary way and starts a new one on the same save folder,
+        // as a player closing and reopening the game would.
+        auto app = std::make_unique<App>(options);
+        auto driver = std::make_unique<Driver>(*app, *clock, window.get(), fps);
         int lineNumber = 0;
         std::string line;
         try {
-            app.Start();
-            driver.CheckFaults();
+            app->Start();
+            driver->CheckFaults();
             while (std::getline(*in, line)) {
                 ++lineNumber;
                 if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
                 auto words = Words(line);
                 if (words.empty()) continue;
-                driver.Command(words);
-                if (app.QuitRequested()) break;
+                if (words[0] == "relaunch") {
+                    app->Shutdown();
+                    driver->CheckFaults();
+                    driver.reset();
+                    app.reset();
+                    app = std::make_unique<App>(options);
+                    driver = std::make_unique<Driver>(*app, *clock, window.get(), fps);
+                    app->Start();
+                    driver->CheckFaults();
+                    continue;
+                }
+                driver->Command(words);
+                if (app->QuitRequested()) break;
             }
-            app.Shutdown();
-            driver.CheckFaults();
+            app->Shutdown();
+            driver->CheckFaults();
         } catch (const std::exception& e) {
             std::cerr << (script.empty() ? "input" : script) << ":" << lineNumber << ": " << line << "\n  "
                       << e.what() << "\n";

@@ -4,7 +4,6 @@
 
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "platform/ModalPopup.h"
 #include "platform/SceneObject.h"
 #include "platform/canvas/CanvasLayout.h"
 
@@ -78,11 +77,9 @@ void PointerDispatch::Run(const CanvasLayout& layout) {
     std::vector<int>& over = _over;
     over.clear();
 
-    // A dialog up takes every new touch: nothing on a canvas beneath it may be pressed.
-    const bool dialogShown = ModalPopup::Current() != nullptr;
     bool pointerTouched = false;
     for (const Touch& t : Input::AllTouches()) {
-        std::optional<CanvasHit> hit = dialogShown ? std::nullopt : layout.HitTest(t.position);
+        std::optional<CanvasHit> hit = layout.HitTest(t.position);
         SceneObject* hitObject = hit ? hit->item->object : nullptr;
         if (t.fingerId == 0) pointerTouched = true;
         if (hitObject) over.push_back(t.fingerId);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -54,6 +55,15 @@ std::vector<StoredScore> ReadAll() {
         all.push_back(std::move(s));
     }
     return all;
+}
+
+/// "29 Dec 2026" for seconds since 1970, UTC.
+std::string DayOf(int64_t seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    if (!gmtime_r(&t, &utc)) return {};
+    char day[32];
+    return std::strftime(day, sizeof day, "%d %b %Y", &utc) ? std::string(day) : std::string();
 }
 
 bool Better(ScoreOrder order, int64_t a, int64_t b) { return order == ScoreOrder::LowFirst ? a < b : a > b; }
@@ -155,14 +165,13 @@ void GameServices::ShowLeaderboardUI(const std::string& id) {
     }
     shownBoard = board.empty() ? std::string("Leaderboard") : board;
     Log::Info("leaderboard: showing '{}'", shownBoard);
-    // The board is a dialog of its best scores, closed by its button or a touch outside.
-    std::string lines;
+    // The board is a dialog with a table of its best scores, closed by its button, a touch outside
+    // or the back key.
+    ModalPopup dialog(shownBoard, "No scores yet");
     const auto scores = ReadScores(board);
-    for (size_t i = 0; i < scores.size() && i < 5; ++i)
-        lines +=
-            fmt::format("{}{}.  {}  {}", i ? "\n" : "", scores[i].rank, scores[i].player, scores[i].value);
-    if (lines.empty()) lines = "No scores yet";
-    ModalPopup dialog(shownBoard, lines);
+    for (size_t i = 0; i < scores.size() && i < static_cast<size_t>(BoardLength); ++i)
+        dialog._scores.push_back({fmt::format("{}", scores[i].rank), scores[i].player, DayOf(scores[i].date),
+                                  fmt::format("{}", scores[i].value)});
     dialog.AddAction("Close", [] { shownBoard.clear(); });
     dialog.SetDismissListener([] { shownBoard.clear(); });
     dialog.Show();

@@ -1,197 +1,273 @@
 #include "platform/services/ModalPopupView.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "platform/App.h"
-#include "platform/Camera.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasImage.h"
+#include "platform/CanvasText.h"
+#include "platform/GameServices.h"
 #include "platform/Input.h"
+#include "platform/LayoutGroup.h"
 #include "platform/ModalPopup.h"
-#include "platform/Project.h"
-#include "platform/RichTextLabel.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "platform/services/Overlay.h"
+
+using namespace Overlay;
 
 namespace {
-const Color kInk = Colors::Hex("#2a2244");
-const Color kPaper = Colors::Hex("#fff8ec");
-const Color kBrass = Colors::Hex("#e59a3c");
+// Canvas units inside the panel: room for the kit panel's outline and rounded corners.
+constexpr float kSide = 80;
+constexpr float kTop = 190;  // down to the message, under the title and its rule
+constexpr float kButtonsBottom = 66;
+constexpr float kBottom = kButtonsBottom + ModalPopupView::ButtonHeight + 34;  // up to the message
+constexpr float kBottomNoButtons = 70;
+constexpr float kButtonGap = 40;
+constexpr float kRowGap = 6;
+constexpr float kTableSide = kSide - 20;
+constexpr float kScreenMargin = 40;  // kept free around the panel on any screen
 
-SpriteRenderer* Block(SceneObject& parent, const char* name, Sprite* sprite, Color color, int order) {
-    auto* r = parent.CreateChild(name)->AddComponent<SpriteRenderer>();
-    r->sprite = sprite;
-    r->color = color;
-    const auto& layers = ProjectSettings::Get().sortingLayers;
-    r->sortingLayer = layers.empty() ? std::string("Default") : layers.back();
-    r->sortingOrder = order;
-    return r;
+const Color kStripe = Colors::Hex("#f3e4c8");
+const Color kMuted = Colors::Hex("#6f6588");
+
+/// Spans the parent between insets (canvas units) from its left, bottom, right and top.
+void Inset(LayoutRect& r, float left, float bottom, float right, float top) {
+    r.anchorMin = {0, 0};
+    r.anchorMax = {1, 1};
+    r.size = {-(left + right), -(bottom + top)};
+    r.position = {(left - right) / 2, (bottom - top) / 2};
 }
 
-RichTextLabel* Label(SceneObject& parent, const char* name, const std::string& text, Color color, int order) {
-    auto* l = parent.CreateChild(name)->AddComponent<RichTextLabel>();
-    l->text = text;
-    l->color = color;
-    l->align = TextAlign::Center;
-    l->verticalAlign = TextVerticalAlign::Middle;
-    l->autoSize = true;
-    const auto& layers = ProjectSettings::Get().sortingLayers;
-    l->sortingLayer = layers.empty() ? std::string("Default") : layers.back();
-    l->sortingOrder = order;
-    return l;
+/// A text over the height of its row, `left` and `right` units in from the row's sides.
+CanvasText* RowText(SceneObject& row, const char* name, float left, float right, float size, Color color,
+                    TextAlign align) {
+    SceneObject* o = CreateItem(row, name, {0, 0}, {1, 1}, {0, 0});
+    Inset(*o->GetComponent<LayoutRect>(), left, 4, right, 4);
+    return AddText(*o, size * 0.6f, size, color, align);
 }
 
-/// Puts a block over `r` (view units, scaled by `unit` world units) at depth step `z`.
-void Place(SceneObject& o, const Rect& r, float unit, float aspect, float z) {
-    const Vec2 c = r.Center();
-    o.SetLocalPosition({(c.x - aspect * 0.5f) * unit, (c.y - 0.5f) * unit, z});
-    o.SetLocalScale({r.width * unit, r.height * unit, 1});
-}
+std::string Bold(const std::string& text) { return "<b>" + text + "</b>"; }
 
-void PlaceLabel(RichTextLabel& l, const Rect& r, float unit, float aspect, float maxEm) {
-    const Vec2 c = r.Center();
-    l.Object().SetLocalPosition({(c.x - aspect * 0.5f) * unit, (c.y - 0.5f) * unit, 0});
-    l.size = {r.width * unit, r.height * unit};
-    l.maxSize = maxEm * unit;
-    l.minSize = maxEm * unit * 0.3f;
+/// Slight overshoot, then settles: the panel's pop as it comes up.
+float EaseOutBack(float t) {
+    const float c = 1.7f, u = t - 1;
+    return 1 + (c + 1) * u * u * u + c * u * u;
 }
-
-Rect Grown(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 }  // namespace
 
-ModalPopupView::ModalPopupView() {
-    _blank.name = "dialog";
-    _blank.pixels = {0, 0, 1, 1};
-    _blank.pixelsPerUnit = 1;
-}
-
-ModalPopupView::Layout ModalPopupView::LayoutFor(float aspect, int buttonCount) {
-    Layout l;
-    const float width = std::min(aspect * 0.9f, 1.3f), height = 0.64f;
-    l.panel = {(aspect - width) * 0.5f, (1 - height) * 0.5f, width, height};
-    const float margin = 0.05f;
-    l.title = {l.panel.x + margin, l.panel.y + height - margin - 0.11f, width - 2 * margin, 0.11f};
-    // Buttons 0.13 tall: above the smallest touch target at every aspect.
-    const int n = std::max(buttonCount, 1);
-    const float gap = 0.04f, buttonHeight = 0.13f;
-    const float buttonWidth = std::min((width - 2 * margin - gap * (n - 1)) / n, 0.5f);
-    const float rowWidth = buttonWidth * n + gap * (n - 1);
-    for (int i = 0; i < buttonCount; ++i)
-        l.buttons.push_back({l.panel.x + (width - rowWidth) * 0.5f + i * (buttonWidth + gap),
-                             l.panel.y + margin, buttonWidth, buttonHeight});
-    const float messageBottom = l.panel.y + margin + buttonHeight + 0.03f;
-    l.message = {l.panel.x + margin, messageBottom, width - 2 * margin, l.title.y - 0.02f - messageBottom};
-    return l;
+SceneObject* ModalPopupView::Root() const {
+    SceneObject* root = _root.Get();
+    return root && root->ActiveSelf() ? root : nullptr;
 }
 
 void ModalPopupView::HandleInput() {
-    const ModalPopup* popup = ModalPopup::Current();
-    if (!popup) {
-        _finger = -1;
-        return;
-    }
+    Sync();
+    if (!ModalPopup::Current()) return;
     // The back key closes the dialog, and the game must not also act on it (and, say, pause).
     for (Key back : {Key::Escape, Key::Back})
         if (Input::GetKeyDown(back)) {
             Input::ConsumeKey(Key::Escape);
             Input::ConsumeKey(Key::Back);
-            for (const Touch& t : Input::AllTouches()) Input::ClaimTouch(t.fingerId);
-            _finger = -1;
             ModalPopup::Dismiss();
-            return;
+            Sync();
+            break;
         }
-    // Every touch is the dialog's: nothing behind it hears any.
-    int ids[16];
-    int count = 0;
-    for (const Touch& t : Input::Touches())
-        if (count < 16) ids[count++] = t.fingerId;
-    for (int i = 0; i < count; ++i) Input::ClaimTouch(ids[i]);
-
-    const float height = static_cast<float>(std::max(1, Screen::height));
-    const float aspect = static_cast<float>(Screen::width) / height;
-    const Layout layout = LayoutFor(aspect, popup->ButtonCount());
-    for (const Touch& t : Input::AllTouches()) {
-        const Vec2 p = t.position / height;
-        if (t.phase == TouchPhase::Began && _finger < 0) {
-            _finger = t.fingerId;
-            _pressed = Inside(layout.panel, p) ? -2 : -1;
-            for (size_t i = 0; i < layout.buttons.size(); ++i)
-                if (Inside(layout.buttons[i], p)) _pressed = static_cast<int>(i);
-        } else if (t.fingerId == _finger &&
-                   (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)) {
-            const int pressed = _pressed;
-            _finger = -1;
-            if (t.phase == TouchPhase::Canceled) continue;
-            if (pressed >= 0 && Inside(layout.buttons[static_cast<size_t>(pressed)], p)) {
-                ModalPopup::Press(pressed);
-                return;  // the dialog is gone, or another has come
-            }
-            if (pressed == -1 && !Inside(layout.panel, p)) {
-                ModalPopup::Dismiss();
-                return;
-            }
-        }
-    }
-}
-
-void ModalPopupView::Clear() {
-    if (SceneObject* root = _root.Get()) root->Destroy();
-    _root.Reset();
-    _buttons.clear();
-    _buttonEdges.clear();
-    _buttonLabels.clear();
-    _shown = -1;
-}
-
-void ModalPopupView::Build(SceneObject& camera) {
-    Clear();
-    const ModalPopup& popup = *ModalPopup::Current();
-    SceneObject* root = camera.CreateChild("Dialog");
-    _root = root;
-    _shade = Block(*root, "Shade", &_blank, Color(kInk.r, kInk.g, kInk.b, 0.55f), 32700);
-    _outline = Block(*root, "Outline", &_blank, kInk, 32701);
-    _panel = Block(*root, "Panel", &_blank, kPaper, 32702);
-    _title = Label(*root, "Title", popup.Title(), kInk, 32704);
-    _message = Label(*root, "Message", popup.Message(), kInk, 32704);
-    _message->wrap = true;
-    for (int i = 0; i < popup.ButtonCount(); ++i) {
-        _buttonEdges.emplace_back(Block(*root, "Button Edge", &_blank, kInk, 32703));
-        _buttons.emplace_back(Block(*root, "Button", &_blank, kBrass, 32704));
-        _buttonLabels.emplace_back(Label(*root, "Button Label", popup.ButtonLabel(i), kInk, 32705));
-    }
-    _shown = ModalPopup::shownCount;
+    // The canvas has claimed what began on the shade; this takes the fingers that were already down on
+    // the game when the dialog came, so that a held thrust lets go.
+    if (ModalPopup::Current())
+        for (const Touch& t : Input::AllTouches()) Input::ClaimTouch(t.fingerId);
 }
 
 void ModalPopupView::Update() {
-    const ModalPopup* popup = ModalPopup::Current();
-    Camera* camera = Camera::Main();
-    if (!popup || !camera) {
-        if (_root) Clear();
-        return;
-    }
-    SceneObject* root = _root.Get();
-    if (_shown != ModalPopup::shownCount || !root || root->Parent() != &camera->Object()) {
-        Build(camera->Object());
-        root = _root.Get();
-    }
-    // Just past the near plane, in front of the world; one view unit is the view's height there.
-    const CameraView view = camera->View();
-    const float distance = std::max(view.nearClip * 1.5f, 0.04f);
-    const float unit = view.orthographic ? view.orthographicSize * 2 : view.ViewHeightAt(distance);
-    const float aspect = view.Aspect();
-    const Vec3 scale = camera->Object().LossyScale();
-    root->SetLocalScale({1 / std::max(std::abs(scale.x), 1e-4f), 1 / std::max(std::abs(scale.y), 1e-4f), 1});
-    root->SetLocalPosition({0, 0, distance / std::max(std::abs(scale.z), 1e-4f)});
+    Sync();
+    Animate(Time::unscaledDeltaTime);
+}
 
-    const Layout layout = LayoutFor(aspect, popup->ButtonCount());
-    Place(_shade->Object(), {-0.2f, -0.2f, aspect + 0.4f, 1.4f}, unit, aspect, 0);
-    Place(_outline->Object(), Grown(layout.panel, 0.006f), unit, aspect, 0);
-    Place(_panel->Object(), layout.panel, unit, aspect, 0);
-    PlaceLabel(*_title, layout.title, unit, aspect, 0.075f);
-    PlaceLabel(*_message, layout.message, unit, aspect, 0.05f);
-    for (size_t i = 0; i < _buttons.size() && i < layout.buttons.size(); ++i) {
-        const bool held = _finger >= 0 && _pressed == static_cast<int>(i);
-        const Rect r = held ? Grown(layout.buttons[i], -0.006f) : layout.buttons[i];
-        Place(_buttonEdges[i]->Object(), Grown(r, 0.005f), unit, aspect, 0);
-        Place(_buttons[i]->Object(), r, unit, aspect, 0);
-        PlaceLabel(*_buttonLabels[i], Grown(r, -0.015f), unit, aspect, 0.055f);
+void ModalPopupView::Sync() {
+    const ModalPopup* popup = ModalPopup::Current();
+    if (popup && _shown != ModalPopup::shownCount) {
+        if (!_root || !_group || !_panel) Build();
+        Fill(*popup);
+        _shown = ModalPopup::shownCount;
+        _age = 0;
+        _closing = -1;
+        _root->SetActive(true);
+        _group->interactable = true;
+        _group->blocksTouches = true;
+    } else if (!popup && _shown >= 0) {
+        // Gone: touches go through at once, while the panel fades.
+        _shown = -1;
+        _closing = 0;
+        if (CanvasGroup* group = _group.Get()) {
+            group->interactable = false;
+            group->blocksTouches = false;
+        }
     }
+}
+
+void ModalPopupView::Build() {
+    if (SceneObject* old = _root.Get()) old->Destroy();
+    _buttons.clear();
+    _buttonLabels.clear();
+    _rows.clear();
+
+    SceneObject* root = CreateCanvas("Dialog", DialogOrder);
+    _root = root;
+    _group = root->AddComponent<CanvasGroup>();
+
+    SceneObject* shade = CreateItem(*root, "Shade", {0, 0}, {1, 1}, {0, 0});
+    AddBlock(*shade, Color(Ink.r, Ink.g, Ink.b, 0.6f), true);
+    auto* dismiss = shade->AddComponent<Button>();
+    dismiss->pressScale = 1;
+    dismiss->pressedTint = Colors::White;
+    dismiss->onClick.listeners.Add(
+        this, [this] { DismissByShade(); }, dismiss);
+
+    // A sibling after the shade, so that a touch on the panel stops there and dismisses nothing.
+    SceneObject* panel = CreateItem(*root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {PanelWidth, PanelHeight});
+    _panel = panel;
+    _panelRect = panel->GetComponent<LayoutRect>();
+    AddKitImage(*panel, PanelSprite, Colors::White, true);
+
+    SceneObject* title = CreateItem(*panel, "Title", {0, 1}, {1, 1}, {-2 * kSide, 100}, {0, -52}, {0.5f, 1});
+    _title = AddText(*title, 40, 76, Ink);
+    SceneObject* rule = CreateItem(*panel, "Rule", {0.5f, 1}, {0.5f, 1}, {150, 8}, {0, -164}, {0.5f, 1});
+    AddBlock(*rule, Brass, false);
+
+    SceneObject* message = CreateItem(*panel, "Message", {0, 0}, {1, 1}, {0, 0});
+    _messageRect = message->GetComponent<LayoutRect>();
+    _message = AddText(*message, 28, 50, Ink, TextAlign::Center, true);
+
+    SceneObject* table = CreateItem(*panel, "Scores", {0, 0}, {1, 1}, {0, 0});
+    _table = table;
+    _tableRect = table->GetComponent<LayoutRect>();
+    auto* column = table->AddComponent<ColumnLayout>();
+    column->spacing = kRowGap;
+    column->stretchChildren = true;
+    column->childAlignment = ChildAlignment::UpperCenter;
+    for (int i = 0; i < GameServices::BoardLength; ++i) AddRow();
+
+    SceneObject* buttons = CreateItem(*panel, "Buttons", {0, 0}, {1, 0}, {-2 * kSide, ButtonHeight},
+                                      {0, kButtonsBottom}, {0.5f, 0});
+    auto* row = buttons->AddComponent<RowLayout>();
+    row->spacing = kButtonGap;
+    row->childAlignment = ChildAlignment::MiddleCenter;
+}
+
+void ModalPopupView::AddButton() {
+    SceneObject* row = _panel->Find("Buttons");
+    SceneObject* o = CreateItem(*row, "Button", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, ButtonHeight});
+    AddKitImage(*o, ButtonSprite, Colors::White, true);
+    auto* button = o->AddComponent<Button>();
+    const int index = static_cast<int>(_buttons.size());
+    button->onClick.listeners.Add(
+        this, [this, index] { Press(index); }, button);
+    // The kit button stands on a lip 12 units deep: the label sits on the face above it.
+    SceneObject* label = CreateItem(*o, "Label", {0, 0}, {1, 1}, {0, 0});
+    Inset(*label->GetComponent<LayoutRect>(), 36, 32, 36, 16);
+    _buttons.emplace_back(button);
+    _buttonLabels.emplace_back(AddText(*label, 28, 52, Ink));
+}
+
+void ModalPopupView::AddRow() {
+    SceneObject* o = CreateItem(*_table, "Row", {0.5f, 1}, {0.5f, 1}, {0, 64});
+    AddBlock(*o, kStripe, false);
+    // Columns by their insets from the row's sides; the row is as wide as the fixed panel allows.
+    const float w = PanelWidth - 2 * kTableSide;
+    Row row;
+    row.object = o;
+    row.rank = RowText(*o, "Rank", 24, w - 124, 44, Brass, TextAlign::Left);
+    row.player = RowText(*o, "Player", 130, w - 580, 44, Ink, TextAlign::Left);
+    row.date = RowText(*o, "Date", 580, 300, 34, kMuted, TextAlign::Right);
+    row.score = RowText(*o, "Score", w - 280, 28, 44, Ink, TextAlign::Right);
+    _rows.push_back(row);
+}
+
+void ModalPopupView::Fill(const ModalPopup& popup) {
+    const int buttonCount = popup.ButtonCount();
+    const bool board = !popup._scores.empty();
+    _title->text = Bold(popup.Title());
+    _panelRect->size = {PanelWidth, board ? BoardHeight : PanelHeight};
+    const float bottom = buttonCount > 0 ? kBottom : kBottomNoButtons;
+
+    _message->Object().SetActive(!board);
+    _message->text = popup.Message();
+    Inset(*_messageRect, kSide, bottom, kSide, kTop);
+
+    _table->SetActive(board);
+    Inset(*_tableRect, kTableSide, bottom, kTableSide, kTop);
+    for (size_t i = 0; i < _rows.size(); ++i) {
+        Row& row = _rows[i];
+        const bool used = i < popup._scores.size();
+        row.object->SetActive(used);
+        if (!used) continue;
+        const auto& score = popup._scores[i];
+        row.rank->text = Bold(score.rank);
+        row.player->text = score.player;
+        row.date->text = score.date;
+        row.score->text = Bold(score.score);
+        // Every other row striped, from the best down.
+        row.object->GetComponent<CanvasImage>()->color.a = i % 2 == 0 ? 1.0f : 0.0f;
+    }
+
+    while (static_cast<int>(_buttons.size()) < buttonCount) AddButton();
+    const float room = PanelWidth - 2 * kSide;
+    const float width =
+        buttonCount > 0 ? std::min(420.0f, (room - kButtonGap * float(buttonCount - 1)) / float(buttonCount))
+                        : 0.0f;
+    for (int i = 0; i < static_cast<int>(_buttons.size()); ++i) {
+        Button& button = *_buttons[i];
+        SceneObject& o = button.Object();
+        const bool used = i < buttonCount;
+        o.SetActive(used);
+        if (!used) continue;
+        const std::string& label = popup.ButtonLabel(i);
+        // Named by its label, so the driver's `tap Exit` finds it.
+        o.SetName(label.empty() ? std::string("Button") : label);
+        o.GetComponent<LayoutRect>()->size = {width, ButtonHeight};
+        _buttonLabels[i]->text = Bold(label);
+        // The last button is the one to take: brass, as the menus' own.
+        o.GetComponent<CanvasImage>()->color =
+            i == buttonCount - 1 && buttonCount > 1 ? Colors::Hex("#ffd9a0") : Colors::White;
+    }
+}
+
+void ModalPopupView::Animate(float seconds) {
+    SceneObject* root = _root.Get();
+    CanvasGroup* group = _group.Get();
+    SceneObject* panel = _panel.Get();
+    if (!root || !group || !panel || !root->ActiveSelf()) return;
+    // A screen narrower than 4:3 (or a short portrait one) gets the whole panel smaller, rather than a
+    // panel cut off at the edges.
+    const Vec2 room = root->GetComponent<Canvas>()->Size() - Vec2(2 * kScreenMargin);
+    const float fit = std::min({1.0f, room.x / PanelWidth, room.y / _panelRect->size.y});
+    float pop = 1;
+    if (_closing >= 0) {
+        _closing += seconds;
+        const float t = std::min(1.0f, _closing / CloseSeconds);
+        group->alpha = 1 - EaseOut(t);
+        pop = 1 - 0.04f * EaseOut(t);
+        if (t >= 1) {
+            root->SetActive(false);
+            _closing = -1;
+        }
+    } else {
+        _age += seconds;
+        const float t = std::min(1.0f, _age / AppearSeconds);
+        group->alpha = EaseOut(t);
+        pop = 0.9f + 0.1f * EaseOutBack(t);
+    }
+    panel->SetLocalScale({fit * pop, fit * pop, 1});
+}
+
+void ModalPopupView::Press(int index) {
+    // Only the dialog drawn: a press on a panel that is already fading out does nothing.
+    if (_shown == ModalPopup::shownCount && ModalPopup::Current()) ModalPopup::Press(index);
+    Sync();
+}
+
+void ModalPopupView::DismissByShade() {
+    if (_shown == ModalPopup::shownCount && ModalPopup::Current()) ModalPopup::Dismiss();
+    Sync();
 }

@@ -1,48 +1,64 @@
 #pragma once
-// Shows the dialog on screen: a shade over the world, a paper panel with the title, the message and a
-// row of buttons, standing just in front of the main camera. While it shows, every touch is the
-// dialog's: a press released on a button presses it, a touch that begins and ends outside the panel
-// dismisses it.
+// Shows the dialog on screen: a screen canvas above every other, with a shade over the game, the kit's
+// paper panel holding the title, the message (or a board's table of scores) and a row of kit buttons.
+// The shade takes every touch that begins while the dialog shows, so neither the game nor a canvas
+// beneath hears one: a tap on it dismisses the dialog, a press released on a button presses it. The
+// dialog pops in and fades out on real time, so it moves while the game is paused as well.
 #include <vector>
 
-#include "platform/Math.h"
 #include "platform/Ref.h"
-#include "platform/Sprite.h"
 
+class Button;
+class CanvasGroup;
+class CanvasImage;
+class CanvasText;
+class LayoutRect;
 class ModalPopup;
-class RichTextLabel;
 class SceneObject;
-class SpriteRenderer;
 
 class ModalPopupView {
 public:
-    ModalPopupView();
-    /// After input: takes the touches while a dialog shows and acts on them.
+    /// At the start of the frame, after the canvas has handed out the touches: the back key, fingers
+    /// that were down before the dialog came (the game stops hearing them), and a dialog that a press
+    /// has just replaced.
     void HandleInput();
-    /// With the cameras: builds, places or removes the drawing.
+    /// Before drawing: builds, fills, animates or hides the canvas.
     void Update();
+    /// The dialog's canvas while it shows or fades out, else null.
+    SceneObject* Root() const;
 
-    /// The dialog's parts in view units (the view's height is 1, its width the aspect), from the
-    /// lower left.
-    struct Layout {
-        Rect panel, title, message;
-        std::vector<Rect> buttons;
-    };
-    static Layout LayoutFor(float aspect, int buttonCount);
+    // Canvas units. The panel fits a 4:3 screen, which is 1440 units wide.
+    static constexpr float PanelWidth = 1200;
+    static constexpr float PanelHeight = 640;
+    /// With a board's table, room for GameServices::BoardLength rows.
+    static constexpr float BoardHeight = 800;
+    static constexpr float ButtonHeight = 140;
+    // Real seconds.
+    static constexpr float AppearSeconds = 0.2f;
+    static constexpr float CloseSeconds = 0.14f;
 
 private:
-    void Build(SceneObject& camera);
-    void Clear();
-    static bool Inside(const Rect& r, Vec2 p) { return r.Contains(p); }
+    void Sync();
+    void Build();
+    void Fill(const ModalPopup& popup);
+    void AddButton();
+    void AddRow();
+    void Animate(float seconds);
+    void Press(int index);
+    void DismissByShade();
 
-    Sprite _blank;
-    int _shown = -1;  // ModalPopup::shownCount of the dialog drawn
-    Ref<SceneObject> _root;
-    Ref<SpriteRenderer> _shade, _panel, _outline;
-    Ref<RichTextLabel> _title, _message;
-    std::vector<Ref<SpriteRenderer>> _buttonEdges, _buttons;
-    std::vector<Ref<RichTextLabel>> _buttonLabels;
-    Layout _layout;
-    int _finger = -1;   // the finger that came down, while it is down
-    int _pressed = -1;  // the button it came down on; -1 outside the panel, -2 on the panel
+    Ref<SceneObject> _root, _panel, _table;
+    Ref<CanvasGroup> _group;
+    Ref<LayoutRect> _panelRect, _messageRect, _tableRect;
+    Ref<CanvasText> _title, _message;
+    std::vector<Ref<Button>> _buttons;  // kept for the next dialog; those it does not need are off
+    std::vector<Ref<CanvasText>> _buttonLabels;
+    struct Row {
+        Ref<SceneObject> object;
+        Ref<CanvasText> rank, player, date, score;
+    };
+    std::vector<Row> _rows;
+    int _shown = -1;      // ModalPopup::shownCount of the dialog filled in; -1 while none shows
+    float _age = 0;       // real seconds since it came up
+    float _closing = -1;  // real seconds into the fade out; negative when not fading
 };

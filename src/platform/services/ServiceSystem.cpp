@@ -28,7 +28,8 @@ ServiceSystem::ServiceSystem() {
 }
 
 void ServiceSystem::BeginFrame() {
-    _dialog.HandleInput();  // first, so that nothing else hears a touch meant for the dialog
+    // The canvas has had the touches (the dialog's own among them); before the gestures and the game.
+    _dialog.HandleInput();
     TouchGestures::Update();
     if (SocialShare::noticeSeconds > 0)
         SocialShare::noticeSeconds = std::max(0.0f, SocialShare::noticeSeconds - Time::unscaledDeltaTime);

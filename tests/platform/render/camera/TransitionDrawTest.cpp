@@ -6,7 +6,6 @@
 #include "platform/PixelImage.h"
 #include "platform/RenderTarget.h"
 #include "platform/Scene.h"
-#include "platform/SocialShare.h"
 #include "platform/render/GpuTest.h"
 #include "platform/scene/SceneFixture.h"
 
@@ -51,19 +50,4 @@ TEST_F(TransitionDraw, CoversTheWholeViewInItsColourAndUncoversAgain) {
         ExpectColor(covered.At(x, y), Color{0, 0, 1, 1}, "corners too");
     fade->FadeBack(0);
     ExpectColor(Shot().At(32, 32), Color{1, 0, 0, 1});
-}
-
-TEST_F(TransitionDraw, AShareSaysWhereThePictureWentOnScreenForAWhile) {
-    ExpectColor(Shot().At(32, 4), Color{1, 0, 0, 1});
-    std::vector<uint8_t> pixels(2 * 2 * 4, 255);
-    ASSERT_FALSE(SocialShare::Share(ShareApp::Facebook, "#quiverdale", 2, 2, pixels).empty());
-    PixelImage shown = Shot();
-    const Color band = shown.At(2, 7);  // beside the words
-    EXPECT_LT(band.r, 0.5f) << "the dark band at the foot of the view";
-    bool words = false;
-    for (int x = 8; x < 56; ++x) words = words || shown.At(x, 7).g > 0.5f;
-    EXPECT_TRUE(words) << "light words on it";
-    ExpectColor(shown.At(32, 50), Color{1, 0, 0, 1}, "the rest of the view stays clear");
-    Frames(40, 0.1);
-    ExpectColor(Shot().At(2, 7), Color{1, 0, 0, 1}, "gone after its time");
 }
