@@ -37,9 +37,9 @@ TEST_F(CurrencyTest, PaymentsBankTheDisplayMinusThePrice) {
         int savedAfter;
     };
     const Row rows[] = {
-        {10, 0, 10, true, 0},   // exactly what is shown leaves nothing
-        {10, 5, 12, true, 3},   // flowers shown but not banked join the bank at the payment
-        {10, 0, 11, false, 10}, // refused: nothing changes
+        {10, 0, 10, true, 0},    // exactly what is shown leaves nothing
+        {10, 5, 12, true, 3},    // flowers shown but not banked join the bank at the payment
+        {10, 0, 11, false, 10},  // refused: nothing changes
         {0, 0, 0, true, 0},
     };
     for (const Row& r : rows) {

@@ -8,8 +8,11 @@
 class GiftBox : public SceneComponent {
 public:
     static void Describe(Type<GiftBox>& type) {
-        type.FIELD(unlockableReward).FIELD(graphic).ACTION(DisableGiftBox).ACTION(EnableGiftBox).ACTION(
-            UnlockRewards);
+        type.FIELD(unlockableReward)
+            .FIELD(graphic)
+            .ACTION(DisableGiftBox)
+            .ACTION(EnableGiftBox)
+            .ACTION(UnlockRewards);
     }
 
     RewardSet unlockableReward;

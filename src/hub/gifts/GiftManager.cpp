@@ -118,10 +118,14 @@ bool GiftManager::Counts(const RewardSet& gift, int level, QuestType type) const
     if (gift.level != level) return false;
     bool extra = gift.rewardMoment == RewardSet::RewardMoment::extra;
     switch (type) {
-        case QuestType::Pickup: return !extra;
-        case QuestType::TimeTrial: return extra;
-        case QuestType::None: return true;
-        default: return false;
+        case QuestType::Pickup:
+            return !extra;
+        case QuestType::TimeTrial:
+            return extra;
+        case QuestType::None:
+            return true;
+        default:
+            return false;
     }
 }
 

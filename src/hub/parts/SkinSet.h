@@ -12,8 +12,8 @@
 namespace Lumo::skins {
 
 /// The rig attachment that a part fills.
-ENUM(PartTypeDetail, none, Body, Arm, Jetpack, legFront, legBack, footFront, footBack, neck, scarf, head,
-     eye, headTop, headBobble)
+ENUM(PartTypeDetail, none, Body, Arm, Jetpack, legFront, legBack, footFront, footBack, neck, scarf, head, eye,
+     headTop, headBobble)
 
 struct Part {
     static void Describe(Type<Part>& type) { type.FIELD(name).FIELD(type).FIELD(sprite); }

@@ -11,7 +11,8 @@ void UnlockedSprites::Describe(Type<UnlockedSprites>& type) {
 
 void UnlockedSprites::OnCreate() {
     spritesToUnlock.clear();
-    for (SpriteRenderer* r : Object().GetComponentsInChildren<SpriteRenderer>(true)) spritesToUnlock.emplace_back(r);
+    for (SpriteRenderer* r : Object().GetComponentsInChildren<SpriteRenderer>(true))
+        spritesToUnlock.emplace_back(r);
     sprites.clear();
     for (Sprite* s : spriteData)
         if (s) sprites.emplace(s->name, s);  // the first of two with one name stays

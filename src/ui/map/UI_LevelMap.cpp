@@ -273,7 +273,8 @@ ResumableRoutine UI_LevelMap::LoadLastPlayedLevelSeq() {
     _lastPlayedLevel->isClaimed = true;
     SaveLoad::SaveLastPlayedData(*_lastPlayedLevel);
     LevelData_Save& record = levelDataList[static_cast<size_t>(i)];
-    if (record.Q_Pickup_Score < _lastPlayedLevel->StarsReached) record.Q_Pickup_Score = _lastPlayedLevel->StarsReached;
+    if (record.Q_Pickup_Score < _lastPlayedLevel->StarsReached)
+        record.Q_Pickup_Score = _lastPlayedLevel->StarsReached;
     SaveLevelData(record);
     co_await Seconds(0.1f);
     bool hasNext = i + 1 < count;
@@ -364,7 +365,8 @@ void UI_LevelMap::SetHomeContentGifts() {
     Tweens::Kill(icon);
     icon->color.a = 0;
     if (n > 0) {
-        if (GameplayData* d = Resources::TryLoad<GameplayData>("GameplayData")) icon->sprite = d->LevelMap_Content_Gifts;
+        if (GameplayData* d = Resources::TryLoad<GameplayData>("GameplayData"))
+            icon->sprite = d->LevelMap_Content_Gifts;
         Tween(icon).Fade(1, 1).Loop(-1, Loop::Yoyo);
     }
 }

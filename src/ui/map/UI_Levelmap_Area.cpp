@@ -121,9 +121,15 @@ void UI_Levelmap_Area::SetInactive() {
 
 void UI_Levelmap_Area::SetContentState(LevelmapAreaContentDisplay newState) {
     switch (newState) {
-        case LevelmapAreaContentDisplay::score: SetConent_Score(); break;
-        case LevelmapAreaContentDisplay::gifts: SetContent_Gifts(); break;
-        default: SetContent_None(); break;
+        case LevelmapAreaContentDisplay::score:
+            SetConent_Score();
+            break;
+        case LevelmapAreaContentDisplay::gifts:
+            SetContent_Gifts();
+            break;
+        default:
+            SetContent_None();
+            break;
     }
 }
 
@@ -141,12 +147,14 @@ void UI_Levelmap_Area::SetConent_Score() {
     if (_levelData && _levelData->IsTutorial) {
         score = 3;
     } else if (ui_levelMap) {
-        if (const LevelData_Save* record = ui_levelMap->GetLevelDataSave(*this)) score = record->Q_Pickup_Score;
+        if (const LevelData_Save* record = ui_levelMap->GetLevelDataSave(*this))
+            score = record->Q_Pickup_Score;
     }
     if (d && contentIcon) {
         const auto& stars = d->quest_Stars_blue;
         int index = score >= 3 ? 2 : score - 1;  // 0 and below (never finished): no stars
-        contentIcon->sprite = index >= 0 && index < static_cast<int>(stars.size()) ? stars[index] : d->blankSprite;
+        contentIcon->sprite =
+            index >= 0 && index < static_cast<int>(stars.size()) ? stars[index] : d->blankSprite;
     }
     if (contentText) {
         contentText->SetText("");

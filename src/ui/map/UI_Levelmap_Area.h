@@ -21,7 +21,7 @@ public:
     /// The level shown. The home area needs one too: the map reads its tutorial flag.
     LevelData* _levelData = nullptr;
     Ref<CanvasText> levelName;
-    bool _isActive = false;  // true only once the Played state was drawn
+    bool _isActive = false;        // true only once the Played state was drawn
     Ref<UI_LevelMap> ui_levelMap;  // empty: found among the parents
     bool isHighlighted = false;
     LevelmapAreaState state = LevelmapAreaState::Locked;

@@ -22,7 +22,8 @@ protected:
         for (int i = 0; i < levels; ++i) {
             bool tutorial = std::find(tutorials.begin(), tutorials.end(), i) != tutorials.end();
             Write("data/levels/l" + std::to_string(i) + ".yaml",
-                  fmt::format("type: LevelData\nLevel: {}\nSceneName: Scene{}\nIsTutorial: {}\n", i, i, tutorial));
+                  fmt::format("type: LevelData\nLevel: {}\nSceneName: Scene{}\nIsTutorial: {}\n", i, i,
+                              tutorial));
             list += (i ? ", " : "") + std::string("levels/l") + std::to_string(i);
         }
         map = OpenWith<UI_LevelMap>(fmt::format(R"(objects:
@@ -83,7 +84,8 @@ protected:
     UI_Levelmap_Area& Area(int i) const { return *map->_areas[static_cast<size_t>(i)]; }
     int Highlighted() const { return map->_highlightedArea ? map->IndexOf(*map->_highlightedArea) : -1; }
     bool RaceOpen() const {
-        EXPECT_NE(map->playRaceButton->Object().ActiveSelf(), map->playRaceButton_locked->Object().ActiveSelf());
+        EXPECT_NE(map->playRaceButton->Object().ActiveSelf(),
+                  map->playRaceButton_locked->Object().ActiveSelf());
         return map->playRaceButton->Object().ActiveSelf();
     }
     static void Store(std::vector<LevelData_Save> records) {
@@ -209,15 +211,17 @@ TEST_F(LevelMapTest, PlayButtonsDoNothingWithoutASelection) {
 }
 
 TEST_F(LevelMapTest, TheRaceOpensAtThreeStarsAndTheScoreIconFollowsTheStars) {
-    Store({Record(true, -1), Record(true, 0), Record(true, 1), Record(true, 2), Record(true, 3), Record(true, 3)});
+    Store({Record(true, -1), Record(true, 0), Record(true, 1), Record(true, 2), Record(true, 3),
+           Record(true, 3)});
     OpenMap(6, {5});
     map->EnterMap();
     Sprite* blank = &stars[3];
     const struct {
         Sprite* icon;
         bool race;
-    } rows[] = {{blank, false}, {blank, false}, {&stars[0], false}, {&stars[1], false}, {&stars[2], true},
-                {&stars[2], false}};  // the tutorial always shows three stars and never races
+    } rows[] = {
+        {blank, false},    {blank, false},    {&stars[0], false}, {&stars[1], false},
+        {&stars[2], true}, {&stars[2], false}};  // the tutorial always shows three stars and never races
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(Area(i).contentIcon->sprite, rows[i].icon) << "area " << i;
         Area(i).Pressed();
