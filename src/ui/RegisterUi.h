@@ -1,3 +1,3 @@
 #pragma once
-/// Registers the menus' and screens' types.
+/// Registers the menus' and HUD's types.
 void RegisterUi();

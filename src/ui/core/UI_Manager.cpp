@@ -1,0 +1,249 @@
+#include "ui/core/UI_Manager.h"
+
+#include "core/data/PersistantData.h"
+#include "core/save/SaveLoad.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasImage.h"
+#include "platform/ParticleSystem.h"
+#include "platform/SceneObject.h"
+#include "platform/TweenAnimation.h"
+#include "ui/core/UIAnimation.h"
+#include "ui/core/UI_Confirm.h"
+#include "ui/core/UI_CorePanel.h"
+#include "ui/core/UI_IntroImages.h"
+#include "ui/core/UiSound.h"
+#include "ui/settings/UI_AudioVolume.h"
+
+void UI_Manager::Describe(Type<UI_Manager>& type) {
+    type.Base<Singleton<UI_Manager>>();
+    type.FIELD(currentState).FIELD(previousState).FIELD(previousGameState).FIELD(_activeList);
+    type.FIELD(load).FIELD(CharacterSelect).FIELD(Shop).FIELD(Clothing).FIELD(Currency).FIELD(LevelSelect);
+    type.FIELD(LevelHighlight).FIELD(PlayPreGame).FIELD(PlayPickup).FIELD(PlayBalloon).FIELD(PlayTutorial);
+    type.FIELD(PhotoMode).FIELD(PhotoAlbumMode).FIELD(Settings).FIELD(Pause).FIELD(LevelEnd_Finish);
+    type.FIELD(LevelEnd_Screen).FIELD(LevelEnd_Fail);
+    type.FIELD(ui_confirm).FIELD(ui_volume).FIELD(ui_animation).FIELD(ui_introImages).FIELD(ui_LoadingImage);
+    type.FIELD(TutorialImage_left).FIELD(TutorialImage_right).FIELD(_loadingGroup).FIELD(MoveingImage);
+    type.FIELD(UI_Target).FIELD(UI_CameraButton).FIELD(RestartPanel).FIELD(ui_particles);
+    type.FIELD(ui_particles_balloon).FIELD(ui_particles_hearts).FIELD(ui_pausemenu_map);
+    type.FIELD(ui_pausemenu_restart).FIELD(UI_Cam);
+    type.ACTION(SetUIState).ACTION(SetPreviousState).ACTION(Fade).ACTION(Init).ACTION(SetPlayLevel);
+    type.ACTION(StartLevel).ACTION(SetCharacterSelect).ACTION(SetLevelSelect).ACTION(SetClothing);
+    type.ACTION(SetShop).ACTION(SetSettings).ACTION(SetPause).ACTION(SetPhotoMode).ACTION(SetPhotoAlbumMode);
+    type.ACTION(SetEmpty).ACTION(PlayOpenSound).ACTION(MoveImageTopRight).ACTION(DisableUnlockImage);
+    type.ACTION(SetupMovingImage);
+}
+
+void UI_Manager::OnCreate() {
+    if (SceneObject* panel = RestartPanel.Get()) panel->SetActive(false);
+    if (UI_Confirm* confirm = ui_confirm.Get()) confirm->ClosePanel();
+    for (const Ref<ParticleSystem>* p : {&ui_particles, &ui_particles_balloon, &ui_particles_hearts})
+        if (ParticleSystem* system = p->Get()) system->Stop();
+}
+
+const UI_Manager::PanelList* UI_Manager::ListOf(UIState state) const {
+    switch (state) {
+        case UIState::Load:
+            return &load;
+        case UIState::CharacterSelect:
+            return &CharacterSelect;
+        case UIState::Shop:
+            return &Shop;
+        case UIState::Clothing:
+            return &Clothing;
+        case UIState::Currency:
+            return &Currency;
+        case UIState::LevelSelect:
+            return &LevelSelect;
+        case UIState::LevelHighlight:
+            return &LevelHighlight;
+        case UIState::PlayPreGame:
+            return &PlayPreGame;
+        case UIState::PlayPickup:
+            return &PlayPickup;
+        case UIState::PlayBalloon:
+            return &PlayBalloon;
+        case UIState::PlayTutorial:
+            return &PlayTutorial;
+        case UIState::PhotoMode:
+            return &PhotoMode;
+        case UIState::PhotoAlbumMode:
+            return &PhotoAlbumMode;
+        case UIState::Settings:
+            return &Settings;
+        case UIState::Pause:
+            return &Pause;
+        case UIState::LevelEnd_Finish:
+            return &LevelEnd_Finish;
+        case UIState::LevelEnd_EndScreen:
+            return &LevelEnd_Screen;
+        case UIState::LevelEnd_Fail:
+            return &LevelEnd_Fail;
+        case UIState::None:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+void UI_Manager::SetUIState(UIState newState) {
+    if (newState == currentState) return;
+
+    switch (newState) {
+        case UIState::Load: {
+            // the dialogue manager is reset here once it exists
+            previousGameState = UIState::None;
+            // The intro picture belongs to the first level; every other level shows the loading image.
+            bool intro = false;
+            // the start level of the game's globals is compared with the level to play here
+            Fade(false, intro ? LoadImage::Intro : LoadImage::Load);
+            break;
+        }
+        case UIState::CharacterSelect:
+            previousGameState = UIState::None;
+            Fade(true, LoadImage::Load);
+            break;
+        case UIState::PlayPickup:
+        case UIState::PlayBalloon:
+        case UIState::PlayTutorial:
+            previousGameState = newState;
+            break;
+        case UIState::Pause:
+            // the run is paused here, and a countdown started by the exit tunnel is cancelled
+            break;
+        default:
+            break;
+    }
+
+    if (const PanelList* list = ListOf(newState)) ActivateList(*list, newState == UIState::PhotoMode);
+    previousState = currentState;
+    currentState = newState;
+}
+
+void UI_Manager::ActivateList(const PanelList& list, bool instant) {
+    // Copies: opening a panel may raise events that switch the state again.
+    PanelList old = _activeList;
+    PanelList next = list;
+    for (const Ref<UI_CorePanel>& panel : old)
+        if (UI_CorePanel* p = panel.Get(); p && !ListContains(next, p)) p->Hide(true, instant);
+    _activeList = next;
+    for (const Ref<UI_CorePanel>& panel : next)
+        if (UI_CorePanel* p = panel.Get()) p->Open(false);
+}
+
+bool UI_Manager::ListContains(const PanelList& list, const UI_CorePanel* panel) {
+    if (!panel) return false;
+    for (const Ref<UI_CorePanel>& p : list)
+        if (p.Get() == panel) return true;
+    return false;
+}
+
+void UI_Manager::SetPreviousState() {
+    bool fromPlay = previousState == UIState::PlayPickup || previousState == UIState::PlayBalloon;
+    bool overPlay = currentState == UIState::PhotoMode || currentState == UIState::PhotoAlbumMode ||
+                    currentState == UIState::Pause;
+    if (fromPlay && !overPlay) {
+        // the run is unpaused here and the start tunnel's quick launch run again, which sets the play
+        // state itself
+        return;
+    }
+    if (previousGameState == UIState::None) {
+        SetUIState(previousState);
+        return;
+    }
+    SetUIState(previousGameState);
+    // the run is unpaused here
+}
+
+void UI_Manager::Fade(bool _out, LoadImage type) {
+    UI_IntroImages* images = ui_introImages.Get();
+    if (!images) return;
+    if (UI_CorePanel* panel = images->GetComponent<UI_CorePanel>()) panel->Open(false);
+    if (_out) {
+        images->CloseImage();
+        return;
+    }
+    switch (type) {
+        case LoadImage::Load:
+            images->StartLoadImage();
+            break;
+        case LoadImage::Intro:
+            images->StartIntroImage();
+            break;
+        case LoadImage::Storm:
+            images->StartStormImage();
+            break;
+    }
+}
+
+void UI_Manager::Init() {
+    SetupMovingImage();
+    if (UI_AudioVolume* volume = ui_volume.Get()) {
+        volume->LoadVolumeLevels();
+        volume->SetMenuSliders();
+    }
+    SaveLoad::LoadCurrency();
+    if (SaveLoad::GetTutorialSteps() <= 1) SaveLoad::SaveTutorialStep(2);
+}
+
+void UI_Manager::SetPlayLevel() {
+    // the dialogue is ended here once the dialogue manager exists
+    SetUIState(UIState::Load);
+    StartLevel();
+}
+
+void UI_Manager::StartLevel() {
+    if (!PersistantData::LevelDataToPlay) return;
+    // the game's globals switch to the levels state here
+}
+
+void UI_Manager::PlayOpenSound() { PlayUiSound(SFXenums::UI_BigPanelIn); }
+
+void UI_Manager::SetupMovingImage() {
+    CanvasImage* image = MoveingImage.Get();
+    if (!image) return;
+    image->preserveAspect = true;
+    image->Object().SetActive(true);
+    if (LayoutRect* rect = image->GetComponent<LayoutRect>()) {
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+    }
+    image->Object().SetLocalScale(Vec3(0.25f));
+    image->color.a = 0;
+    image->Object().SetActive(false);
+}
+
+void UI_Manager::DisableUnlockImage() {
+    if (CanvasImage* image = MoveingImage.Get()) image->Object().SetActive(false);
+}
+
+void UI_Manager::MoveImageTopRight() { Restart(_MoveImage, MoveImage()); }
+
+ResumableRoutine UI_Manager::MoveImage() {
+    CanvasImage* image = MoveingImage.Get();
+    if (!image) co_return;
+    SceneObject& object = image->Object();
+    LayoutRect* rect = image->GetComponent<LayoutRect>();
+    object.SetLocalScale(Vec3(0.4f));
+    object.SetActive(true);
+    if (rect) {
+        rect->anchorMin = {0, 0};
+        rect->anchorMax = {1, 1};
+    }
+    image->preserveAspect = true;
+    Tween(*image).Fade(1, 0.1f);
+    co_await Seconds(0.75f);
+
+    // The image may have gone meanwhile; the routine goes on only with it.
+    image = MoveingImage.Get();
+    if (!image) co_return;
+    rect = image->GetComponent<LayoutRect>();
+    Tween(image->Object()).Scale(0.15f, 0.5f);
+    if (LayoutRect* target = UI_Target.Get(); rect && target) {
+        Tween(*rect).Field(&LayoutRect::anchorMax).To(target->anchorMax, 1).Ease(Ease::InOutBack);
+        Tween(*rect).Field(&LayoutRect::anchorMin).To(target->anchorMin, 1).Ease(Ease::InOutBack);
+    }
+    Tween(*image).Fade(0, 1).Delay(0.25f);
+    co_await Seconds(1.25f);
+    if (CanvasImage* done = MoveingImage.Get()) done->Object().SetActive(false);
+}

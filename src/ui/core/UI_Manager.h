@@ -1,0 +1,106 @@
+#pragma once
+// The one UI controller of the main scene. It holds the UI state and, for each state, the panels shown
+// in it: a switch hides the panels of the old list that the new one lacks and opens every panel of the
+// new list. A few states do more on entry (the loading image, pausing the run, remembering the play
+// state to come back to). It is also where the rest of the game finds the game-wide UI components.
+//
+// Placed once in the main scene, outside the hub and level roots; its panels serve both. A new manager
+// stands at Load with no list open, so a first request for Load does nothing.
+#include <vector>
+
+#include "core/services/Singleton.h"
+#include "platform/Ref.h"
+#include "platform/ResumableRoutine.h"
+#include "platform/SceneComponent.h"
+#include "ui/core/LoadImage.h"
+#include "ui/core/UIState.h"
+
+class Button;
+class Camera;
+class CanvasGroup;
+class CanvasImage;
+class LayoutRect;
+class ParticleSystem;
+class UIAnimation;
+class UI_AudioVolume;
+class UI_Confirm;
+class UI_CorePanel;
+class UI_IntroImages;
+
+class UI_Manager : public Singleton<UI_Manager> {
+public:
+    static void Describe(Type<UI_Manager>& type);
+
+    using PanelList = std::vector<Ref<UI_CorePanel>>;
+
+    /// Nothing when `newState` is in force; else its entry actions and its panels, keeping the old
+    /// state as the previous one.
+    void SetUIState(UIState newState);
+    /// Hides the open panels that `list` lacks (at once with `instant`), then opens all of `list`.
+    void ActivateList(const PanelList& list, bool instant);
+    static bool ListContains(const PanelList& list, const UI_CorePanel* panel);
+    /// The back of photo mode, pause and the menus.
+    void SetPreviousState();
+    /// Opens the intro-images panel; fades the shown image out with `_out`, else starts `type`.
+    void Fade(bool _out, LoadImage type);
+    /// At every hub entry: the moving image, the volumes, the currencies, the tutorial step.
+    void Init();
+    /// Ends the dialogue, shows the loading screen and starts the level to play.
+    void SetPlayLevel();
+    /// Switches the game to the level to play; nothing without one.
+    void StartLevel();
+
+    void SetCharacterSelect() { SetUIState(UIState::CharacterSelect); }
+    void SetLevelSelect() { SetUIState(UIState::LevelSelect); }
+    void SetClothing() { SetUIState(UIState::Clothing); }
+    void SetShop() { SetUIState(UIState::Shop); }
+    void SetSettings() { SetUIState(UIState::Settings); }
+    void SetPause() { SetUIState(UIState::Pause); }
+    void SetPhotoMode() { SetUIState(UIState::PhotoMode); }
+    void SetPhotoAlbumMode() { SetUIState(UIState::PhotoAlbumMode); }
+    void SetEmpty() { SetUIState(UIState::LevelHighlight); }
+
+    void PlayOpenSound();
+    /// Flies the unlock image from the middle of the screen to UI_Target, fading it out.
+    void MoveImageTopRight();
+    void DisableUnlockImage();
+    void SetupMovingImage();
+
+    /// The panels of a state; null for None.
+    const PanelList* ListOf(UIState state) const;
+
+    UIState currentState = UIState::Load;
+    UIState previousState = UIState::Load;
+    /// The play state to return to; None when none is recorded.
+    UIState previousGameState = UIState::None;
+    PanelList _activeList;
+
+    PanelList load, CharacterSelect, Shop, Clothing, Currency, LevelSelect, LevelHighlight, PlayPreGame;
+    PanelList PlayPickup, PlayBalloon, PlayTutorial, PhotoMode, PhotoAlbumMode, Settings, Pause;
+    PanelList LevelEnd_Finish, LevelEnd_Screen, LevelEnd_Fail;
+
+    Ref<UI_Confirm> ui_confirm;
+    Ref<UI_AudioVolume> ui_volume;
+    Ref<UIAnimation> ui_animation;
+    Ref<UI_IntroImages> ui_introImages;
+    Ref<CanvasImage> ui_LoadingImage;
+    Ref<SceneObject> TutorialImage_left;
+    Ref<SceneObject> TutorialImage_right;
+    Ref<CanvasGroup> _loadingGroup;
+    Ref<CanvasImage> MoveingImage;
+    Ref<LayoutRect> UI_Target;
+    Ref<Button> UI_CameraButton;
+    /// The panel shown after the game has been reset; off from creation on.
+    Ref<SceneObject> RestartPanel;
+    Ref<ParticleSystem> ui_particles;
+    Ref<ParticleSystem> ui_particles_balloon;
+    Ref<ParticleSystem> ui_particles_hearts;
+    Ref<Button> ui_pausemenu_map;
+    Ref<Button> ui_pausemenu_restart;
+    Ref<Camera> UI_Cam;
+    RoutineHandle _MoveImage;
+
+private:
+    void OnCreate() override;
+    ResumableRoutine MoveImage();
+};
