@@ -4,6 +4,7 @@
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
 #include "hub/RegisterHub.h"
+#include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 
 void RegisterGameTypes() {
@@ -11,5 +12,6 @@ void RegisterGameTypes() {
     RegisterAudio();
     RegisterFlight();
     RegisterHub();
+    RegisterScripting();
     RegisterUi();
 }
