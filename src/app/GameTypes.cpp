@@ -3,7 +3,9 @@
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
+#include "flight/camera/RegisterCamera.h"
 #include "hub/RegisterHub.h"
+#include "quests/RegisterQuests.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 
@@ -11,6 +13,8 @@ void RegisterGameTypes() {
     RegisterCore();
     RegisterAudio();
     RegisterFlight();
+    RegisterCamera();
+    RegisterQuests();
     RegisterHub();
     RegisterScripting();
     RegisterUi();
