@@ -8,6 +8,7 @@
 #include "quests/RegisterQuests.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
+#include "ui/RegisterUiLevel.h"
 
 void RegisterGameTypes() {
     RegisterCore();
@@ -18,4 +19,5 @@ void RegisterGameTypes() {
     RegisterHub();
     RegisterScripting();
     RegisterUi();
+    RegisterUiLevel();
 }
