@@ -3,6 +3,8 @@
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
+#include "flight/camera/RegisterCamera.h"
+#include "quests/RegisterQuests.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 
@@ -10,6 +12,8 @@ void RegisterGameTypes() {
     RegisterCore();
     RegisterAudio();
     RegisterFlight();
+    RegisterCamera();
+    RegisterQuests();
     RegisterScripting();
     RegisterUi();
 }
