@@ -7,6 +7,7 @@
 #include "quests/RegisterQuests.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
+#include "ui/RegisterUiLevel.h"
 
 void RegisterGameTypes() {
     RegisterCore();
@@ -16,4 +17,5 @@ void RegisterGameTypes() {
     RegisterQuests();
     RegisterScripting();
     RegisterUi();
+    RegisterUiLevel();
 }
