@@ -3,11 +3,19 @@
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
+#include "flight/camera/RegisterCamera.h"
+#include "quests/RegisterQuests.h"
+#include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
+#include "ui/RegisterUiLevel.h"
 
 void RegisterGameTypes() {
     RegisterCore();
     RegisterAudio();
     RegisterFlight();
+    RegisterCamera();
+    RegisterQuests();
+    RegisterScripting();
     RegisterUi();
+    RegisterUiLevel();
 }

@@ -1,5 +1,6 @@
 #include "flight/RegisterFlight.h"
 
+#include "flight/hazards/Thunderstorm.h"
 #include "flight/pip/CharacterConstructor.h"
 #include "flight/pip/CharacterForce_absolute2Finger.h"
 #include "flight/pip/DustEffect.h"
@@ -12,6 +13,10 @@
 #include "flight/pip/MenuCharacterStarter.h"
 #include "flight/pip/PipInput.h"
 #include "flight/pip/characterFX.h"
+#include "flight/run/Balloon.h"
+#include "flight/run/Level_Tunnel.h"
+#include "flight/run/RespawnPoint.h"
+#include "flight/run/SpawnPoint.h"
 
 void RegisterFlight() {
     RegisterDataAsset<FlightSettings>("FlightSettings");
@@ -29,4 +34,9 @@ void RegisterFlight() {
     RegisterComponent<MenuCharacterStarter>("MenuCharacterStarter");
     RegisterComponent<FlightCharges>("FlightCharges");
     RegisterComponent<FlightPlayback>("FlightPlayback");
+    RegisterComponent<Level_Tunnel>("Level_Tunnel");
+    RegisterComponent<SpawnPoint>("SpawnPoint");
+    RegisterComponent<Balloon>("Balloon");
+    RegisterComponent<RespawnPoint>("RespawnPoint");
+    RegisterComponent<Thunderstorm>("Thunderstorm");
 }

@@ -37,11 +37,12 @@ void Add(std::string name, std::function<void(std::vector<std::string>& problems
 std::vector<std::string> Run() {
     std::vector<std::string> problems;
     Log::SetQuiet(true);
-    for (const auto& scene : Resources::List("scenes", ".yaml"))
-        Try(problems, "scenes/" + scene, [&] {
-            Scenes::Load(scene, SceneLoadMode::Replace);
-            SceneWorld::Get().DestroyPending();
-        });
+    for (const char* folder : {"scenes", "levels"})
+        for (const auto& scene : Resources::List(folder, ".yaml"))
+            Try(problems, std::string(folder) + "/" + scene, [&] {
+                Scenes::Load(scene, SceneLoadMode::Replace);
+                SceneWorld::Get().DestroyPending();
+            });
     // Templates are built into whatever scene the last load left open, or the kept one.
     Scene* scratch = Scenes::Open().empty() ? nullptr : Scenes::Open().front();
     for (const auto& t : Resources::List("templates", ".yaml"))

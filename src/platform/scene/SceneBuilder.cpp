@@ -255,13 +255,20 @@ void SceneWorld::BuildRoots(Scene& scene, const DataNode& sceneData) {
 // ---- scenes ---------------------------------------------------------------------------------------
 
 namespace {
-std::string ScenePath(std::string_view name) {
-    return Resources::ContentRoot() + "/scenes/" + std::string(name) + ".yaml";
+/// A scene's file below the content folder: scenes/<name>.yaml, or levels/<name>.yaml for a level's
+/// content scene.
+std::string SceneFile(std::string_view name) {
+    std::string scene = "scenes/" + std::string(name) + ".yaml";
+    if (std::ifstream(Resources::ContentRoot() + "/" + scene).good()) return scene;
+    std::string level = "levels/" + std::string(name) + ".yaml";
+    if (std::ifstream(Resources::ContentRoot() + "/" + level).good()) return level;
+    return scene;
 }
+std::string ScenePath(std::string_view name) { return Resources::ContentRoot() + "/" + SceneFile(name); }
 }  // namespace
 
 Scene* SceneWorld::LoadNow(const std::string& name, SceneLoadMode mode) {
-    DataNode data = DataNode::ParseFile(ScenePath(name), "scenes/" + name + ".yaml");
+    DataNode data = DataNode::ParseFile(ScenePath(name), SceneFile(name));
     if (mode == SceneLoadMode::Replace)
         for (auto& s : _scenes) s->_unloading = true;
     if (mode == SceneLoadMode::Replace) DestroyPending();
@@ -291,7 +298,7 @@ std::shared_ptr<SceneLoadOperation> SceneWorld::LoadInBackground(const std::stri
     load.operation = op;
     load.mode = mode;
     std::string path = ScenePath(name);
-    std::string shown = "scenes/" + name + ".yaml";
+    std::string shown = SceneFile(name);
     load.parsed = std::async(std::launch::async, [path, shown] { return DataNode::ParseFile(path, shown); });
     _loads.push_back(std::move(load));
     return op;

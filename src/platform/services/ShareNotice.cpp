@@ -13,6 +13,8 @@ using namespace Overlay;
 namespace {
 constexpr float kRiseSeconds = 0.25f;
 constexpr float kFadeSeconds = 0.4f;
+constexpr float kTextInset = 120;  // canvas units of pill beside the words, both sides together
+const Color kPill = Colors::Hex("#40366a");
 }  // namespace
 
 SceneObject* ShareNotice::Root() const {
@@ -31,9 +33,9 @@ void ShareNotice::Build() {
     SceneObject* pill =
         CreateItem(*root, "Pill", {0.5f, 0}, {0.5f, 0}, {Width, Height}, {0, Margin}, {0.5f, 0});
     _pill = pill;
-    // The kit's panel in ink: a dark rounded band with its soft shadow.
-    AddKitImage(*pill, PanelSprite, Ink, false);
-    SceneObject* text = CreateItem(*pill, "Text", {0, 0}, {1, 1}, {-120, -44}, {0, 4});
+    // The kit's panel in a soft ink, so that its own ink outline still shows: a dark rounded band.
+    AddKitImage(*pill, PanelSprite, kPill, false);
+    SceneObject* text = CreateItem(*pill, "Text", {0, 0}, {1, 1}, {-kTextInset, -44}, {0, 4});
     _text = AddText(*text, 26, 46, Paper);
 }
 
@@ -55,7 +57,9 @@ void ShareNotice::Update() {
     const float rise = EaseOut(std::min(1.0f, age / kRiseSeconds));
     auto* pill = _pill->GetComponent<LayoutRect>();
     pill->position = {0, Margin - (1 - rise) * (Height + Margin)};
-    // Narrower on a screen that has not the room (the text then shrinks to fit).
-    pill->size.x = std::min(Width, root->GetComponent<Canvas>()->Size().x - 2 * Margin);
+    // As wide as the words, up to Width or what the screen has room for (the words then shrink). The
+    // words' natural width does not change with the box while they fit, so this settles at once.
+    const float widest = std::min(Width, root->GetComponent<Canvas>()->Size().x - 2 * Margin);
+    pill->size.x = std::min(widest, _text->Layout().textSize.x + kTextInset + 40);
     _group->alpha = std::min(rise, std::min(1.0f, SocialShare::noticeSeconds / kFadeSeconds));
 }

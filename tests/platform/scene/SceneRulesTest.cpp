@@ -379,6 +379,19 @@ TEST_F(SceneRules, BackgroundLoadHeldUntilReleased) {
     EXPECT_NE(Scenes::Find("Test"), nullptr) << "added, not replacing";
 }
 
+TEST_F(SceneRules, LevelContentScenesLoadFromTheLevelsFolder) {
+    Write("levels/Meadow.yaml", "objects:\n  - {name: Spawn}\n");
+    Open("objects: []\n");
+    EXPECT_TRUE(Scenes::Exists("Meadow"));
+    auto op = Scenes::LoadInBackground("Meadow", SceneLoadMode::Add);
+    for (int i = 0; i < 50 && !op->IsDone(); ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_NE(Scenes::Find("Meadow"), nullptr);
+    EXPECT_NE(Scenes::Find("Meadow")->Find("Spawn"), nullptr);
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 // The screen is 64 x 64, so its canvas is 1080 units square (17 units a pixel).
 #include <gtest/gtest.h>
 
+#include "platform/Canvas.h"
 #include "platform/ModalPopup.h"
 #include "platform/PixelImage.h"
 #include "platform/RenderTarget.h"
@@ -9,6 +10,7 @@
 #include "platform/SocialShare.h"
 #include "platform/render/GpuTest.h"
 #include "platform/scene/SceneFixture.h"
+#include "platform/scene/SceneWorld.h"
 
 namespace {
 constexpr Color kRed{1, 0, 0, 1};
@@ -58,13 +60,17 @@ TEST_F(OverlayDraw, AShareSaysWhereThePictureWentOnScreenForAWhile) {
     std::vector<uint8_t> pixels(2 * 2 * 4, 255);
     ASSERT_FALSE(SocialShare::Share(ShareApp::Facebook, "#quiverdale", 2, 2, pixels).empty());
     PixelImage shown = Shot(15);
-    const Color pill = shown.At(4, 7);  // beside the words
+    const Rect r =
+        SceneWorld::Get().KeptScene().Find("Share Notice/Pill")->GetComponent<LayoutRect>()->CanvasRect();
+    const float px = 64 / 1080.0f;
+    const int left = int(r.x * px) + 2, middle = int(r.Center().y * px);
+    const Color pill = shown.At(left, middle);  // beside the words
     EXPECT_LT(pill.r, 0.5f) << "the dark pill at the foot of the screen";
     bool words = false;
-    for (int x = 8; x < 56; ++x)
-        for (int y = 5; y < 10; ++y) words = words || shown.At(x, y).g > pill.g + 0.2f;
+    for (int x = left + 2; x < int(r.Max().x * px) - 2; ++x)
+        for (int y = middle - 2; y <= middle + 2; ++y) words = words || shown.At(x, y).g > pill.g + 0.2f;
     EXPECT_TRUE(words) << "light words on it";
     ExpectColor(shown.At(32, 50), kRed, "the rest of the screen stays clear");
     Frames(40, 0.1);
-    ExpectColor(Shot().At(4, 7), kRed, "gone after its time");
+    ExpectColor(Shot().At(left, middle), kRed, "gone after its time");
 }

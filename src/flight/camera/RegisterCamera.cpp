@@ -1,0 +1,16 @@
+#include "flight/camera/RegisterCamera.h"
+
+#include "flight/camera/CameraZoom.h"
+#include "flight/camera/ScreenEffectSwitches.h"
+#include "flight/camera/StartCamera.h"
+#include "flight/camera/VirtualCameraController.h"
+#include "platform/SceneComponent.h"
+
+void RegisterCamera() {
+    RegisterComponent<VirtualCameraController>("VirtualCameraController");
+    RegisterComponent<ShakeModule>("ShakeModule");
+    RegisterComponent<StartCamera>("StartCamera");
+    RegisterComponent<CameraZoom>("CameraZoom");
+    RegisterComponent<BlurSwitcher>("BlurSwitcher");
+    RegisterComponent<ColorGradeAdjuster>("ColorGradeAdjuster");
+}

@@ -1,0 +1,22 @@
+#include "quests/RegisterQuests.h"
+
+#include "platform/Resources.h"
+#include "platform/SceneComponent.h"
+#include "quests/Pickup_QuestItem.h"
+#include "quests/PipQuest.h"
+#include "quests/Pip_QuestController.h"
+#include "quests/Pip_QuestItem.h"
+#include "quests/QuestItem_Holder.h"
+#include "quests/dialogue/DialogueContent.h"
+#include "quests/dialogue/DialogueManager.h"
+
+void RegisterQuests() {
+    RegisterDataAsset<PipQuest>("PipQuest");
+    RegisterComponent<Pip_QuestController>("Pip_QuestController");
+    RegisterComponent<QuestItem_Holder>("QuestItem_Holder");
+    RegisterComponent<Pip_QuestItem>("Pip_QuestItem");
+    RegisterComponent<Pickup_QuestItem>("Pickup_QuestItem");
+    RegisterRecord<DialogueContent>("DialogueContent");
+    RegisterRecord<DialogueContentElement>("DialogueContentElement");
+    RegisterComponent<DialogueManager>("DialogueManager");
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the quest, quest item and dialogue types.
+void RegisterQuests();

@@ -1,0 +1,73 @@
+// The storm: its target steps, when it starts itself, and how its intensity moves and ends it.
+#include "core/RegisterCore.h"
+#include "core/audio/RegisterAudio.h"
+#include "flight/RegisterFlight.h"
+#include "flight/hazards/Thunderstorm.h"
+#include "platform/Scene.h"
+#include "platform/scene/SceneFixture.h"
+
+namespace {
+
+class Storm : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        MakeApp([] {
+            RegisterCore();
+            RegisterAudio();
+            RegisterFlight();
+        });
+        Write("scenes/Test.yaml",
+              "objects:\n  - {name: Storm, AudioSource: {playOnCreation: false}, Thunderstorm: {}}\n");
+        Scenes::Load("Test");
+        storm = Scenes::Find("Test")->Find("Storm")->GetComponent<Thunderstorm>();
+        Frames(1);
+    }
+    Thunderstorm* storm = nullptr;
+};
+
+TEST_F(Storm, TargetStepsAreClampedAndOnlyAStormThatStaysAboveZeroStartsItself) {
+    struct Case {
+        float from;
+        bool increase, max;
+        float target;
+        bool starts;
+    };
+    const Case cases[] = {
+        {0, true, false, 0.34f, true},  {0.34f, true, false, 0.68f, true}, {0.68f, true, false, 1, true},
+        {0.2f, true, true, 1, true},    {0.34f, false, false, 0, false},   {0.68f, false, false, 0.34f, true},
+        {0.68f, false, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        storm->DisableStorm();
+        storm->_targetIntensity = c.from;
+        if (c.increase)
+            storm->IncreaseStorm(c.max);
+        else
+            storm->DecreaseStorm(c.max);
+        EXPECT_NEAR(storm->_targetIntensity, c.target, 1e-5f) << c.from << (c.increase ? " up" : " down");
+        EXPECT_EQ(storm->_isStormOn, c.starts) << c.from << (c.increase ? " up" : " down");
+    }
+}
+
+TEST_F(Storm, IntensityClimbsOverTheDarknessTimeAndAStormAtNothingStopsItself) {
+    storm->EnableStorm(true, false);
+    Frames(1);
+    EXPECT_FALSE(storm->_isStormOn) << "both intensities at 0: off in its first step";
+    EXPECT_TRUE(storm->_isQuickStart);
+
+    storm->IncreaseStorm(true);
+    ASSERT_TRUE(storm->_isStormOn);
+    Frames(100);  // 2 s of the 4 s that one whole unit takes
+    EXPECT_NEAR(storm->_currentIntensity, 0.5f, 0.01f);
+    EXPECT_EQ(storm->GetTargetColor(),
+              glm::mix(storm->LightColor, storm->DarkColor, storm->_currentIntensity));
+
+    storm->DecreaseStorm(true);
+    Frames(110);
+    EXPECT_FALSE(storm->_isStormOn) << "fades out to nothing and ends itself";
+    storm->EnableStorm(false, false);
+    EXPECT_FALSE(storm->_isQuickStart);
+}
+
+}  // namespace
