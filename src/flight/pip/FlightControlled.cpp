@@ -6,6 +6,7 @@
 #include "core/save/SaveLoad.h"
 #include "flight/fx/FX_Manager.h"
 #include "flight/pickups/PickupBackpack.h"
+#include "flight/pip/CharacterSkinLoader.h"
 #include "platform/CameraRig2D.h"
 #include "platform/Collider2D.h"
 #include "platform/SceneObject.h"
@@ -76,6 +77,7 @@ void FlightControlled::SetupCharacter() {
     flightAnimations = Object().GetComponentInChildren<FlightAnimations>(true);
 
     localCharacterFX = Model ? Model->GetComponentInChildren<characterFX>(true) : nullptr;
+    characterSkinLoader = Model ? Model->GetComponentInChildren<CharacterSkinLoader>(true) : nullptr;
     if (localCharacterFX) localCharacterFX->SetupFX(*this);
 
     DisableInvincibleBubble();
