@@ -6,7 +6,11 @@
 #include "platform/SkeletalRig.h"
 
 void CharacterConstructor::Describe(Type<CharacterConstructor>& type) {
-    type.FIELD(characterCatalog).FIELD(DefaultLoadCharacter).FIELD(DefaultLoadSkinID).FIELD(activeCharacter).FIELD(flightControlled);
+    type.FIELD(characterCatalog)
+        .FIELD(DefaultLoadCharacter)
+        .FIELD(DefaultLoadSkinID)
+        .FIELD(activeCharacter)
+        .FIELD(flightControlled);
     type.FIELD(id).FIELD(idLoc);
     type.ACTION(CreateCharacter).ACTION(SetupCharacter);
 }

@@ -14,12 +14,18 @@ constexpr const char* kBaseSkin = "base";
 
 const char* SkinKind(CoreType type) {
     switch (type) {
-        case CoreType::Head: return "head";
-        case CoreType::Hair: return "hair";
-        case CoreType::Body: return "body";
-        case CoreType::Legs: return "legs";
-        case CoreType::Jetpack: return "jetpack";
-        default: return nullptr;
+        case CoreType::Head:
+            return "head";
+        case CoreType::Hair:
+            return "hair";
+        case CoreType::Body:
+            return "body";
+        case CoreType::Legs:
+            return "legs";
+        case CoreType::Jetpack:
+            return "jetpack";
+        default:
+            return nullptr;
     }
 }
 
@@ -31,7 +37,10 @@ std::string LayoutKey(int id) { return SaveLoad::Key(fmt::format("CharacterLayou
 
 void CharacterSkinLoader::Describe(Type<CharacterSkinLoader>& type) {
     type.FIELD(_character).FIELD(_skinCombo).FIELD(loadLastUsedSetup).FIELD(rig).FIELD(choices);
-    type.ACTION(LoadCharacterSkinFromPersistantData).ACTION(LoadID).ACTION(SetupSkin).ACTION(SaveCurrentSetup);
+    type.ACTION(LoadCharacterSkinFromPersistantData)
+        .ACTION(LoadID)
+        .ACTION(SetupSkin)
+        .ACTION(SaveCurrentSetup);
 }
 
 void CharacterSkinLoader::OnCreate() {
@@ -45,7 +54,8 @@ CharacterSkinLoader::SkinCombo& CharacterSkinLoader::Held() {
 }
 
 void CharacterSkinLoader::LoadCharacterSkinFromPersistantData() {
-    if (!PersistantData::activeSkinCombo) PersistantData::activeSkinCombo = PersistantData::DefaultSkinCombo();
+    if (!PersistantData::activeSkinCombo)
+        PersistantData::activeSkinCombo = PersistantData::DefaultSkinCombo();
     _shared = true;
     _character = PersistantData::selectedPipID;
     SetupSkin();

@@ -37,9 +37,12 @@ protected:
     CharacterConstructor& Build() {
         Write("rigs/pip.yaml", kRig);
         Write("data/pips/heavy.yaml", "type: FlightSettings\np_Mass: 80\np_LinearDrag: 3\ne_energy: 2\n");
-        Write("data/pips/first.yaml", "type: CharacterInfo\n_characterName: First\n_flightSettings: pips/default\n");
-        Write("data/pips/second.yaml", "type: CharacterInfo\n_characterName: Second\n_flightSettings: pips/heavy\n");
-        Write("data/pips/catalog.yaml", "type: CharacterInfoCatalog\n_characterInfos: [pips/first, pips/second]\n");
+        Write("data/pips/first.yaml",
+              "type: CharacterInfo\n_characterName: First\n_flightSettings: pips/default\n");
+        Write("data/pips/second.yaml",
+              "type: CharacterInfo\n_characterName: Second\n_flightSettings: pips/heavy\n");
+        Write("data/pips/catalog.yaml",
+              "type: CharacterInfoCatalog\n_characterInfos: [pips/first, pips/second]\n");
         Fly(R"(        RigAnimation: {rig: pip}
         CharacterSkinLoader: {}
   - name: Builder

@@ -86,8 +86,10 @@ TEST_F(PipContacts, NervousLinesShowOnlyAtCrashSpeedWhileCarryingInAPickupRun) {
         float speed;
         bool lines;
     };
-    const Case cases[] = {{QuestType::Pickup, 41, true},   {QuestType::Pickup, 35, false},
-                          {QuestType::Tutorial, 41, true}, {QuestType::Pickup, 20, false},
+    const Case cases[] = {{QuestType::Pickup, 41, true},
+                          {QuestType::Pickup, 35, false},
+                          {QuestType::Tutorial, 41, true},
+                          {QuestType::Pickup, 20, false},
                           {QuestType::TimeTrial, 41, false}};
     for (const Case& c : cases) {
         pip.Expression_NervousLines(false);
