@@ -50,7 +50,9 @@ public:
     Ref<CanvasText> textSubHeader;
     Ref<CanvasText> textPickupCounter;
     Ref<CanvasText> textGiftCounter;
-    Ref<CanvasImage> imgPortrait;
+    Ref<CanvasImage> imgPortrait;  // hidden for a level without a robot
+    /// The star flowers and the gifts won, shown only on the end screen.
+    Ref<CanvasGroup> panelScore;
     Ref<CanvasImage> imgFlowerBronze;
     Ref<CanvasImage> imgFlowerSilver;
     Ref<CanvasImage> imgFlowerGold;
