@@ -4,6 +4,7 @@
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
 #include "flight/camera/RegisterCamera.h"
+#include "hub/RegisterHub.h"
 #include "quests/RegisterQuests.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
     RegisterFlight();
     RegisterCamera();
     RegisterQuests();
+    RegisterHub();
     RegisterScripting();
     RegisterUi();
     RegisterUiLevel();

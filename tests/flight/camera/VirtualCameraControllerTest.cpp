@@ -127,7 +127,8 @@ TEST_F(CameraDirector, TheGameCameraFollowsAndFramesThePip) {
     // The start and robot views never follow.
     cams->SetGameCameraTargets(camState::startCam, pip, nullptr);
     EXPECT_FALSE(Cam("Start")->follow);
-    cams->SetCamPos(camState::startCam, {7, 8, -100});
+    // Placed at a spawn point on the plane of play, the start view keeps its distance.
+    cams->SetCamPos(camState::startCam, {7, 8, 0});
     cams->SetActiveCamera(camState::startCam);
     Frames(1);
     EXPECT_EQ(MainAt(), Vec3(7, 8, -100));
