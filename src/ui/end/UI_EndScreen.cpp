@@ -70,6 +70,7 @@ void UI_EndScreen::Describe(Type<UI_EndScreen>& type) {
     type.FIELD(textHeader).FIELD(textSubHeader).FIELD(textPickupCounter).FIELD(textGiftCounter);
     type.FIELD(imgPortrait)
         .FIELD(panelScore)
+        .FIELD(panelCrash)
         .FIELD(imgFlowerBronze)
         .FIELD(imgFlowerSilver)
         .FIELD(imgFlowerGold)
@@ -122,6 +123,7 @@ void UI_EndScreen::EndScreenSetup() {
     Clear(panelCurrency);
     Clear(panelGift);
     Clear(panelScore);
+    Clear(panelCrash);
     _unlockedSprites.clear();
 
     Collapse(buttonRestart);
@@ -153,6 +155,9 @@ void UI_EndScreen::EndScreenSetup() {
         bool achieved = marker->color.a >= 0.95f && marker->sprite != sprCross;
         result.sprite = achieved ? marker->sprite : sprCross;
     }
+
+    // A run without items leaves no gap where they would be.
+    if (panelPickup) panelPickup->Object().SetActive(Shown() > 0);
 
     SetText(textHeader, stringStageClear.Text());
     SetText(textSubHeader, levelData ? levelData->LevelName.Resolve().value_or(levelData->Name) : "");
@@ -242,7 +247,10 @@ ResumableRoutine UI_EndScreen::EndRoutine() {
 
 ResumableRoutine UI_EndScreen::CrashRoutine() {
     SetText(textHeader, stringStageCrashed.Text());
+    FadeIn(panelCrash, 0.25f);
     co_await Seconds(wait_Med);
+    // Without its part the reveal would run unseen.
+    if (Shown() > 0) FadeIn(panelPickup, 0.25f);
     co_await Reveal();
     co_await ShowButtons(RunQuestType() == QuestType::Pickup);
 }

@@ -53,6 +53,8 @@ public:
     Ref<CanvasImage> imgPortrait;  // hidden for a level without a robot
     /// The star flowers and the gifts won, shown only on the end screen.
     Ref<CanvasGroup> panelScore;
+    /// The crash screen's own picture and hint.
+    Ref<CanvasGroup> panelCrash;
     Ref<CanvasImage> imgFlowerBronze;
     Ref<CanvasImage> imgFlowerSilver;
     Ref<CanvasImage> imgFlowerGold;
