@@ -6,9 +6,10 @@
 #include "core/save/SaveLoad.h"
 #include "platform/CanvasText.h"
 #include "platform/TweenAnimation.h"
+#include "ui/core/UI_CorePanel.h"
 
 void Currency::Describe(Type<Currency>& type) {
-    type.FIELD(softCurrency_display).FIELD(_tempSoftCurrency).FIELD(_oldStarsState);
+    type.FIELD(softCurrency_display).FIELD(_tempSoftCurrency).FIELD(corepanel).FIELD(_oldStarsState);
     type.ACTION(Init)
         .ACTION(UpdateText)
         .ACTION(AddSoftCurrency)
@@ -26,14 +27,14 @@ void Currency::Describe(Type<Currency>& type) {
 
 void Currency::OnCreate() {
     SaveLoad::LoadCurrency();
-    // The panel component on this object is taken here once the panel kit exists.
+    corepanel = GetComponent<UI_CorePanel>();
 }
 
 void Currency::Init() {
     _tempSoftCurrency = SaveLoad::SoftCurrency;
     UpdateText();
     CallLater("UpdateText", 1);
-    // The wallet's panel hides here (close on hide, not instant) once the panel kit exists.
+    if (corepanel) corepanel->Hide(true, false);
 }
 
 void Currency::UpdateText() {

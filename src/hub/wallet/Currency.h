@@ -12,7 +12,8 @@ public:
     static void Describe(Type<Currency>& type);
 
     Ref<CanvasText> softCurrency_display;
-    int _tempSoftCurrency = 0;  // flowers shown
+    int _tempSoftCurrency = 0;    // flowers shown
+    Ref<UI_CorePanel> corepanel;  // the panel on this object, taken at creation
     bool _oldStarsState = false;
 
     /// Shows the saved amount again (unbanked flowers of a run disappear) and slides the panel away.

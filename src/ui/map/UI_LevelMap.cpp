@@ -16,6 +16,8 @@
 #include "platform/ScrollView.h"
 #include "platform/Time.h"
 #include "platform/TweenAnimation.h"
+#include "ui/core/UI_CorePanel.h"
+#include "ui/core/UI_Manager.h"
 #include "ui/map/UI_Levelmap_Area.h"
 
 void UI_LevelMap::Describe(Type<UI_LevelMap>& type) {
@@ -23,7 +25,7 @@ void UI_LevelMap::Describe(Type<UI_LevelMap>& type) {
     type.FIELD(areaTemplate).Required().FIELD(levelsParent).Required().FIELD(levelDatas).FIELD(homeArea);
     type.FIELD(toggle_Score).FIELD(toggle_Gifts).FIELD(toggle_Photo).FIELD(toggle_Time);
     type.FIELD(scrollRect).FIELD(contentPanel).FIELD(levelDataList).FIELD(_areas).FIELD(_highlightedArea);
-    type.FIELD(_highestUnlockedAreaInt).FIELD(_nextAreaToUnlock);
+    type.FIELD(corePanel).FIELD(_highestUnlockedAreaInt).FIELD(_nextAreaToUnlock);
     type.FIELD(_raceButtonState);
     type.ACTION(SetStartConditions)
         .ACTION(EnterMap)
@@ -82,6 +84,11 @@ void UI_LevelMap::SetStartConditions() {
         area->Setup();
         _areas[i] = area;
     }
+    // The last level has no trail on to a next one.
+    if (!_areas.empty() && _areas.back()->powerLine) _areas.back()->powerLine->Object().SetActive(false);
+    if (toggle_Score) toggle_Score->valueChanged.Add(this, &UI_LevelMap::SetContentScoring);
+    if (toggle_Gifts) toggle_Gifts->valueChanged.Add(this, &UI_LevelMap::SetContentGifts);
+    corePanel = GetComponent<UI_CorePanel>();
     LoadDataSave();
     LoadRaceButtonState();
     Show(playRaceButton, false);
@@ -307,14 +314,17 @@ void UI_LevelMap::StartLevel(QuestType type) {
     PersistantData::QuestTypeToPlay = type;
     PersistantData::LevelDataToPlay = _highlightedArea->_levelData;
     _entered = false;
-    // UI_Manager::SetPlayLevel starts the level here, and the panel closes, once both exist.
+    if (UI_Manager* ui = UI_Manager::Instance()) ui->SetPlayLevel();
+    if (corePanel) corePanel->Close();
 }
 
 void UI_LevelMap::PlayLevel_Pickup() {
     if (!_highlightedArea) return;
     if (_highlightedArea->homeButton) {
         _entered = false;
-        // UI state Load and the hub switch are asked for here once the UI state machine exists.
+        if (UI_Manager* ui = UI_Manager::Instance()) ui->SetUIState(UIState::Load);
+        // The main game state switches to the hub here once the game's state switch exists.
+        if (corePanel) corePanel->Close();
         return;
     }
     StartLevel(QuestType::Pickup);
@@ -339,11 +349,19 @@ void UI_LevelMap::ForEachArea(void (UI_Levelmap_Area::*draw)()) {
         if (a) (a.Get()->*draw)();
 }
 
+void UI_LevelMap::ShowTab(const Ref<Toggle>& chosen, const Ref<Toggle>& other, bool on) {
+    // The two tabs act as one choice: choosing one clears the other, and the chosen one stays chosen.
+    if (on && other) other->SetIsOnQuietly(false);
+    if (!on && chosen && !(other && other->isOn)) chosen->SetIsOnQuietly(true);
+}
+
 void UI_LevelMap::SetContentScoring(bool _on) {
+    ShowTab(toggle_Score, toggle_Gifts, _on);
     if (_on) ForEachArea(&UI_Levelmap_Area::SetConent_Score);
 }
 
 void UI_LevelMap::SetContentGifts(bool _on) {
+    ShowTab(toggle_Gifts, toggle_Score, _on);
     if (_on) ForEachArea(&UI_Levelmap_Area::SetContent_Gifts);
 }
 

@@ -46,6 +46,7 @@ public:
     Ref<UI_Levelmap_Area> _highlightedArea;
     std::optional<LastPlayedLevel> _lastPlayedLevel;
     RoutineHandle _lastPlayedSeq;
+    Ref<UI_CorePanel> corePanel;  // the panel on this object
     int _highestUnlockedAreaInt = 0;
     int _nextAreaToUnlock = kNoArea;
     int _raceButtonState = 0;
@@ -106,6 +107,7 @@ private:
     void ForEachArea(void (UI_Levelmap_Area::*draw)());
     void StartLevel(QuestType type);
     void SnapToHighlight();
+    void ShowTab(const Ref<Toggle>& chosen, const Ref<Toggle>& other, bool on);
     /// The development switch that opens every level.
     static bool CheatLevels();
     /// Whether the map was opened from a run that has ended or crashed.
