@@ -1,8 +1,8 @@
 // How the flown pip triggers a quest item: on entering, after staying, or on leaving, and only in flight.
 #include <gtest/gtest.h>
 
-#include "flight/pip/PipFixture.h"
 #include "core/audio/RegisterAudio.h"
+#include "flight/pip/PipFixture.h"
 #include "quests/Pip_QuestItem.h"
 #include "quests/QuestItem_Holder.h"
 #include "quests/RegisterQuests.h"
