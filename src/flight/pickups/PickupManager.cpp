@@ -1,7 +1,9 @@
 #include "flight/pickups/PickupManager.h"
 
 #include "flight/pickups/Collectable.h"
+#include "hub/wallet/Currency.h"
 #include "platform/SceneObject.h"
+#include "ui/core/UI_Manager.h"
 
 void PickupManager::Describe(Type<PickupManager>& type) {
     type.FIELD(_collectables).FIELD(_collectcounter).FIELD(OnCollectEvent);
@@ -22,7 +24,9 @@ void PickupManager::OnEnabled() {
 void PickupManager::OnDisabled() { OnCollectEvent.Clear(); }
 
 void PickupManager::CollectCurrency() {
-    // The wallet display rises by one here, and the run record's LevelPickups, once both exist.
+    UI_Manager* ui = UI_Manager::Instance();
+    if (::Currency* wallet = ui ? ui->ui_currency.Get() : nullptr) wallet->AddSoftCurrency(1);
+    // The run record's LevelPickups rises by one here once the run controller exists.
     OnCollectEvent.Raise();
 }
 

@@ -14,6 +14,9 @@
 #include "platform/TweenAnimation.h"
 #include "quests/Pip_QuestController.h"
 #include "quests/Pip_QuestItem.h"
+#include "ui/core/UI_Manager.h"
+#include "ui/level/UI_Danger.h"
+#include "ui/level/UI_InGame.h"
 
 namespace {
 const Vec2 kRight{1, 0};
@@ -91,6 +94,7 @@ void FlightControlled::SetupCharacter() {
     Time::timeScale = 1;
     SetJetpack(false);
     SetDarkSmoke(false);
+    if (ui_ingame) ui_ingame->ShowEnergyBar(false);
 
     if (pipInput) {
         pipInput->OnSwipeEvent.Remove(this, &FlightControlled::Swipeboost);
@@ -256,8 +260,16 @@ void FlightControlled::DangerWarning() {
     bool carrying = pickupBackpack && pickupBackpack->questItems_Stored() > 0;
     Vec2 velocity = RB2d ? RB2d->Velocity() : Vec2(0);
     bool danger = carrying && HaveCrashSpeed(velocity);
-    // The HUD's danger edge shows and stops with the lines here once the HUD is reachable.
     Expression_NervousLines(danger);
+    // The danger edge only in a level's run.
+    if (!FX_Manager::Current()) return;
+    UI_Manager* ui = UI_Manager::Instance();
+    if (UI_Danger* edge = ui ? ui->ui_Danger.Get() : nullptr) {
+        if (danger)
+            edge->ShowDanger();
+        else
+            edge->StopDanger();
+    }
 }
 
 void FlightControlled::UseEnergy() {
@@ -272,10 +284,13 @@ void FlightControlled::RechargeEnergy() {
     // Not clamped: it may end one frame's recharge above the maximum.
     if (flightSettings && currentEnergy < flightSettings->e_energy)
         currentEnergy += flightSettings->e_energyRechargeSpeed * Time::deltaTime;
+    if (ui_ingame) ui_ingame->AdjustEnergyBar(currentEnergy, MaxEnergy());
 }
 
 void FlightControlled::UpdateEnergyUI() {
-    // The energy bar belongs to the level's HUD, which shows currentEnergy against E_energy.
+    if (disableEnergy || !ui_ingame) return;
+    ui_ingame->ShowEnergyBar(true);
+    ui_ingame->AdjustEnergyBar(currentEnergy, MaxEnergy());
 }
 
 void FlightControlled::CheckCharacterDirection() {
@@ -298,6 +313,7 @@ void FlightControlled::CheckCharacterDirection() {
 void FlightControlled::Turn(Vec2 to) {
     characterDirection = to;
     if (force) force->FlipDirection();
+    if (ui_ingame) ui_ingame->FlipEnergyBar(to == kLeft, false);
 }
 
 bool FlightControlled::HaveCrashSpeed(Vec2 velocity) const {

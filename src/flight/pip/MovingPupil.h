@@ -10,7 +10,7 @@ public:
     static constexpr float kBlinkTime = 0.5f;  // seconds to open or close
 
     Ref<SceneObject> chilPupil;
-    Vec3 startPostion{0};  // the pupil's world position at rest
+    Vec3 startPostion{0};      // the pupil's world position at rest
     float MaximumOffset = 10;  // units
     Vec3 startScale{1};
     bool IsOn = false;

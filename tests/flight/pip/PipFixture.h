@@ -7,12 +7,15 @@
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
 #include "flight/pip/FlightControlled.h"
+#include "hub/RegisterHub.h"
 #include "platform/App.h"
 #include "platform/Collider2D.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/scene/SceneFixture.h"
 #include "quests/RegisterQuests.h"
+#include "ui/RegisterUi.h"
+#include "ui/RegisterUiLevel.h"
 
 /// A special move that only says when it is used.
 class TestSpecial : public ISpecial {
@@ -78,6 +81,9 @@ e_energyRechargeSpeed: 1.5
             RegisterAudio();
             RegisterFlight();
             RegisterQuests();
+            RegisterHub();
+            RegisterUi();
+            RegisterUiLevel();
             RegisterComponent<TestSpecial>("TestSpecial");
             RegisterComponent<HitMeter>("HitMeter");
         });
