@@ -52,6 +52,8 @@ void FlightControlled::Describe(Type<FlightControlled>& type) {
         .FIELD(nervousLines)
         .FIELD(characterSpecial);
     type.FIELD(InvincibleBubble)
+        .FIELD(ui_ingame)
+        .FIELD(characterSkinLoader)
         .FIELD(pickupBackpack)
         .FIELD(invincibleTimer)
         .FIELD(isInvincible)
