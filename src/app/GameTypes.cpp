@@ -4,9 +4,11 @@
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
 #include "flight/camera/RegisterCamera.h"
+#include "hub/RegisterHub.h"
 #include "quests/RegisterQuests.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
+#include "ui/RegisterUiLevel.h"
 
 void RegisterGameTypes() {
     RegisterCore();
@@ -14,6 +16,8 @@ void RegisterGameTypes() {
     RegisterFlight();
     RegisterCamera();
     RegisterQuests();
+    RegisterHub();
     RegisterScripting();
     RegisterUi();
+    RegisterUiLevel();
 }

@@ -1,6 +1,16 @@
 #include "flight/RegisterFlight.h"
 
+#include "flight/fx/FX_Manager.h"
+#include "flight/fx/FX_UI_Manager.h"
 #include "flight/hazards/Thunderstorm.h"
+#include "flight/pickups/Collectable.h"
+#include "flight/pickups/CollectableNote.h"
+#include "flight/pickups/CollectableObject.h"
+#include "flight/pickups/CollectableRange.h"
+#include "flight/pickups/Currency_InLevel.h"
+#include "flight/pickups/Destructable.h"
+#include "flight/pickups/PickupBackpack.h"
+#include "flight/pickups/PickupManager.h"
 #include "flight/pip/CharacterConstructor.h"
 #include "flight/pip/CharacterForce_absolute2Finger.h"
 #include "flight/pip/DustEffect.h"
@@ -34,6 +44,16 @@ void RegisterFlight() {
     RegisterComponent<MenuCharacterStarter>("MenuCharacterStarter");
     RegisterComponent<FlightCharges>("FlightCharges");
     RegisterComponent<FlightPlayback>("FlightPlayback");
+    RegisterComponent<FX_Manager>("FX_Manager");
+    RegisterComponent<FX_UI_Manager>("FX_UI_Manager");
+    RegisterComponent<Collectable>("Collectable");
+    RegisterComponent<CollectableNote>("CollectableNote");
+    RegisterComponent<CollectableObject>("CollectableObject");
+    RegisterComponent<CollectableRange>("CollectableRange");
+    RegisterComponent<PickupManager>("PickupManager");
+    RegisterComponent<PickupBackpack>("PickupBackpack");
+    RegisterComponent<Currency_InLevel>("Currency_InLevel");
+    RegisterComponent<Destructable>("Destructable");
     RegisterComponent<Level_Tunnel>("Level_Tunnel");
     RegisterComponent<SpawnPoint>("SpawnPoint");
     RegisterComponent<Balloon>("Balloon");

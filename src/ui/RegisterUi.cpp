@@ -9,6 +9,8 @@
 #include "ui/core/UI_IntroImages.h"
 #include "ui/core/UI_Manager.h"
 #include "ui/core/UI_Permanent.h"
+#include "ui/map/UI_LevelMap.h"
+#include "ui/map/UI_Levelmap_Area.h"
 #include "ui/settings/UI_AudioVolume.h"
 #include "ui/settings/UI_ButtonNewLabel.h"
 #include "ui/settings/UI_ButtonSound.h"
@@ -30,4 +32,7 @@ void RegisterUi() {
     RegisterComponent<UI_ButtonNewLabel>("UI_ButtonNewLabel");
     RegisterComponent<UI_ButtonSound>("UI_ButtonSound");
     RegisterComponent<UI_ButtonStyleSwitch>("UI_ButtonStyleSwitch");
+
+    RegisterComponent<UI_Levelmap_Area>("UI_Levelmap_Area");
+    RegisterComponent<UI_LevelMap>("UI_LevelMap");
 }

@@ -87,7 +87,9 @@ void VirtualCameraController::SetGameCameraTargets(camState state, SceneObject* 
 
 void VirtualCameraController::SetCamPos(camState state, Vec3 newPos) {
     if (state != camState::startCam && state != camState::custom) return;
-    if (VirtualCamera* cam = CameraFor(state)) cam->Object().SetPosition(newPos);
+    // A place on the plane of play would put the camera in it: the camera keeps its own depth.
+    if (VirtualCamera* cam = CameraFor(state))
+        cam->Object().SetPosition({newPos.x, newPos.y, cam->Object().Position().z});
 }
 
 void VirtualCameraController::FixVirtualCameraBindings(TimelinePlayer* dir) {

@@ -52,7 +52,8 @@ public:
     /// Sets what the state's camera follows (and clears its look-at); startCam and robotCam do not
     /// follow. `look` is taken for the callers' sake and changes nothing.
     void SetGameCameraTargets(camState state, SceneObject* follow, SceneObject* look);
-    /// Places StartCam or CustomCam at a world position; other states are ignored.
+    /// Places StartCam or CustomCam across and up at a world position (the spawn point's, on the plane
+    /// of play), keeping the camera's own depth; other states are ignored.
     void SetCamPos(camState state, Vec3 newPos);
     /// Binds the timeline's first output track to the main camera's virtual camera driver, so its
     /// shots drive the main camera. Nothing for no player.

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "core/audio/SFXAudioManager.h"
+#include "core/save/SaveLoad.h"
+#include "flight/fx/FX_Manager.h"
+#include "flight/pickups/PickupBackpack.h"
+#include "platform/CameraRig2D.h"
 #include "platform/Collider2D.h"
+#include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/TweenAnimation.h"
 
@@ -15,11 +21,19 @@ constexpr float kLandingRestTime = 0.25f;  // seconds the finger must have been 
 constexpr float kLandingSpeedSq = 20;      // squared units/s
 constexpr float kLandingHeight = 6;        // units of ground ray
 constexpr float kLeaveContactSpeedSq = 5;  // squared units/s; slower than this keeps WallHit set
-constexpr float kInvincibleTime = 5;       // seconds after a continue
 constexpr float kBubbleShrinkTime = 0.75f;
 constexpr float kBubbleScale = 3;
-constexpr float kRecoil = 50;         // impulse per unit of hit velocity
-constexpr float kTriggerThrow = 100;  // length of the hit velocity an obstacle trigger gives
+constexpr float kRecoil = 50;          // impulse per unit of hit velocity
+constexpr float kTriggerThrow = 100;   // length of the hit velocity an obstacle trigger gives
+constexpr float kItemReturnDelay = 1;  // seconds before a knocked-out item can be taken again
+
+void Shake(const char* preset) {
+    if (CameraRig2D* rig = CameraRig2D::Instance()) rig->Shake(preset);
+}
+
+void PlaySound(SFXenums sound) {
+    if (SFXAudioManager* sfx = SFXAudioManager::Instance()) sfx->Play_SFX(sound);
+}
 }  // namespace
 
 void FlightControlled::Describe(Type<FlightControlled>& type) {
@@ -31,7 +45,11 @@ void FlightControlled::Describe(Type<FlightControlled>& type) {
         .FIELD(flightAnimations)
         .FIELD(nervousLines)
         .FIELD(characterSpecial);
-    type.FIELD(InvincibleBubble).FIELD(invincibleTimer).FIELD(isInvincible).FIELD(NewRotation);
+    type.FIELD(InvincibleBubble)
+        .FIELD(pickupBackpack)
+        .FIELD(invincibleTimer)
+        .FIELD(isInvincible)
+        .FIELD(NewRotation);
     type.FIELD(CounterForce_Top).FIELD(CounterForce_Bottom).FIELD(ProtectedPickups).FIELD(WallHit);
     type.FIELD(Boost_Available).FIELD(IsLanded).FIELD(DontBounce).FIELD(_hitGroundTimer).FIELD(_hitGround);
     type.FIELD(currentEnergy).FIELD(disableEnergy).FIELD(_nervousLinesIsOn);
@@ -41,7 +59,7 @@ void FlightControlled::Describe(Type<FlightControlled>& type) {
     type.ACTION(EnableJetpackEffectDelayed).ACTION(EnableJetpackCrashEffect).ACTION(DisableCharacterPhysics);
     type.ACTION(CollisionCrash).ACTION(LoseItem).ACTION(ContinueFlight).ACTION(SetInvincible);
     type.ACTION(SetInDestructable).ACTION(SetDestructable).ACTION(SetInvincibleBubble);
-    type.ACTION(DisableInvincibleBubble).ACTION(CheckInvincible).ACTION(DoBounce);
+    type.ACTION(DisableInvincibleBubble).ACTION(CheckInvincible).ACTION(DoBounce).ACTION(DangerWarning);
 }
 
 // ---- set-up and states ------------------------------------------------------------------------------
@@ -49,6 +67,7 @@ void FlightControlled::Describe(Type<FlightControlled>& type) {
 void FlightControlled::SetupCharacter() {
     pipInput = GetComponent<PipInput>();
     environmentRaycaster = GetComponent<EnvironmentRaycaster>();
+    pickupBackpack = GetComponent<PickupBackpack>();
     characterSpecial = GetComponent<ISpecial>();
     force = GetComponent<CharacterForce_absolute2Finger>();
     RB2d = Object().GetComponentInChildren<Rigidbody2D>(true);
@@ -58,6 +77,7 @@ void FlightControlled::SetupCharacter() {
     if (localCharacterFX) localCharacterFX->SetupFX(*this);
 
     DisableInvincibleBubble();
+    if (pickupBackpack) pickupBackpack->Init(*this);
 
     if (RB2d && flightSettings) {
         RB2d->SetMass(flightSettings->p_Mass);
@@ -150,6 +170,7 @@ void FlightControlled::SetFlightState(Flight_States state) {
                 if (flightSettings) RB2d->SetLinearDrag(flightSettings->p_LinearDrag);
             }
             IsLanded = true;
+            PlaySound(SFXenums::Landing);
             Animate(A::wait);
             break;
         case S::flightEnded:
@@ -218,7 +239,16 @@ void FlightControlled::UpdateFlight() {
     } else if (flightState == S::flight) {
         CheckInvincible();
         Boost_Available = true;
+        DangerWarning();
     }
+}
+
+void FlightControlled::DangerWarning() {
+    // Only pickup and tutorial quests carry items; the active quest's type is asked here once the
+    // quest controller exists, and the HUD's danger edge follows the lines once it exists.
+    bool carrying = pickupBackpack && pickupBackpack->questItems_Stored() > 0;
+    Vec2 velocity = RB2d ? RB2d->Velocity() : Vec2(0);
+    Expression_NervousLines(carrying && HaveCrashSpeed(velocity));
 }
 
 void FlightControlled::UseEnergy() {
@@ -331,17 +361,44 @@ void FlightControlled::OnContactBegin(const Contact2D& contact) {
     Collider2D* other = contact.other;
     if (!IsCrashed && other) {
         if (other->HasTag("Obstacle")) {
+            RecordObstacleCrash();
+            Shake("LargeExplosion");
             Crash(*other);
             CollisionCrash(contact.relativeVelocity);
             return;
         }
-        if (other->HasTag("Gameplay_Bounceable")) return;
+        if (other->HasTag("Gameplay_Bounceable")) {
+            Shake("SmallExplosion");
+            return;
+        }
         if (other->HasTag("Collectable")) {
             other->SetTrigger(true);
             return;
         }
     }
+    HardHit(contact);
     WallHit = true;
+}
+
+void FlightControlled::RecordObstacleCrash() {
+    if (!SaveLoad::data_level) return;
+    SaveLoad::data_level->deathType = DeathType::DeathEnv;
+    // The quest's star score and score, and the run's duration so far, are recorded here once the
+    // quest controller and the run controller exist.
+}
+
+void FlightControlled::HardHit(const Contact2D& contact) {
+    // Once until the pip has been out of contact for the cool-down; only in a level's run.
+    FX_Manager* fx = FX_Manager::Current();
+    if (!HaveCrashSpeed(contact.relativeVelocity) || _hitGround || !fx) return;
+    if (ParticleSystem* burst = fx->FX_Hitwall.Get()) {
+        Vec2 at = contact.pointCount > 0 ? contact.points[0] : Vec2(Position());
+        burst->Object().SetPosition(Vec3(at, burst->Object().Position().z));
+        burst->Emit(kWallHitParticles);
+    }
+    _hitGround = true;
+    LoseItem(contact.relativeVelocity);
+    Shake("SmallExplosion");
 }
 
 void FlightControlled::OnContactStay(const Contact2D&) {
@@ -371,13 +428,17 @@ void FlightControlled::OnOverlapBegin(Collider2D& other) {
 }
 
 void FlightControlled::Crash(Collider2D&) {
+    PlaySound(SFXenums::G_Impact_Flesh);
     IsCrashed = true;
     Time::timeScale = 1;
     SetFlightState(Flight_States::DisabledNotKinematic);
+    // The run controller enters Crashed here once it exists; its entry opens the crash screen.
     SetDarkSmoke(true);
 }
 
 void FlightControlled::CollisionCrash(Vec2 velocity) {
+    if (CameraRig2D* rig = CameraRig2D::Instance())
+        rig->ShakeOnce(0.5f, velocity, 10, 0.1f, -1, 0, 0.1f, false);
     SetInvincibleBubble();
     CallLater("DisableInvincibleBubble", 0.25f);
     if (!RB2d) return;
@@ -385,9 +446,18 @@ void FlightControlled::CollisionCrash(Vec2 velocity) {
     RB2d->AddForce(-velocity * kRecoil, ForceMode2D::Impulse);
 }
 
-void FlightControlled::LoseItem(Vec2 /*velocity*/) {
+void FlightControlled::LoseItem(Vec2 velocity) {
     if (ProtectedPickups) return;
-    // Carried quest items live in the pip's backpack, which drops its last one here.
+    Ref<SceneComponent> item = pickupBackpack ? pickupBackpack->RemoveCollectableWithItem() : nullptr;
+    if (!item) {
+        PlaySound(SFXenums::HitObstacles);
+        return;
+    }
+    // It flies off with the hit and can be taken again a moment later.
+    SceneObject& dropped = item->Object();
+    dropped.SetPosition(Position());
+    dropped.SetActive(true);
+    dropped.SendMessage("ReturnItemToLevel", velocity, kItemReturnDelay);
 }
 
 void FlightControlled::ContinueFlight() {

@@ -16,6 +16,7 @@
 #include "platform/SpriteRenderer.h"
 
 class Collider2D;
+class PickupBackpack;
 
 class FlightControlled : public SceneComponent {
 public:
@@ -58,6 +59,12 @@ public:
     void DisableInvincibleBubble();
     void CheckInvincible();
     void DoBounce(Vec2 force, float multiplyer);
+    /// The nervous lines and the danger edge while a pip carrying quest items is fast enough to lose
+    /// one; they show at crash speed only.
+    void DangerWarning();
+
+    static constexpr float kInvincibleTime = 5;  // seconds after a continue
+    static constexpr int kWallHitParticles = 50;
 
     Flight_States flightState = Flight_States::DisabledAndKinematic;
     Ref<PipInput> pipInput;
@@ -82,6 +89,8 @@ public:
     Ref<SpriteRenderer> nervousLines;
     Ref<ISpecial> characterSpecial;
     Ref<SceneObject> InvincibleBubble;
+    /// The carried quest items, on the pip's own object.
+    Ref<PickupBackpack> pickupBackpack;
     float invincibleTimer = 0;  // seconds
     bool isInvincible = false;
     float NewRotation = 0;
@@ -109,6 +118,8 @@ private:
     void OnContactEnd(const Contact2D& contact) override;
     void OnOverlapBegin(Collider2D& other) override;
     void PhysicsStepUpdate();
+    void HardHit(const Contact2D& contact);
+    void RecordObstacleCrash();
     void Turn(Vec2 to);
     void StopBody(bool kinematic);
     void EnsureAnimations();

@@ -1,5 +1,6 @@
 #include "flight/pip/characterFX.h"
 
+#include "flight/pickups/PickupBackpack.h"
 #include "flight/pip/FlightControlled.h"
 #include "platform/SceneObject.h"
 
@@ -22,7 +23,8 @@ void characterFX::SetupFX(FlightControlled& flightControlled) {
         trail->sortingOrder = -10;
         trail->SetEnabled(false);
     }
-    // The carried-item sprite goes to the pip's backpack once the backpack exists in the game.
+    if (_pickupGraphic && flightControlled.pickupBackpack)
+        flightControlled.pickupBackpack->_pickupGraphic = _pickupGraphic;
     _jetpackEmission = jetpackParticles;
     SetJetpack(false);
 }

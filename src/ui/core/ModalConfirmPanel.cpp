@@ -15,7 +15,7 @@ const Vec2 Down{0, -1};
 void ModalConfirmPanel::Describe(Type<ModalConfirmPanel>& type) {
     type.FIELD(confirmButton).Required().FIELD(confirmButtonTitle).FIELD(declineButton).Required();
     type.FIELD(declineButtonTitle).FIELD(questionObj).FIELD(confirmPanelObject).FIELD(confirmPanel);
-    type.FIELD(PanelBG).Required().FIELD(uiAnimation).Required();
+    type.FIELD(PanelBG).Required().FIELD(uiAnimation);
     type.ACTION(SetPanelActive).ACTION(ClosePanel).ACTION(Close);
 }
 
@@ -115,8 +115,15 @@ void ModalConfirmPanel::NewChoice(const EventButtonDetails& yesBtn, bool /*no*/,
     SetPanelActive();
 }
 
-void ModalConfirmPanel::SetPanelActive() { uiAnimation->OpenUIPanel(PanelBG.Get(), true, Down); }
+void ModalConfirmPanel::SetPanelActive() { Animator().OpenUIPanel(PanelBG.Get(), true, Down); }
 
-void ModalConfirmPanel::ClosePanel() { uiAnimation->CloseUIPanel(PanelBG.Get(), Down, true, Distance); }
+void ModalConfirmPanel::ClosePanel() { Animator().CloseUIPanel(PanelBG.Get(), Down, true, Distance); }
 
-void ModalConfirmPanel::Close() { uiAnimation->QuickClose(PanelBG.Get(), true); }
+void ModalConfirmPanel::Close() { Animator().QuickClose(PanelBG.Get(), true); }
+
+UIAnimation& ModalConfirmPanel::Animator() {
+    if (!uiAnimation) uiAnimation = Object().GetComponentInParent<UIAnimation>();
+    // A dialog standing alone brings its own.
+    if (!uiAnimation) uiAnimation = Object().AddComponent<UIAnimation>();
+    return *uiAnimation;
+}

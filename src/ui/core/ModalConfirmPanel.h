@@ -46,10 +46,12 @@ public:
     static inline Ref<SceneObject> confirmPanelObject;
     static inline Ref<ModalConfirmPanel> confirmPanel;
     Ref<SceneObject> PanelBG;
+    /// The canvas's animator when left empty.
     Ref<UIAnimation> uiAnimation;
 
 private:
     void OnCreate() override;
+    UIAnimation& Animator();
     void SetButton(Button* button, CanvasText* title, const EventButtonDetails& details, const void* key);
     void ShowQuestion(const std::string* question);
     void HideDecline();

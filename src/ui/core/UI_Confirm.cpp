@@ -20,10 +20,20 @@ void SetTitle(CanvasText* label, const std::optional<std::string>& title) {
 
 void UI_Confirm::Describe(Type<UI_Confirm>& type) {
     type.Base<Singleton<UI_Confirm>>();
-    type.FIELD(ui_Animation).Required().FIELD(MainPanel).Required().FIELD(BG).FIELD(_Icon).FIELD(TopicText);
+    type.FIELD(ui_Animation).FIELD(MainPanel).Required().FIELD(BG).FIELD(_Icon).FIELD(TopicText);
     type.FIELD(MessageText).FIELD(ConfirmBtn).Required().FIELD(ConfirmText).FIELD(CancelBtn).Required();
     type.FIELD(CancelText).FIELD(isOpen);
     type.ACTION(ClosePanel).ACTION(Disable);
+}
+
+void UI_Confirm::OnCreate() { Animator(); }
+
+UIAnimation& UI_Confirm::Animator() {
+    // The UI manager may close the dialog before the dialog itself has been created.
+    if (!ui_Animation) ui_Animation = Object().GetComponentInParent<UIAnimation>();
+    // A dialog standing alone brings its own.
+    if (!ui_Animation) ui_Animation = Object().AddComponent<UIAnimation>();
+    return *ui_Animation;
 }
 
 void UI_Confirm::Confirm(const std::string& message, const std::optional<EventButton>& _confirmBtn,
@@ -50,16 +60,16 @@ void UI_Confirm::Confirm(const std::string& message, const std::optional<EventBu
     if (_confirmBtn) {
         SetTitle(ConfirmText.Get(), _confirmBtn->buttonTitle);
         if (_confirmBtn->action) confirmClick.Add(&_confirmKey, _confirmBtn->action, this);
-        ui_Animation->OpenButton(&ConfirmBtn->Object());
+        Animator().OpenButton(&ConfirmBtn->Object());
     }
     if (_cancelBtn) {
         SetTitle(CancelText.Get(), _cancelBtn->buttonTitle);
         if (_cancelBtn->action) cancelClick.Add(&_cancelKey, _cancelBtn->action, this);
     }
     cancelClick.Add(this, &UI_Confirm::ClosePanel);
-    ui_Animation->OpenButton(&CancelBtn->Object());
+    Animator().OpenButton(&CancelBtn->Object());
 
-    ui_Animation->OpenUIPanel(MainPanel.Get(), Distance);
+    Animator().OpenUIPanel(MainPanel.Get(), Distance);
     if (CanvasImage* bg = BG.Get()) Tween(*bg).Fade(DimAlpha, DimTime);
 }
 
@@ -67,9 +77,9 @@ void UI_Confirm::ClosePanel() {
     isOpen = false;
     CanvasImage* bg = BG.Get();
     if (bg) Tweens::Kill(*bg);
-    if (Button* b = ConfirmBtn.Get()) ui_Animation->CloseButton(&b->Object());
-    if (Button* b = CancelBtn.Get()) ui_Animation->CloseButton(&b->Object());
-    ui_Animation->CloseUIPanel(MainPanel.Get(), Distance);
+    if (Button* b = ConfirmBtn.Get()) Animator().CloseButton(&b->Object());
+    if (Button* b = CancelBtn.Get()) Animator().CloseButton(&b->Object());
+    Animator().CloseUIPanel(MainPanel.Get(), Distance);
     if (bg) Tween(*bg).Fade(0, UndimTime).Owner(TweenTargetOf(*this)).OnComplete([this] { Disable(); });
 }
 

@@ -30,6 +30,7 @@ public:
     /// The end of the closing fade: the background goes, unless the dialog was opened again meanwhile.
     void Disable();
 
+    /// The canvas's animator when left empty.
     Ref<UIAnimation> ui_Animation;
     Ref<SceneObject> MainPanel;
     Ref<CanvasImage> BG;
@@ -43,6 +44,8 @@ public:
     bool isOpen = false;
 
 private:
+    void OnCreate() override;
+    UIAnimation& Animator();
     // Identities of the click handlers this dialog adds.
     char _confirmKey = 0, _cancelKey = 0;
 };

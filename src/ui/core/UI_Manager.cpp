@@ -2,6 +2,7 @@
 
 #include "core/data/PersistantData.h"
 #include "core/save/SaveLoad.h"
+#include "hub/wallet/Currency.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -14,6 +15,11 @@
 #include "ui/core/UI_CorePanel.h"
 #include "ui/core/UI_IntroImages.h"
 #include "ui/core/UiSound.h"
+#include "ui/end/UI_EndScreen.h"
+#include "ui/end/UI_EndgameCancelation.h"
+#include "ui/level/UI_Danger.h"
+#include "ui/level/UI_QuestInformation.h"
+#include "ui/map/UI_LevelMap.h"
 #include "ui/settings/UI_AudioVolume.h"
 
 void UI_Manager::Describe(Type<UI_Manager>& type) {
@@ -23,7 +29,9 @@ void UI_Manager::Describe(Type<UI_Manager>& type) {
     type.FIELD(LevelHighlight).FIELD(PlayPreGame).FIELD(PlayPickup).FIELD(PlayBalloon).FIELD(PlayTutorial);
     type.FIELD(PhotoMode).FIELD(PhotoAlbumMode).FIELD(Settings).FIELD(Pause).FIELD(LevelEnd_Finish);
     type.FIELD(LevelEnd_Screen).FIELD(LevelEnd_Fail);
-    type.FIELD(ui_confirm).FIELD(ui_volume).FIELD(ui_animation).FIELD(ui_introImages).FIELD(ui_LoadingImage);
+    type.FIELD(ui_currency).FIELD(ui_confirm).FIELD(ui_levelMap).FIELD(ui_volume).FIELD(ui_animation);
+    type.FIELD(ui_Danger).FIELD(ui_questInformation).FIELD(ui_introImages).FIELD(ui_endgamecancelation);
+    type.FIELD(ui_endscreen).FIELD(ui_LoadingImage);
     type.FIELD(TutorialImage_left).FIELD(TutorialImage_right).FIELD(_loadingGroup).FIELD(MoveingImage);
     type.FIELD(UI_Target).FIELD(UI_CameraButton).FIELD(RestartPanel).FIELD(ui_particles);
     type.FIELD(ui_particles_balloon).FIELD(ui_particles_hearts).FIELD(ui_pausemenu_map);
@@ -109,7 +117,9 @@ void UI_Manager::SetUIState(UIState newState) {
             previousGameState = newState;
             break;
         case UIState::Pause:
-            // the run is paused here, and a countdown started by the exit tunnel is cancelled
+            // the run is paused here once the run controller exists
+            if (UI_EndgameCancelation* countdown = ui_endgamecancelation.Get())
+                countdown->CancelEndGameCountdownFromTunnel();
             break;
         default:
             break;

@@ -17,6 +17,7 @@
 
 class Button;
 class Camera;
+class Currency;
 class CanvasGroup;
 class CanvasImage;
 class LayoutRect;
@@ -25,7 +26,12 @@ class UIAnimation;
 class UI_AudioVolume;
 class UI_Confirm;
 class UI_CorePanel;
+class UI_Danger;
+class UI_EndScreen;
+class UI_EndgameCancelation;
 class UI_IntroImages;
+class UI_LevelMap;
+class UI_QuestInformation;
 
 class UI_Manager : public Singleton<UI_Manager> {
 public:
@@ -79,10 +85,16 @@ public:
     PanelList PlayPickup, PlayBalloon, PlayTutorial, PhotoMode, PhotoAlbumMode, Settings, Pause;
     PanelList LevelEnd_Finish, LevelEnd_Screen, LevelEnd_Fail;
 
+    Ref<::Currency> ui_currency;  // the wallet display
     Ref<UI_Confirm> ui_confirm;
+    Ref<UI_LevelMap> ui_levelMap;
     Ref<UI_AudioVolume> ui_volume;
     Ref<UIAnimation> ui_animation;
+    Ref<UI_Danger> ui_Danger;
+    Ref<UI_QuestInformation> ui_questInformation;
     Ref<UI_IntroImages> ui_introImages;
+    Ref<UI_EndgameCancelation> ui_endgamecancelation;
+    Ref<UI_EndScreen> ui_endscreen;
     Ref<CanvasImage> ui_LoadingImage;
     Ref<SceneObject> TutorialImage_left;
     Ref<SceneObject> TutorialImage_right;

@@ -7,6 +7,7 @@
 #include "flight/camera/VirtualCameraController.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/Timeline.h"
 #include "platform/scene/SceneFixture.h"
 
 namespace {
@@ -16,6 +17,8 @@ const char* kCameras = R"(objects:
     VirtualCameraDriver: {defaultBlend: {seconds: 0, style: Cut}}
   - name: Pip
     at: [40, 12, 0]
+  - name: Intro
+    TimelinePlayer: {timeline: intro}
   - name: Director
     VirtualCameraController:
       StartCam: /Director/Start
@@ -42,6 +45,8 @@ protected:
         char text[4096];
         std::snprintf(text, sizeof text, kCameras, extraSlots.c_str());
         Write("scenes/Cams.yaml", text);
+        Write("timelines/intro.yaml",
+              "tracks:\n  - name: shots\n    kind: Camera\n    clips: [{start: 0, end: 2, camera: Menu}]\n");
         MakeApp([] {
             RegisterCore();
             RegisterCamera();
@@ -127,7 +132,8 @@ TEST_F(CameraDirector, TheGameCameraFollowsAndFramesThePip) {
     // The start and robot views never follow.
     cams->SetGameCameraTargets(camState::startCam, pip, nullptr);
     EXPECT_FALSE(Cam("Start")->follow);
-    cams->SetCamPos(camState::startCam, {7, 8, -100});
+    // Placed at a spawn point on the plane of play, the start view keeps its distance.
+    cams->SetCamPos(camState::startCam, {7, 8, 0});
     cams->SetActiveCamera(camState::startCam);
     Frames(1);
     EXPECT_EQ(MainAt(), Vec3(7, 8, -100));
@@ -175,4 +181,18 @@ TEST_F(CameraDirector, ZoomStepsStayWithinTheirReach) {
     for (int i = 0; i < 20; ++i) cams->ZoomGameCam(-1);
     EXPECT_FLOAT_EQ(cams->_zoomMultiplyer, -2.5f);
     EXPECT_FLOAT_EQ(framing->cameraDistance, 104 - 125);
+}
+
+TEST_F(CameraDirector, ABoundTimelineDrivesTheMainCameraWhilePlaying) {
+    Open();
+    cams->SetGameCameraTargets(camState::gameCam, scene->Find("Pip"), nullptr);
+    cams->SetActiveCamera(camState::gameCam);
+    auto* intro = scene->Find("Intro")->GetComponent<TimelinePlayer>();
+    cams->FixVirtualCameraBindings(nullptr);  // nothing to bind
+    cams->FixVirtualCameraBindings(intro);
+    intro->Play();
+    Frames(2);
+    EXPECT_EQ(MainAt(), Vec3(-50, 0, -80)) << "the timeline's shot rules over priorities";
+    Frames(120);
+    EXPECT_FLOAT_EQ(MainAt().z, -104) << "after it, the live camera again";
 }

@@ -3,6 +3,8 @@
 // centre. Tests add walls and ground to the scene text.
 #include <string>
 
+#include "core/RegisterCore.h"
+#include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
 #include "flight/pip/FlightControlled.h"
 #include "platform/App.h"
@@ -71,6 +73,8 @@ e_energy: 3
 e_energyRechargeSpeed: 1.5
 )");
         MakeApp([] {
+            RegisterCore();
+            RegisterAudio();
             RegisterFlight();
             RegisterComponent<TestSpecial>("TestSpecial");
             RegisterComponent<HitMeter>("HitMeter");

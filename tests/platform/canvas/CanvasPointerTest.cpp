@@ -3,7 +3,6 @@
 #include "CanvasFixture.h"
 #include "platform/Binding.h"
 #include "platform/Button.h"
-#include "platform/ModalPopup.h"
 #include "platform/ScrollView.h"
 #include "platform/Slider.h"
 
@@ -384,16 +383,3 @@ TEST_F(CanvasLifetime, TheDriverCanAskAfterCoversAreDestroyed) {
 }
 
 }  // namespace
-
-TEST_F(CanvasPointerTest, AButtonUnderAShownDialogIsNotPressed) {
-    Open(kMenu);
-    CountClicks("Ui/Play");
-    ModalPopup("Leave?", "").AddAction("Stay", {}).Show();
-    Frames(1);
-    Tap({300, 540});
-    EXPECT_EQ(Clicks("Ui/Play"), 0);
-    EXPECT_FALSE(Get<Button>("Ui/Play")->IsPressed());
-    ModalPopup::Clear();
-    Tap({300, 540});
-    EXPECT_EQ(Clicks("Ui/Play"), 1) << "once the dialog is gone the button takes touches again";
-}

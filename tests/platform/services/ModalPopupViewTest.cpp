@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../canvas/CanvasFixture.h"
+#include "platform/Binding.h"
 #include "platform/Button.h"
 #include "platform/CanvasText.h"
 #include "platform/GameServices.h"
@@ -70,6 +71,10 @@ protected:
 TEST_F(DialogOnScreen, ButtonsPressTheirActionsAndNothingBeneathHearsTheTouch) {
     ShowLeave();
     ASSERT_TRUE(DialogDrawn());
+    std::string why;
+    EXPECT_FALSE(Binding::LocateTap("Everything", why));
+    EXPECT_NE(why.find("covered by '/Dialog/"), std::string::npos) << why;
+    EXPECT_TRUE(Binding::LocateTap("Stay!", why)) << "the driver finds a dialog button by its label";
     const int taps = TouchGestures::taps;
     TapOn("Panel");  // on the panel, between things: nothing
     EXPECT_TRUE(log.empty());

@@ -1,0 +1,33 @@
+#include "flight/pickups/Currency_InLevel.h"
+
+#include "platform/Camera.h"
+#include "platform/SceneObject.h"
+#include "platform/TweenAnimation.h"
+
+void Currency_InLevel::Describe(Type<Currency_InLevel>& type) {
+    type.FIELD(TimeToLive).FIELD(Value).FIELD(_target).FIELD(sp);
+    type.ACTION(Init).ACTION(StartLife).ACTION(GetTargetPosition).ACTION(Disable);
+}
+
+void Currency_InLevel::Init() {
+    CallLater("StartLife", TimeToLive);
+    sp = Object().GetComponentInChildren<SpriteRenderer>();
+}
+
+void Currency_InLevel::StartLife() {
+    GetTargetPosition();
+    if (sp) Tween(*sp).Fade(0, kFlightTime);
+    Tween(Object()).Move(_target, kFlightTime).OnComplete([this] { Disable(); });
+}
+
+void Currency_InLevel::GetTargetPosition() {
+    Camera* camera = Camera::Main();
+    if (!camera) return;
+    float depth = -camera->Object().Position().z;
+    _target = camera->ViewportToWorldPoint({1, 1, depth});
+}
+
+void Currency_InLevel::Disable() {
+    // The wallet display takes Value here once it exists.
+    Object().SetActive(false);
+}

@@ -1,0 +1,274 @@
+#include "ui/end/UI_EndScreen.h"
+
+#include <fmt/format.h>
+#include <cmath>
+#include <optional>
+
+#include "core/data/LevelData.h"
+#include "core/data/PersistantData.h"
+#include "core/data/QuestType.h"
+#include "core/save/SaveLoad.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasImage.h"
+#include "platform/CanvasText.h"
+#include "platform/SceneObject.h"
+#include "platform/Sprite.h"
+#include "platform/TweenAnimation.h"
+#include "ui/core/UI_CorePanel.h"
+#include "ui/core/UI_Manager.h"
+
+namespace {
+// ---- what the screen reads of the run ----
+QuestType RunQuestType() { return PersistantData::QuestTypeToPlay; }
+int RunPickups() { return 0; }
+float RunDuration() { return 0; }
+// The level's flowers, counted by the HUD's pickup manager; none without one.
+std::optional<int> FlowerTotal() { return std::nullopt; }
+int GiftsWon(const LevelData*, QuestType) { return 0; }
+int GiftsTotal(const LevelData*, QuestType) { return 0; }
+std::vector<Ref<CanvasImage>> RunMarkers() { return {}; }
+void SetUIState(UIState state) {
+    if (UI_Manager* ui = UI_Manager::Instance()) ui->SetUIState(state);
+}
+
+void Pop(const Ref<Button>& button, float duration) {
+    if (!button) return;
+    Tweens::Kill(button->Object());
+    Tween(button->Object()).Scale(1, duration).Ease(Ease::OutBack);
+}
+void Collapse(const Ref<Button>& button) {
+    if (!button) return;
+    Tweens::Kill(button->Object());
+    button->Object().SetLocalScale(Vec3(0));
+}
+void Clear(const Ref<CanvasGroup>& group) {
+    if (!group) return;
+    Tweens::Kill(group);
+    group->alpha = 0;
+}
+void FadeIn(const Ref<CanvasGroup>& group, float duration) {
+    if (group) Tween(group).Fade(1, duration);
+}
+void SetText(const Ref<CanvasText>& label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+void SetAlpha(const Ref<CanvasImage>& image, float alpha) {
+    if (!image) return;
+    Tweens::Kill(image);
+    image->color.a = alpha;
+}
+}  // namespace
+
+void UI_EndScreen::Describe(Type<UI_EndScreen>& type) {
+    type.FIELD(panelGift)
+        .FIELD(corePanel)
+        .FIELD(buttonRestart)
+        .FIELD(buttonGift)
+        .FIELD(buttonMap)
+        .FIELD(buttonContinue);
+    type.FIELD(textHeader).FIELD(textSubHeader).FIELD(textPickupCounter).FIELD(textGiftCounter);
+    type.FIELD(imgPortrait)
+        .FIELD(panelScore)
+        .FIELD(panelCrash)
+        .FIELD(imgFlowerBronze)
+        .FIELD(imgFlowerSilver)
+        .FIELD(imgFlowerGold)
+        .FIELD(imgGift);
+    type.FIELD(imgHolderPickups).FIELD(imgListPickups);
+    type.FIELD(sprFlowerEmpty).FIELD(sprFlowerBronze).FIELD(sprFlowerSilver).FIELD(sprFlowerGold);
+    type.FIELD(sprGiftbox).FIELD(sprPickupNotAchieved).FIELD(sprCross);
+    type.FIELD(panelPickup).FIELD(panelCurrency).FIELD(panelTimetrial).FIELD(timeText).FIELD(bestText);
+    type.FIELD(colorGray).FIELD(stringStageClear).FIELD(stringStageCrashed).FIELD(stringReward);
+    type.FIELD(levelData).FIELD(levelDataSave);
+    type.FIELD(wait_Short).FIELD(wait_Med).FIELD(wait_Long).FIELD(wait_DoubleLong);
+    type.FIELD(_unlockedSprites).FIELD(markers);
+    type.ACTION(OpenEndScreen).ACTION(OpenCrashScreen).ACTION(EndScreenSetup);
+    type.ACTION(ButtonRestart)
+        .ACTION(ButtonGift)
+        .ACTION(ButtonMap)
+        .ACTION(ButtonContinue)
+        .ACTION(OpenGiftPanel);
+    type.ACTION(FormatTime);
+}
+
+std::string UI_EndScreen::FormatTime(float seconds) {
+    if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
+    long long ms = std::llround(static_cast<double>(seconds) * 1000.0);
+    return fmt::format("{:02}s:{:03}ms", ms / 1000, ms % 1000);
+}
+
+void UI_EndScreen::OpenEndScreen(LevelData* _levelData, LevelData_Save _levelDataSave) {
+    SetUIState(UIState::LevelEnd_Finish);
+    levelData = _levelData;
+    levelDataSave = _levelDataSave;
+    EndScreenSetup();
+    if (corePanel) corePanel->Open(false);
+    Restart(openEndScreenRoutine, EndRoutine());
+}
+
+void UI_EndScreen::OpenCrashScreen(LevelData* _levelData) {
+    SetUIState(UIState::LevelEnd_Fail);
+    levelData = _levelData;
+    EndScreenSetup();
+    if (corePanel) corePanel->Open(false);
+    Restart(crashRoutine, CrashRoutine());
+}
+
+size_t UI_EndScreen::Shown() const { return std::min(markers.size(), imgListPickups.size()); }
+
+void UI_EndScreen::EndScreenSetup() {
+    Clear(panelTimetrial);
+    Clear(panelPickup);
+    Clear(panelCurrency);
+    Clear(panelGift);
+    Clear(panelScore);
+    Clear(panelCrash);
+    _unlockedSprites.clear();
+
+    Collapse(buttonRestart);
+    Collapse(buttonGift);
+    Collapse(buttonMap);
+    Collapse(buttonContinue);
+    if (buttonContinue) buttonContinue->Object().SetActive(false);
+    for (const Ref<CanvasImage>* flower : {&imgFlowerBronze, &imgFlowerSilver, &imgFlowerGold}) {
+        SetAlpha(*flower, 0);
+        if (*flower) {
+            Tweens::Kill((*flower)->Object());
+            (*flower)->Object().SetLocalEuler(Vec3(0));
+        }
+    }
+
+    for (const auto& image : imgListPickups)
+        if (image) image->Object().SetActive(false);
+
+    markers = RunMarkers();
+    for (size_t i = 0; i < markers.size(); ++i) {
+        const CanvasImage* marker = markers[i].Get();
+        if (!marker) continue;
+        if (marker->sprite) _unlockedSprites.push_back(marker->sprite->name);
+        if (i >= imgListPickups.size() || !imgListPickups[i]) continue;
+        CanvasImage& result = *imgListPickups[i];
+        result.Object().SetActive(true);
+        Tweens::Kill(result);
+        result.color = Color(1, 1, 1, 0);
+        bool achieved = marker->color.a >= 0.95f && marker->sprite != sprCross;
+        result.sprite = achieved ? marker->sprite : sprCross;
+    }
+
+    // A run without items leaves no gap where they would be.
+    if (panelPickup) panelPickup->Object().SetActive(Shown() > 0);
+
+    SetText(textHeader, stringStageClear.Text());
+    SetText(textSubHeader, levelData ? levelData->LevelName.Resolve().value_or(levelData->Name) : "");
+    if (imgPortrait) {
+        imgPortrait->sprite = levelData ? levelData->mainCharacter : nullptr;
+        imgPortrait->Object().SetActive(imgPortrait->sprite != nullptr);
+    }
+    SetText(textPickupCounter, "0");
+}
+
+ResumableRoutine UI_EndScreen::Reveal() {
+    size_t count = Shown();
+    for (size_t i = 0; i < count; ++i) {
+        if (CanvasImage* result = imgListPickups[i].Get())
+            result->color = result->sprite == sprCross ? colorGray : Colors::White;
+        if (i + 1 < count && imgListPickups[i + 1]) Tween(imgListPickups[i + 1]).Fade(1, wait_Med);
+        co_await Seconds(wait_Short);
+    }
+}
+
+void UI_EndScreen::ShowFlower(const Ref<CanvasImage>& flower) {
+    if (!flower) return;
+    Tween(flower).Fade(1, 0.1f);
+    Tween(flower->Object()).LocalRotate(Vec3(0, 0, 360), wait_DoubleLong, TurnMode::By).Loop(Loop::Yoyo);
+}
+
+ResumableRoutine UI_EndScreen::ShowButtons(bool offerContinue) {
+    if (buttonRestart) buttonRestart->interactable = true;
+    if (buttonMap) buttonMap->interactable = true;
+    if (buttonGift) buttonGift->interactable = false;
+    if (offerContinue && buttonContinue) {
+        buttonContinue->Object().SetActive(true);
+        buttonContinue->interactable = true;
+        Pop(buttonContinue, wait_Med);
+        co_await Seconds(wait_Short);
+    }
+    Pop(buttonRestart, wait_Med);
+    co_await Seconds(wait_Short);
+    Pop(buttonMap, wait_Med);
+}
+
+ResumableRoutine UI_EndScreen::EndRoutine() {
+    SaveLoad::AddUnlockedSprites(_unlockedSprites);
+    co_await Seconds(wait_Med);
+
+    QuestType quest = RunQuestType();
+    int level = levelData ? levelData->Level : 0;
+    if (quest == QuestType::Pickup) {
+        FadeIn(panelPickup, 0.25f);
+        co_await Reveal();
+        FadeIn(panelCurrency, 0.25f);
+        std::optional<int> total = FlowerTotal();
+        int pickups = RunPickups();
+        for (int c = 1; c <= pickups; ++c) {
+            SetText(textPickupCounter, total ? fmt::format("{:02}/ {}", c, *total) : fmt::format("{:02}", c));
+            co_await NextFrame();
+        }
+        co_await Seconds(wait_Short);
+    } else if (quest == QuestType::TimeTrial) {
+        FadeIn(panelTimetrial, 0.25f);
+        float flown = RunDuration();
+        float best = SaveLoad::GetBestTime(level);
+        if (best == 0 || std::isnan(best) || best > flown) best = flown;
+        SaveLoad::SaveBestTime(best, level);
+        SetText(timeText, FormatTime(flown));
+        SetText(bestText, FormatTime(best));
+        co_await Seconds(wait_Short);
+    } else {
+        co_await Seconds(wait_Short);
+    }
+
+    FadeIn(panelScore, 0.25f);
+    if (quest == QuestType::Pickup || quest == QuestType::TimeTrial) {
+        int score = quest == QuestType::Pickup ? levelDataSave.Q_Pickup_Score : levelDataSave.Q_Time_Score;
+        const Ref<CanvasImage>* flowers[] = {&imgFlowerBronze, &imgFlowerSilver, &imgFlowerGold};
+        for (int i = 0; i < 3; ++i) {
+            if (score > i) ShowFlower(*flowers[i]);
+            co_await Seconds(wait_Short);
+        }
+    } else {
+        co_await Seconds(wait_Short);
+    }
+
+    SetText(textGiftCounter, fmt::format("{}/{}", GiftsWon(levelData, quest), GiftsTotal(levelData, quest)));
+    co_await ShowButtons(false);
+}
+
+ResumableRoutine UI_EndScreen::CrashRoutine() {
+    SetText(textHeader, stringStageCrashed.Text());
+    FadeIn(panelCrash, 0.25f);
+    co_await Seconds(wait_Med);
+    // Without its part the reveal would run unseen.
+    if (Shown() > 0) FadeIn(panelPickup, 0.25f);
+    co_await Reveal();
+    co_await ShowButtons(RunQuestType() == QuestType::Pickup);
+}
+
+void UI_EndScreen::ButtonRestart() {}
+void UI_EndScreen::ButtonMap() {
+    SetUIState(UIState::LevelSelect);
+    if (corePanel) corePanel->Close();
+}
+void UI_EndScreen::ButtonContinue() {}
+
+void UI_EndScreen::ButtonGift() { OpenGiftPanel(); }
+
+void UI_EndScreen::OpenGiftPanel() {
+    if (buttonRestart) buttonRestart->interactable = true;
+    if (buttonMap) buttonMap->interactable = true;
+    if (!buttonGift) return;
+    buttonGift->interactable = false;
+    Tweens::Kill(buttonGift->Object());
+    Tween(buttonGift->Object()).Scale(0, 0.1f);
+}
