@@ -94,8 +94,12 @@ void GameManager::SetGameState(GameStates _state) {
             }
             RunnerStart = true;
             break;
-        case GameStates::Crashed: CallLater("OpenCrashEndScreen", 1); break;
-        case GameStates::AlbumMode: PauseGame(); break;
+        case GameStates::Crashed:
+            CallLater("OpenCrashEndScreen", 1);
+            break;
+        case GameStates::AlbumMode:
+            PauseGame();
+            break;
         case GameStates::Reset:
             if (Globals* g = Globals::GameGlobals.Get()) g->OnResetEvent.Raise();
             UnpauseGame();
@@ -104,7 +108,8 @@ void GameManager::SetGameState(GameStates _state) {
             break;
         case GameStates::Ready:
         case GameStates::GameEnd:
-        case GameStates::Pause: break;
+        case GameStates::Pause:
+            break;
     }
 }
 

@@ -104,7 +104,8 @@ ResumableRoutine Globals::SwitchGameState(MainGameState _state) {
         int finishState = SaveLoad::LoadGameFinishedState();
         co_await Seconds(1);
         // the unlocked gifts are derived again here (GiftManager::LoadUnlockedRewards) once it exists
-        // and with a finish state of exactly 1 the final gate's first finish runs (FinalGate::FirstTimeFinished)
+        // and with a finish state of exactly 1 the final gate's first finish runs
+        // (FinalGate::FirstTimeFinished)
         (void)finishState;
         if (LoadScene* loader = _loadScene.Get()) loader->UnloadScene();
         co_return;

@@ -80,7 +80,7 @@ public:
     /// Flown at the very first launch; its run shows the intro image instead of the loading image.
     LevelData* StartLevel = nullptr;
     GameplayData* gameplayData = nullptr;
-    Ref<SceneObject> _MainMenuObject;  // the hub root
+    Ref<SceneObject> _MainMenuObject;       // the hub root
     Ref<TimelinePlayer> enter_timeline;     // hub entry towards the pip line-up
     Ref<TimelinePlayer> enterMap_timeline;  // hub entry towards the level map
     Ref<FinalGate> finalGateObject;

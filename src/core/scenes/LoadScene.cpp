@@ -6,9 +6,9 @@
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
 #include "core/game/Globals.h"
+#include "platform/CanvasText.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "platform/CanvasText.h"
 #include "platform/Time.h"
 
 void LoadScene::Describe(Type<LoadScene>& type) {
