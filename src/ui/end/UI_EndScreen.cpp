@@ -68,7 +68,13 @@ void UI_EndScreen::Describe(Type<UI_EndScreen>& type) {
         .FIELD(buttonMap)
         .FIELD(buttonContinue);
     type.FIELD(textHeader).FIELD(textSubHeader).FIELD(textPickupCounter).FIELD(textGiftCounter);
-    type.FIELD(imgPortrait).FIELD(imgFlowerBronze).FIELD(imgFlowerSilver).FIELD(imgFlowerGold).FIELD(imgGift);
+    type.FIELD(imgPortrait)
+        .FIELD(panelScore)
+        .FIELD(panelCrash)
+        .FIELD(imgFlowerBronze)
+        .FIELD(imgFlowerSilver)
+        .FIELD(imgFlowerGold)
+        .FIELD(imgGift);
     type.FIELD(imgHolderPickups).FIELD(imgListPickups);
     type.FIELD(sprFlowerEmpty).FIELD(sprFlowerBronze).FIELD(sprFlowerSilver).FIELD(sprFlowerGold);
     type.FIELD(sprGiftbox).FIELD(sprPickupNotAchieved).FIELD(sprCross);
@@ -97,6 +103,7 @@ void UI_EndScreen::OpenEndScreen(LevelData* _levelData, LevelData_Save _levelDat
     levelData = _levelData;
     levelDataSave = _levelDataSave;
     EndScreenSetup();
+    if (corePanel) corePanel->Open(false);
     Restart(openEndScreenRoutine, EndRoutine());
 }
 
@@ -104,6 +111,7 @@ void UI_EndScreen::OpenCrashScreen(LevelData* _levelData) {
     SetUIState(UIState::LevelEnd_Fail);
     levelData = _levelData;
     EndScreenSetup();
+    if (corePanel) corePanel->Open(false);
     Restart(crashRoutine, CrashRoutine());
 }
 
@@ -114,6 +122,8 @@ void UI_EndScreen::EndScreenSetup() {
     Clear(panelPickup);
     Clear(panelCurrency);
     Clear(panelGift);
+    Clear(panelScore);
+    Clear(panelCrash);
     _unlockedSprites.clear();
 
     Collapse(buttonRestart);
@@ -146,9 +156,15 @@ void UI_EndScreen::EndScreenSetup() {
         result.sprite = achieved ? marker->sprite : sprCross;
     }
 
+    // A run without items leaves no gap where they would be.
+    if (panelPickup) panelPickup->Object().SetActive(Shown() > 0);
+
     SetText(textHeader, stringStageClear.Text());
     SetText(textSubHeader, levelData ? levelData->LevelName.Resolve().value_or(levelData->Name) : "");
-    if (imgPortrait) imgPortrait->sprite = levelData ? levelData->mainCharacter : nullptr;
+    if (imgPortrait) {
+        imgPortrait->sprite = levelData ? levelData->mainCharacter : nullptr;
+        imgPortrait->Object().SetActive(imgPortrait->sprite != nullptr);
+    }
     SetText(textPickupCounter, "0");
 }
 
@@ -213,6 +229,7 @@ ResumableRoutine UI_EndScreen::EndRoutine() {
         co_await Seconds(wait_Short);
     }
 
+    FadeIn(panelScore, 0.25f);
     if (quest == QuestType::Pickup || quest == QuestType::TimeTrial) {
         int score = quest == QuestType::Pickup ? levelDataSave.Q_Pickup_Score : levelDataSave.Q_Time_Score;
         const Ref<CanvasImage>* flowers[] = {&imgFlowerBronze, &imgFlowerSilver, &imgFlowerGold};
@@ -230,7 +247,10 @@ ResumableRoutine UI_EndScreen::EndRoutine() {
 
 ResumableRoutine UI_EndScreen::CrashRoutine() {
     SetText(textHeader, stringStageCrashed.Text());
+    FadeIn(panelCrash, 0.25f);
     co_await Seconds(wait_Med);
+    // Without its part the reveal would run unseen.
+    if (Shown() > 0) FadeIn(panelPickup, 0.25f);
     co_await Reveal();
     co_await ShowButtons(RunQuestType() == QuestType::Pickup);
 }

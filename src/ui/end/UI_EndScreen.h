@@ -50,7 +50,11 @@ public:
     Ref<CanvasText> textSubHeader;
     Ref<CanvasText> textPickupCounter;
     Ref<CanvasText> textGiftCounter;
-    Ref<CanvasImage> imgPortrait;
+    Ref<CanvasImage> imgPortrait;  // hidden for a level without a robot
+    /// The star flowers and the gifts won, shown only on the end screen.
+    Ref<CanvasGroup> panelScore;
+    /// The crash screen's own picture and hint.
+    Ref<CanvasGroup> panelCrash;
     Ref<CanvasImage> imgFlowerBronze;
     Ref<CanvasImage> imgFlowerSilver;
     Ref<CanvasImage> imgFlowerGold;

@@ -1,5 +1,7 @@
 // The UI state machine: which panels a switch hides and opens, what "back" returns to, and the hub
 // entry's bookkeeping.
+#include "core/data/LevelData.h"
+#include "core/data/PersistantData.h"
 #include "platform/Canvas.h"
 #include "ui/core/PanelFixture.h"
 #include "ui/core/UI_CorePanel.h"
@@ -87,9 +89,13 @@ TEST_F(StateMachine, BackReturnsToThePlayStateOrOneStep) {
         {{UIState::CharacterSelect, UIState::Pause}, UIState::CharacterSelect},
         {{UIState::PlayPickup, UIState::Pause}, UIState::PlayPickup},
         {{UIState::PlayPickup, UIState::Pause, UIState::Settings}, UIState::PlayPickup},
+        {{UIState::PlayPickup, UIState::Pause, UIState::LevelSelect}, UIState::PlayPickup},  // the map
         // Back from a screen over a pickup run relaunches the pip, and the launch sets the state.
         {{UIState::PlayPickup, UIState::Settings}, UIState::Settings},
     };
+    // The level being flown stays the level to play through every screen and back.
+    LevelData running;
+    PersistantData::LevelDataToPlay = &running;
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.path.back()));
         ui->SetUIState(UIState::LevelSelect);
@@ -97,7 +103,9 @@ TEST_F(StateMachine, BackReturnsToThePlayStateOrOneStep) {
         for (UIState s : c.path) ui->SetUIState(s);
         ui->SetPreviousState();
         EXPECT_EQ(ui->currentState, c.after);
+        EXPECT_EQ(PersistantData::LevelDataToPlay, &running);
     }
+    PersistantData::LevelDataToPlay = nullptr;
 }
 
 TEST_F(StateMachine, EachHubEntryRaisesAnEarlyTutorialStepToTwo) {
