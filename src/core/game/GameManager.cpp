@@ -10,6 +10,7 @@
 #include "core/game/Globals.h"
 #include "core/save/SaveLoad.h"
 #include "core/scenes/SceneLoader.h"
+#include "flight/fx/FX_Manager.h"
 #include "flight/hazards/Thunderstorm.h"
 #include "flight/pip/CharacterConstructor.h"
 #include "flight/pip/FlightControlled.h"
@@ -25,6 +26,7 @@
 #include "quests/Pip_QuestController.h"
 #include "quests/dialogue/DialogueManager.h"
 #include "scripting/groups/TriggerGroupManager.h"
+#include "scripting/reset/ResetableObject.h"
 #include "ui/core/ModalConfirmPanel.h"
 #include "ui/core/UIAnimation.h"
 #include "ui/core/UI_Manager.h"
@@ -36,7 +38,7 @@ void GameManager::Describe(Type<GameManager>& type) {
     type.FIELD(gameState).FIELD(gameManager).FIELD(QuestsFinished).FIELD(flightControl).FIELD(RunnerStart);
     type.FIELD(IsFinished).FIELD(activeFlightData).FIELD(activeLevelData).FIELD(activeLevelDataSave);
     type.FIELD(spawnPoint).FIELD(SceneToLoad).FIELD(pip_questController).FIELD(thunderStorm);
-    type.FIELD(respawnPoint).FIELD(uiAnimation).FIELD(_flowersBanked);
+    type.FIELD(respawnPoint).FIELD(uiAnimation).FIELD(fx_Manager).FIELD(_flowersBanked);
     type.ACTION(Init).ACTION(SetGameState).ACTION(Continue).ACTION(PauseGame).ACTION(UnpauseGame);
     type.ACTION(Unpause).ACTION(Restart).ACTION(RestartEndScreen).ACTION(ConfirmRestart);
     type.ACTION(ConfirmRestart_InGame).ACTION(ResetGame).ACTION(BackToTown).ACTION(BackToTownEndScreen);
@@ -133,7 +135,8 @@ void GameManager::PrepareRun() {
     RunAnalytics::OpenRunRecord();
     if (globals)
         if (DialogueManager* d = globals->dialogManager.Get()) d->ResetDialogueManager();
-    // every active resettable object is reset here (ResetableObject::ResetObject) once it exists
+    for (ResetableObject* piece : FindAllOfType<ResetableObject>(false))
+        if (piece->IsActive()) piece->ResetObject();
     for (TriggerGroupManager* groups : FindAllOfType<TriggerGroupManager>(false))
         if (groups->IsActive()) {
             groups->InitAllGroups();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/audio/SFXAudioManager.h"
+#include "core/game/GameManager.h"
 #include "core/save/SaveLoad.h"
 #include "flight/fx/FX_Manager.h"
 #include "flight/pickups/PickupBackpack.h"
@@ -209,7 +210,18 @@ void FlightControlled::SetFlightState(Flight_States state) {
 
 // ---- per frame --------------------------------------------------------------------------------------
 
-void FlightControlled::OnFrame() { UpdateFlight(); }
+namespace {
+/// The run controller while it runs a level; null for a pip outside a run (or without one).
+GameManager* RunningController() {
+    GameManager* run = GameManager::gameManager.Get();
+    return run && run->IsActive() ? run : nullptr;
+}
+}  // namespace
+
+void FlightControlled::OnFrame() {
+    GameManager* run = RunningController();
+    if (!run || run->getGameState() == GameManager::GameStates::Flight) UpdateFlight();
+}
 
 void FlightControlled::UpdateFlight() {
     using S = Flight_States;
@@ -351,7 +363,18 @@ void FlightControlled::DisableCharacterPhysics() {
 
 // ---- per physics step -------------------------------------------------------------------------------
 
-void FlightControlled::OnPhysicsStep() { PhysicsStepUpdate(); }
+void FlightControlled::OnPhysicsStep() {
+    GameManager* run = RunningController();
+    if (!run || run->getGameState() == GameManager::GameStates::Flight) {
+        PhysicsStepUpdate();
+        return;
+    }
+    // Held for the run (launch, continue): the first touch after Ready takes off and starts the flight.
+    if (run->getGameState() == GameManager::GameStates::Ready && !DisableControl && IsTouched()) {
+        SetFlightState(run->RunnerStart ? Flight_States::flight : Flight_States::takeoff);
+        run->SetGameState(GameManager::GameStates::Flight);
+    }
+}
 
 void FlightControlled::PhysicsStepUpdate() {
     using S = Flight_States;
@@ -414,7 +437,8 @@ void FlightControlled::RecordObstacleCrash() {
         SaveLoad::data_level->StarScore = quests->GetStarScore();
         SaveLoad::data_level->Score = quests->GetQuestScore();
     }
-    // The run's duration so far goes in here once the run controller exists.
+    if (GameManager* run = GameManager::gameManager.Get())
+        SaveLoad::data_level->QuestDuration = run->activeFlightData.Duration;
 }
 
 void FlightControlled::HardHit(const Contact2D& contact) {
@@ -462,7 +486,9 @@ void FlightControlled::Crash(Collider2D&) {
     IsCrashed = true;
     Time::timeScale = 1;
     SetFlightState(Flight_States::DisabledNotKinematic);
-    // The run controller enters Crashed here once it exists; its entry opens the crash screen.
+    // Its entry opens the crash screen a second later.
+    if (GameManager* run = GameManager::gameManager.Get())
+        run->SetGameState(GameManager::GameStates::Crashed);
     SetDarkSmoke(true);
 }
 
