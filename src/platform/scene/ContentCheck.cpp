@@ -37,7 +37,8 @@ void Add(std::string name, std::function<void(std::vector<std::string>& problems
 std::vector<std::string> Run() {
     std::vector<std::string> problems;
     Log::SetQuiet(true);
-    for (const char* folder : {"scenes", "levels"})
+    // Levels first: templates are built into the scene the last load leaves open, a main scene.
+    for (const char* folder : {"levels", "scenes"})
         for (const auto& scene : Resources::List(folder, ".yaml"))
             Try(problems, std::string(folder) + "/" + scene, [&] {
                 Scenes::Load(scene, SceneLoadMode::Replace);
