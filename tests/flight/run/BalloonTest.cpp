@@ -34,7 +34,9 @@ protected:
     void PipAt(Vec2 at) { pip->RB2d->SetBodyPosition(at); }
     void Enter() { PipAt({100, 14}); }
     void Leave() { PipAt({40, 14}); }
-    float Lamp(int i) { return Find(fmt::format("Balloon/L{}", i).c_str())->GetComponent<SpriteRenderer>()->color.a; }
+    float Lamp(int i) {
+        return Find(fmt::format("Balloon/L{}", i).c_str())->GetComponent<SpriteRenderer>()->color.a;
+    }
 
     Balloon* balloon = nullptr;
 };

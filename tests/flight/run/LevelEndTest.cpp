@@ -20,7 +20,8 @@ protected:
         quests = Pip_QuestController::Instance();
         quests->SetActiveQuest(Resources::Load<PipQuest>("quests/pickup"));
         quests->QuestItemHolders.clear();
-        if (withHolder) quests->QuestItemHolders.emplace_back(Find("Holder")->GetComponent<QuestItem_Holder>());
+        if (withHolder)
+            quests->QuestItemHolders.emplace_back(Find("Holder")->GetComponent<QuestItem_Holder>());
         quests->SetupTargetScore(3);
         quests->AddScore(2);
         if (withRecord) {
@@ -46,7 +47,8 @@ TEST_F(LevelEnd, ScoresNeedTheHolderAndTheRecordButTheRestIsSavedWithoutThem) {
         int pickupScore;  // the record's, after the end; -1 for no record
         int starsReached;
     };
-    const Case cases[] = {{false, false, -1, 0}, {true, false, -1, 2}, {false, true, 1, 0}, {true, true, 2, 2}};
+    const Case cases[] = {
+        {false, false, -1, 0}, {true, false, -1, 2}, {false, true, 1, 0}, {true, true, 2, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "holder " << c.holder << ", record " << c.record);
         Score(c.holder, c.record);

@@ -75,7 +75,7 @@ e_energyRechargeSpeed: 1.5
       - name: Model
   - name: Spawn
     SpawnPoint: {CurrentLevelData: levels/meadow)" +
-                                           (spawnFields.empty() ? "" : ", " + spawnFields) + R"(}
+                                      (spawnFields.empty() ? "" : ", " + spawnFields) + R"(}
     children:
       - name: Tunnel
         Level_Tunnel: {pipStartPoint: PipStart, doorHinge: Hinge, m_TargetPosition: [30, 44, 0]}

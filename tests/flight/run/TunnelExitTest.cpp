@@ -31,17 +31,20 @@ TEST_F(TunnelExit, AnEarlyLandingIsRefusedUntilTakeOffAndALaterOneLeavesAfterFiv
     EXPECT_FALSE(tunnel->_ImmediateLanding) << "taking off clears the refusal";
 
     pip->RB2d->SetBodyPosition({-60, 30});
-    ASSERT_GE(TimeWhen([&] { return Time::time - tunnel->_TimeFromStart > Level_Tunnel::kRefusalWindow; }, 10), 0);
+    ASSERT_GE(
+        TimeWhen([&] { return Time::time - tunnel->_TimeFromStart > Level_Tunnel::kRefusalWindow; }, 10), 0);
     Land();
     const double landed = Time::time;
     EXPECT_NEAR(TimeWhen([&] { return tunnel->characterInPipe; }, 8) - landed, 5.25, 0.061);
     EXPECT_FALSE(tunnel->activated);
-    EXPECT_NEAR(TimeWhen([&] { return UI_Manager::Instance()->currentState == UIState::LevelSelect; }, 4) - landed,
-                7.25, 0.061);
+    EXPECT_NEAR(
+        TimeWhen([&] { return UI_Manager::Instance()->currentState == UIState::LevelSelect; }, 4) - landed,
+        7.25, 0.061);
 }
 
 TEST_F(TunnelExit, TakingOffDuringTheWaitStopsTheTimer) {
-    ASSERT_GE(TimeWhen([&] { return Time::time - tunnel->_TimeFromStart > Level_Tunnel::kRefusalWindow; }, 10), 0);
+    ASSERT_GE(
+        TimeWhen([&] { return Time::time - tunnel->_TimeFromStart > Level_Tunnel::kRefusalWindow; }, 10), 0);
     Land();
     Frames(100);
     EXPECT_TRUE(tunnel->leaveTimer.IsRunning());
