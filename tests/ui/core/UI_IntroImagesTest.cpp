@@ -13,23 +13,24 @@ class IntroImages : public PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
-        OpenCanvas("    UIAnimation: {}\n"
-                   "    UI_Manager: {currentState: None, ui_introImages: Loading}\n",
-                   "      - name: Loading\n"
-                   "        LayoutRect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}\n"
-                   "        UI_CorePanel: {}\n"
-                   "        UI_IntroImages: {_img: Images/Picture, _imgTopPanel: Images/Top, _group: Images}\n"
-                   "        children:\n"
-                   "          - name: Images\n"
-                   "            CanvasGroup: {alpha: 0}\n"
-                   "            children:\n"
-                   "              - name: Picture\n"
-                   "                CanvasImage: {}\n"
-                   "              - name: Top\n"
-                   "                active: false\n"
-                   "                CanvasImage: {color: \"#ffffff00\"}\n"
-                   "      - name: Globals\n"
-                   "        Globals: {}\n");
+        OpenCanvas(
+            "    UIAnimation: {}\n"
+            "    UI_Manager: {currentState: None, ui_introImages: Loading}\n",
+            "      - name: Loading\n"
+            "        LayoutRect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}\n"
+            "        UI_CorePanel: {}\n"
+            "        UI_IntroImages: {_img: Images/Picture, _imgTopPanel: Images/Top, _group: Images}\n"
+            "        children:\n"
+            "          - name: Images\n"
+            "            CanvasGroup: {alpha: 0}\n"
+            "            children:\n"
+            "              - name: Picture\n"
+            "                CanvasImage: {}\n"
+            "              - name: Top\n"
+            "                active: false\n"
+            "                CanvasImage: {color: \"#ffffff00\"}\n"
+            "      - name: Globals\n"
+            "        Globals: {}\n");
         images = Get<UI_IntroImages>("UI/Loading");
         ui = Get<UI_Manager>("UI");
         ASSERT_TRUE(images && ui);
