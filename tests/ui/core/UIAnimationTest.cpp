@@ -29,7 +29,7 @@ TEST_F(Animator, PanelsComeFromTheFarSideOfTheirDirection) {
         float amount;
         Vec2 from;
     } cases[] = {
-        {Up, 400, {0, -400}},  {Down, 400, {0, 400}},  {Right, 400, {400, 0}},
+        {Up, 400, {0, -400}},   {Down, 400, {0, 400}}, {Right, 400, {400, 0}},
         {Left, 400, {-400, 0}}, {Up, -400, {0, 400}},  // a negative amount comes from the other side
     };
     for (const Case& c : cases) {
