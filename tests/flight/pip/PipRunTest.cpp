@@ -5,6 +5,7 @@
 #include "flight/pickups/Collectable.h"
 #include "flight/pickups/PickupManager.h"
 #include "flight/pip/PipFixture.h"
+#include "platform/CanvasText.h"
 #include "scripting/RegisterScripting.h"
 #include "scripting/reset/ResetableObject.h"
 
@@ -30,6 +31,9 @@ constexpr const char* kLevel = R"(
         at: [25, 0]
         SpriteRenderer: {}
         Collectable: {collRadius: 2}
+  - name: Counter
+    CanvasText: {}
+    UI_CurrencyIngame: {}
   - name: Rubble
     at: [0, -40]
     Rigidbody2D: {}
@@ -81,6 +85,8 @@ TEST_F(PipRun, ARestartPutsTheFlowersAndPiecesBackAndCountsAfresh) {
     Collectable& flower = *Find("Flowers/A")->GetComponent<Collectable>();
     ASSERT_TRUE(flower.isCollected);
     EXPECT_EQ(Run().activeFlightData.LevelPickups, 1);
+    CanvasText& counter = *Find("Counter")->GetComponent<CanvasText>();
+    EXPECT_EQ(counter.text, "<b>1 / 1</b>");
     SceneObject& rubble = *Find("Rubble");
     Frames(30);  // the piece falls
     EXPECT_LT(rubble.Position().y, -41);
@@ -91,6 +97,7 @@ TEST_F(PipRun, ARestartPutsTheFlowersAndPiecesBackAndCountsAfresh) {
     EXPECT_FALSE(flower.isCollected);
     EXPECT_TRUE(flower._coll->Enabled());
     EXPECT_EQ(Run().activeFlightData.LevelPickups, 0);
+    EXPECT_EQ(counter.text, "<b>0 / 1</b>");  // a new run counts from nothing
     EXPECT_EQ(rubble.Position(), Vec3(0, -40, 0));
     EXPECT_EQ(pip.flightState, S::DisabledAndKinematic);
 
