@@ -57,7 +57,8 @@ TEST_F(Robots, ARunStartPutsTheRobotBackAndShowsItsHintInPickupRunsOnly) {
         EXPECT_EQ(ben->DCurrent, 0);
         EXPECT_FALSE(ben->IsTriggered);
         Frames(40);
-        EXPECT_NEAR(HintAlpha(), c.hint ? 0.9f : 0.0f, 1e-3) << "run: " << c.withRun << ", kind " << int(c.kind);
+        EXPECT_NEAR(HintAlpha(), c.hint ? 0.9f : 0.0f, 1e-3)
+            << "run: " << c.withRun << ", kind " << int(c.kind);
         app.reset();
     }
 }

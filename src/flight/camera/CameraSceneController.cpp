@@ -28,11 +28,13 @@ void CameraSceneController::OnCreate() {
 }
 
 void CameraSceneController::OnEnabled() {
-    if (Toggle* t = _useEffectsToggle.Get()) t->valueChanged.Add(this, &CameraSceneController::SetUseImageEffect);
+    if (Toggle* t = _useEffectsToggle.Get())
+        t->valueChanged.Add(this, &CameraSceneController::SetUseImageEffect);
 }
 
 void CameraSceneController::OnDisabled() {
-    if (Toggle* t = _useEffectsToggle.Get()) t->valueChanged.Remove(this, &CameraSceneController::SetUseImageEffect);
+    if (Toggle* t = _useEffectsToggle.Get())
+        t->valueChanged.Remove(this, &CameraSceneController::SetUseImageEffect);
 }
 
 void CameraSceneController::LoadImageEffects() {
@@ -57,8 +59,10 @@ void CameraSceneController::SetCameraState(MainGameState _state) {
     _activeState = _state;
     if (CameraTransitions* t = _transitionFX.Get()) t->SetEnabled(false);
     if (AudioListener* ears = _audioListener.Get()) {
-        if (_state == MainGameState::mainMenu) ears->SetEnabled(true);
-        else if (_state == MainGameState::levels) ears->SetEnabled(false);
+        if (_state == MainGameState::mainMenu)
+            ears->SetEnabled(true);
+        else if (_state == MainGameState::levels)
+            ears->SetEnabled(false);
     }
     SetFX();
 }
@@ -66,8 +70,10 @@ void CameraSceneController::SetCameraState(MainGameState _state) {
 void CameraSceneController::SetFX() {
     ScreenEffectStack* stack = _postProcessor.Get();
     if (!stack) return;
-    if (_activeState == MainGameState::levels) stack->profile = useImageEffects ? _levelsProfile : nullptr;
-    else if (_activeState == MainGameState::mainMenu) stack->profile = useImageEffects ? _mainMenuProfile : nullptr;
+    if (_activeState == MainGameState::levels)
+        stack->profile = useImageEffects ? _levelsProfile : nullptr;
+    else if (_activeState == MainGameState::mainMenu)
+        stack->profile = useImageEffects ? _mainMenuProfile : nullptr;
 }
 
 void CameraSceneController::StartShake(const std::string& shake) {

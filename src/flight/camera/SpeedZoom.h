@@ -8,7 +8,12 @@
 class SpeedZoom : public SceneComponent {
 public:
     static void Describe(Type<SpeedZoom>& type) {
-        type.FIELD(startZ).FIELD(currentZ).FIELD(maxZoomOut).FIELD(maxZoomIn).FIELD(maxSpeed).FIELD(refVelocity);
+        type.FIELD(startZ)
+            .FIELD(currentZ)
+            .FIELD(maxZoomOut)
+            .FIELD(maxZoomIn)
+            .FIELD(maxSpeed)
+            .FIELD(refVelocity);
         type.FIELD(smoothTime);
     }
     float startZ = 0;  // the depth at creation

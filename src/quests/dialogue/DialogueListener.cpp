@@ -12,7 +12,11 @@ constexpr float kHintFade = 0.5f;  // seconds
 }
 
 void DialogueListener::Describe(Type<DialogueListener>& type) {
-    type.FIELD(textContentID).FIELD(_Name).FIELD(_Color).FIELD(_ConversationHintIcon).FIELD(_ConversationHintCircle);
+    type.FIELD(textContentID)
+        .FIELD(_Name)
+        .FIELD(_Color)
+        .FIELD(_ConversationHintIcon)
+        .FIELD(_ConversationHintCircle);
     type.FIELD(DContent).FIELD(DCurrent).FIELD(Init).FIELD(IsTriggered).FIELD(_dialogStateChanged);
     type.FIELD(_isCharacterLanded).FIELD(CloseDialogueDistance).FIELD(AdditionalInstuction).FIELD(IsEddy);
     type.FIELD(forceInGameDialog).FIELD(m_TargetPosition);
@@ -46,15 +50,13 @@ void DialogueListener::ShowConversationFeedback(bool show) {
     SpriteRenderer* icon = _ConversationHintIcon.Get();
     if (!circle || !icon) return;
     if (show) {
-        const DialogueManager* dialogue = Globals::GameGlobals ? Globals::GameGlobals->dialogManager.Get() : nullptr;
+        const DialogueManager* dialogue =
+            Globals::GameGlobals ? Globals::GameGlobals->dialogManager.Get() : nullptr;
         if (dialogue && dialogue->disableDialog) return;
         Tweens::Kill(*circle);
         Tweens::Kill(circle->Object());
         Tween(*circle).Fade(0.5f, kHintFade);
-        Tween(circle->Object())
-            .Rotate({0, 0, 360}, 12, TurnMode::By)
-            .Ease(Ease::InOutSine)
-            .Loop(Loop::Yoyo);
+        Tween(circle->Object()).Rotate({0, 0, 360}, 12, TurnMode::By).Ease(Ease::InOutSine).Loop(Loop::Yoyo);
         Tween(circle->Object()).PunchScale({1.5f, 1.5f, 1.5f}, 2.5f, 1, 1);
         Tween(*icon).Fade(0.9f, kHintFade);
     } else {

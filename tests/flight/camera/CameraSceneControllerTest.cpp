@@ -77,11 +77,9 @@ TEST_F(CameraStates, EachStateHasItsListenerAndProfileWhileTheSettingIsOn) {
         const ScreenEffectProfile* profile;
     };
     const Step steps[] = {
-        {MainGameState::mainMenu, true, true, Hub()},
-        {MainGameState::levels, true, false, Level()},
+        {MainGameState::mainMenu, true, true, Hub()},    {MainGameState::levels, true, false, Level()},
         {MainGameState::editor, true, false, Level()},  // editor touches neither
-        {MainGameState::mainMenu, false, true, nullptr},
-        {MainGameState::levels, false, false, nullptr},
+        {MainGameState::mainMenu, false, true, nullptr}, {MainGameState::levels, false, false, nullptr},
         {MainGameState::levels, true, false, Level()},
     };
     for (const Step& s : steps) {
