@@ -27,7 +27,8 @@ float RunDuration() { return 0; }
 std::optional<int> FlowerTotal() { return std::nullopt; }
 int GiftsWon(const LevelData*, QuestType) { return 0; }
 int GiftsTotal(const LevelData*, QuestType) { return 0; }
-std::vector<Ref<CanvasImage>> RunMarkers() { return {}; }
+// The HUD's quest-item markers of the run; nothing when the HUD has no marker row.
+std::optional<std::vector<Ref<CanvasImage>>> RunMarkers() { return std::nullopt; }
 void SetUIState(UIState state) {
     if (UI_Manager* ui = UI_Manager::Instance()) ui->SetUIState(state);
 }
@@ -142,7 +143,7 @@ void UI_EndScreen::EndScreenSetup() {
     for (const auto& image : imgListPickups)
         if (image) image->Object().SetActive(false);
 
-    markers = RunMarkers();
+    if (auto shown = RunMarkers()) markers = std::move(*shown);
     for (size_t i = 0; i < markers.size(); ++i) {
         const CanvasImage* marker = markers[i].Get();
         if (!marker) continue;
