@@ -13,6 +13,8 @@
 #include "flight/pickups/PickupManager.h"
 #include "flight/pip/CharacterConstructor.h"
 #include "flight/pip/CharacterForce_absolute2Finger.h"
+#include "flight/pip/CharacterInfo.h"
+#include "flight/pip/CharacterSkinLoader.h"
 #include "flight/pip/DustEffect.h"
 #include "flight/pip/DynamicAnimation.h"
 #include "flight/pip/EnvironmentRaycaster.h"
@@ -40,6 +42,10 @@ void RegisterFlight() {
     RegisterComponent<characterFX>("characterFX");
     RegisterComponent<DustEffect>("DustEffect");
     RegisterComponent<FlightControlled>("FlightControlled");
+    RegisterRecord<CharacterSkin>("CharacterSkin");
+    RegisterDataAsset<CharacterInfo>("CharacterInfo");
+    RegisterDataAsset<CharacterInfoCatalog>("CharacterInfoCatalog");
+    RegisterComponent<CharacterSkinLoader>("CharacterSkinLoader");
     RegisterComponent<CharacterConstructor>("CharacterConstructor");
     RegisterComponent<MenuCharacterStarter>("MenuCharacterStarter");
     RegisterComponent<FlightCharges>("FlightCharges");

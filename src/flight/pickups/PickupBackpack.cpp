@@ -4,6 +4,7 @@
 
 #include "flight/pip/FlightControlled.h"
 #include "platform/SceneObject.h"
+#include "quests/Pip_QuestItem.h"
 
 void PickupBackpack::Describe(Type<PickupBackpack>& type) {
     type.FIELD(OnBackpackStateChanged).FIELD(_questItemStorage).FIELD(_activeCount);
@@ -32,16 +33,16 @@ bool PickupBackpack::CanCollect() {
     return !_isfull;
 }
 
-void PickupBackpack::AddCollectable(SceneComponent& collectable) {
-    Ref<SceneComponent> item(&collectable);
+void PickupBackpack::AddCollectable(Pip_QuestItem& collectable) {
+    Ref<Pip_QuestItem> item(&collectable);
     if (std::find(_questItemStorage.begin(), _questItemStorage.end(), item) == _questItemStorage.end())
         _questItemStorage.push_back(item);
     Backpack_UpdateContent();
     // The pickup counter bar hears of the new item here once it exists.
 }
 
-Ref<SceneComponent> PickupBackpack::RemoveCollectableWithItem() {
-    Ref<SceneComponent> top;
+Ref<Pip_QuestItem> PickupBackpack::RemoveCollectableWithItem() {
+    Ref<Pip_QuestItem> top;
     if (!_questItemStorage.empty() && _questItemStorage.back()) {
         top = _questItemStorage.back();
         _questItemStorage.pop_back();
@@ -50,18 +51,17 @@ Ref<SceneComponent> PickupBackpack::RemoveCollectableWithItem() {
     return top;
 }
 
-Ref<SceneComponent> PickupBackpack::GetCollectableItem() const {
-    return _questItemStorage.empty() ? Ref<SceneComponent>() : _questItemStorage.back();
+Ref<Pip_QuestItem> PickupBackpack::GetCollectableItem() const {
+    return _questItemStorage.empty() ? Ref<Pip_QuestItem>() : _questItemStorage.back();
 }
 
 void PickupBackpack::Backpack_UpdateContent() {
     FlightControlled* pip = _flightcontrol.Get();
     FlightAnimations* animations = pip ? pip->flightAnimations.Get() : nullptr;
-    SceneComponent* oldest = _questItemStorage.empty() ? nullptr : _questItemStorage.front().Get();
+    Pip_QuestItem* oldest = _questItemStorage.empty() ? nullptr : _questItemStorage.front().Get();
     if (oldest && _pickupGraphic) {
         _pickupGraphic->Object().SetActive(true);
-        if (auto* picture = oldest->Object().GetComponentInChildren<SpriteRenderer>())
-            _pickupGraphic->sprite = picture->sprite;
+        if (SpriteRenderer* picture = oldest->_sp.Get()) _pickupGraphic->sprite = picture->sprite;
         if (animations) animations->HoldItem(true);
     } else if (_pickupGraphic) {
         _pickupGraphic->Object().SetActive(false);

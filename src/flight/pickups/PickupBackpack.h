@@ -2,9 +2,6 @@
 // The quest items the flown pip carries, as a stack: added on top, taken from the top (by a delivery,
 // or knocked out by a hard hit). It is full at the pip's carry limit. The pip shows the oldest carried
 // item's picture and holds it in its animation while it carries anything.
-//
-// An item is held by its quest-item component; the backpack reads only the item's object and its
-// picture, so it carries whatever component the quest hands it.
 #include <vector>
 
 #include "platform/Event.h"
@@ -12,6 +9,7 @@
 #include "platform/SpriteRenderer.h"
 
 class FlightControlled;
+class Pip_QuestItem;
 
 class PickupBackpack : public SceneComponent {
 public:
@@ -26,17 +24,17 @@ public:
     /// Whether one more item fits; raises the state-changed event.
     bool CanCollect();
     /// On top, unless it is carried already.
-    void AddCollectable(SceneComponent& collectable);
+    void AddCollectable(Pip_QuestItem& collectable);
     /// The top item, taken out; empty when there is none (or it is gone).
-    Ref<SceneComponent> RemoveCollectableWithItem();
+    Ref<Pip_QuestItem> RemoveCollectableWithItem();
     void RemoveCollectable() { RemoveCollectableWithItem(); }
     /// The top item, left where it is.
-    Ref<SceneComponent> GetCollectableItem() const;
+    Ref<Pip_QuestItem> GetCollectableItem() const;
     void Backpack_UpdateContent();
 
     /// Raised whenever the content or the full flag is looked at again.
     StatusChanged OnBackpackStateChanged;
-    std::vector<Ref<SceneComponent>> _questItemStorage;  // oldest first
+    std::vector<Ref<Pip_QuestItem>> _questItemStorage;  // oldest first
     int _activeCount = 0;
     int _previousBackpackCount = 0;
     Ref<FlightControlled> _flightcontrol;

@@ -1,10 +1,9 @@
 #pragma once
-// Re-dresses and re-tunes the level's one flown pip for every level load: the rig starts over, so no
-// part of the previous run's skin survives, and the pip is set up and listens to touches.
-//
-// The choice of pip from the hub's selection, its skin, its catalogue tuning and its registration
-// with the run are made by the run's selection state, which this build does not have yet; until then
-// the pip keeps the tuning its scene gives it.
+// Re-dresses and re-tunes the level's one flown pip for every level load, from the hub's selection:
+// the rig starts over (so no part of the previous run's skin survives), takes the selected skin, and
+// the pip flies with its catalogue record's own tuning. A first run with nothing selected flies the
+// default record and keeps it as the selection.
+#include "flight/pip/CharacterInfo.h"
 #include "flight/pip/FlightControlled.h"
 #include "platform/SceneComponent.h"
 
@@ -17,6 +16,7 @@ public:
     /// The build steps; the argument is not used.
     void SetupCharacter(int _id);
 
+    CharacterInfoCatalog* characterCatalog = nullptr;
     int DefaultLoadCharacter = 0;      // catalogue index flown when nothing was selected
     int DefaultLoadSkinID = 0;         // pip id whose saved skin is used in the editor state
     Ref<SceneObject> activeCharacter;  // not used

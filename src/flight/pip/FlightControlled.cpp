@@ -6,11 +6,14 @@
 #include "core/save/SaveLoad.h"
 #include "flight/fx/FX_Manager.h"
 #include "flight/pickups/PickupBackpack.h"
+#include "flight/pip/CharacterSkinLoader.h"
 #include "platform/CameraRig2D.h"
 #include "platform/Collider2D.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/TweenAnimation.h"
+#include "quests/Pip_QuestController.h"
+#include "quests/Pip_QuestItem.h"
 
 namespace {
 const Vec2 kRight{1, 0};
@@ -74,6 +77,7 @@ void FlightControlled::SetupCharacter() {
     flightAnimations = Object().GetComponentInChildren<FlightAnimations>(true);
 
     localCharacterFX = Model ? Model->GetComponentInChildren<characterFX>(true) : nullptr;
+    characterSkinLoader = Model ? Model->GetComponentInChildren<CharacterSkinLoader>(true) : nullptr;
     if (localCharacterFX) localCharacterFX->SetupFX(*this);
 
     DisableInvincibleBubble();
@@ -244,11 +248,16 @@ void FlightControlled::UpdateFlight() {
 }
 
 void FlightControlled::DangerWarning() {
-    // Only pickup and tutorial quests carry items; the active quest's type is asked here once the
-    // quest controller exists, and the HUD's danger edge follows the lines once it exists.
+    // Only pickup and tutorial quests carry items; other quests leave the warning alone. The lines
+    // show at crash speed only, never earlier, so that they always mean an item is about to drop.
+    Pip_QuestController* quests = Pip_QuestController::Instance();
+    QuestType kind = quests ? quests->activeQuestType : QuestType::None;
+    if (kind != QuestType::Pickup && kind != QuestType::Tutorial) return;
     bool carrying = pickupBackpack && pickupBackpack->questItems_Stored() > 0;
     Vec2 velocity = RB2d ? RB2d->Velocity() : Vec2(0);
-    Expression_NervousLines(carrying && HaveCrashSpeed(velocity));
+    bool danger = carrying && HaveCrashSpeed(velocity);
+    // The HUD's danger edge shows and stops with the lines here once the HUD is reachable.
+    Expression_NervousLines(danger);
 }
 
 void FlightControlled::UseEnergy() {
@@ -383,8 +392,11 @@ void FlightControlled::OnContactBegin(const Contact2D& contact) {
 void FlightControlled::RecordObstacleCrash() {
     if (!SaveLoad::data_level) return;
     SaveLoad::data_level->deathType = DeathType::DeathEnv;
-    // The quest's star score and score, and the run's duration so far, are recorded here once the
-    // quest controller and the run controller exist.
+    if (Pip_QuestController* quests = Pip_QuestController::Instance()) {
+        SaveLoad::data_level->StarScore = quests->GetStarScore();
+        SaveLoad::data_level->Score = quests->GetQuestScore();
+    }
+    // The run's duration so far goes in here once the run controller exists.
 }
 
 void FlightControlled::HardHit(const Contact2D& contact) {
@@ -448,7 +460,7 @@ void FlightControlled::CollisionCrash(Vec2 velocity) {
 
 void FlightControlled::LoseItem(Vec2 velocity) {
     if (ProtectedPickups) return;
-    Ref<SceneComponent> item = pickupBackpack ? pickupBackpack->RemoveCollectableWithItem() : nullptr;
+    Ref<Pip_QuestItem> item = pickupBackpack ? pickupBackpack->RemoveCollectableWithItem() : nullptr;
     if (!item) {
         PlaySound(SFXenums::HitObstacles);
         return;

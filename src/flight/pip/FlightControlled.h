@@ -15,6 +15,8 @@
 #include "platform/SceneComponent.h"
 #include "platform/SpriteRenderer.h"
 
+class CharacterInfo;
+class CharacterSkinLoader;
 class Collider2D;
 class PickupBackpack;
 
@@ -82,6 +84,10 @@ public:
     Ref<SceneObject> Model;
     Ref<Rigidbody2D> RB2d;
     FlightSettings* flightSettings = nullptr;
+    /// The pip's catalogue record; not declared to the type, whose record type lives in the catalogue.
+    const CharacterInfo* characterInfo = nullptr;
+    /// The pip's skin loader, for the hub's pip buttons.
+    Ref<CharacterSkinLoader> characterSkinLoader;
     Ref<CharacterForce_absolute2Finger> force;
     /// The animation driver, found in the children; looked up again whenever a state is entered
     /// without a usable one.

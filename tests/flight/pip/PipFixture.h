@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/scene/SceneFixture.h"
+#include "quests/RegisterQuests.h"
 
 /// A special move that only says when it is used.
 class TestSpecial : public ISpecial {
@@ -76,6 +77,7 @@ e_energyRechargeSpeed: 1.5
             RegisterCore();
             RegisterAudio();
             RegisterFlight();
+            RegisterQuests();
             RegisterComponent<TestSpecial>("TestSpecial");
             RegisterComponent<HitMeter>("HitMeter");
         });
