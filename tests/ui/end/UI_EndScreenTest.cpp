@@ -88,7 +88,9 @@ protected:
     }
     CanvasImage* Image(const std::string& path) const { return Get<CanvasImage>("Canvas/End/" + path); }
     float Scale(const std::string& path) const { return scene->Find("Canvas/End/" + path)->LocalScale().x; }
-    bool Shown(const std::string& path) const { return scene->Find("Canvas/End/" + path)->ActiveInHierarchy(); }
+    bool Shown(const std::string& path) const {
+        return scene->Find("Canvas/End/" + path)->ActiveInHierarchy();
+    }
 
     UI_EndScreen* screen = nullptr;
     Sprite cog, gear, spring, cross;
@@ -114,7 +116,8 @@ TEST_F(EndScreenTest, AFinishedPickupRunShowsItsItemsStarsAndButtonsAndKeepsTheS
     EXPECT_FLOAT_EQ(Scale("Restart"), 1);
     EXPECT_FLOAT_EQ(Scale("Map"), 1);
     EXPECT_FALSE(Shown("Continue"));
-    EXPECT_EQ(SaveLoad::GetUnlockedSprites(), (std::vector<std::string>{"parts/cog", "parts/gear", "parts/spring"}));
+    EXPECT_EQ(SaveLoad::GetUnlockedSprites(),
+              (std::vector<std::string>{"parts/cog", "parts/gear", "parts/spring"}));
 }
 
 TEST_F(EndScreenTest, ALostItemShowsACrossInGray) {
