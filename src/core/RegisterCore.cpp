@@ -8,6 +8,8 @@
 #include "core/data/PersistantData.h"
 #include "core/data/ScreenResolution.h"
 #include "core/data/Settings.h"
+#include "core/game/GameManager.h"
+#include "core/game/Globals.h"
 #include "core/save/CharacterSave.h"
 #include "core/save/ElementCollection.h"
 #include "core/save/FlightData.h"
@@ -17,6 +19,11 @@
 #include "core/save/QuestCatalogSave.h"
 #include "core/save/RecordSerializers.h"
 #include "core/save/SaveLoad.h"
+#include "core/scenes/GameSceneManager.h"
+#include "core/scenes/LoadScene.h"
+#include "core/scenes/Loader.h"
+#include "core/scenes/MainMenu.h"
+#include "core/scenes/SceneLoader.h"
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 
@@ -41,6 +48,13 @@ void RegisterCore() {
 
     RegisterComponent<PersistantData>("PersistantData");
     RegisterComponent<SaveLoad>("SaveLoad");
+    RegisterComponent<Globals>("Globals");
+    RegisterComponent<GameManager>("GameManager");
+    RegisterComponent<LoadScene>("LoadScene");
+    RegisterComponent<Loader>("Loader");
+    RegisterComponent<MainMenu>("MainMenu");
+    RegisterComponent<SceneLoader>("SceneLoader");
+    RegisterComponent<GameSceneManager>("GameSceneManager");
 
     // Not a declared static (its record type lives with the pip catalogue): emptied here so a new app
     // never sees a record of the last one's content.

@@ -43,8 +43,10 @@ enum class SceneLoadMode { Replace, Add };
 class SceneLoadOperation {
 public:
     const std::string& SceneName() const { return _name; }
-    /// True once the scene is open (or gone, for an unload).
+    /// True once the scene is open (or gone, for an unload). Never for a load that was abandoned.
     bool IsDone() const { return _done; }
+    /// An unload of the scene came while it was still loading: it will never open.
+    bool IsAbandoned() const { return _abandoned; }
     /// 0 to 1; a held load stops at 0.9 until activation is allowed.
     float Progress() const { return _progress; }
     /// While false a finished background load waits, built but not opened.
@@ -56,6 +58,7 @@ private:
     friend class SceneWorld;
     std::string _name;
     bool _done = false;
+    bool _abandoned = false;
     float _progress = 0;
 };
 
@@ -64,7 +67,8 @@ namespace Scenes {
 Scene* Load(std::string_view name, SceneLoadMode mode = SceneLoadMode::Replace);
 /// Parses in the background; builds and opens it at the start of a later frame.
 std::shared_ptr<SceneLoadOperation> LoadInBackground(std::string_view name, SceneLoadMode mode);
-/// Destroys the scene's objects at the end of this frame.
+/// Destroys the scene's objects at the end of this frame. Background loads of that name still in
+/// progress are abandoned: they never open and never report done.
 std::shared_ptr<SceneLoadOperation> Unload(std::string_view name);
 /// A new empty scene, added to the open ones.
 Scene* Create(std::string_view name);

@@ -307,6 +307,13 @@ std::shared_ptr<SceneLoadOperation> SceneWorld::LoadInBackground(const std::stri
 void SceneWorld::FinishLoads() {
     for (auto it = _loads.begin(); it != _loads.end();) {
         PendingLoad& load = *it;
+        if (load.operation->_abandoned) {
+            // Kept until its parse has ended: dropping a running future would block the frame.
+            bool parsing = !load.ready && load.parsed.valid() &&
+                           load.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+            it = parsing ? std::next(it) : _loads.erase(it);
+            continue;
+        }
         if (!load.ready) {
             if (load.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
                 ++it;
@@ -361,9 +368,18 @@ void SceneWorld::FinishLoads() {
 std::shared_ptr<SceneLoadOperation> SceneWorld::Unload(const std::string& name) {
     auto op = std::make_shared<SceneLoadOperation>();
     op->_name = name;
+    bool abandoned = false;
+    for (PendingLoad& load : _loads)
+        if (load.operation->_name == name && !load.operation->_abandoned) {
+            load.operation->_abandoned = true;
+            abandoned = true;
+        }
     if (Scene* s = Find(name)) {
         s->_unloading = true;
         _unloadOps.push_back(op);
+    } else if (abandoned) {
+        op->_done = true;
+        op->_progress = 1;
     } else {
         op->failed = true;
         op->_done = true;

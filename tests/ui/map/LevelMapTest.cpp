@@ -232,6 +232,22 @@ TEST_F(LevelMapTest, TheRaceOpensAtThreeStarsAndTheScoreIconFollowsTheStars) {
     EXPECT_FALSE(RaceOpen());
 }
 
+TEST_F(LevelMapTest, TheRunsRecordStaysValidAcrossAReloadAndItsSaveLandsInTheList) {
+    Store({Record(true, -1), Record(false)});
+    OpenMap(2);
+    map->EnterMap();
+    // The run controller holds the running level's record from the start of the run ...
+    LevelData_Save* running = map->GetLevelDataSave(Area(0)._levelData);
+    ASSERT_NE(running, nullptr);
+    // ... while the map is opened inside the level, which reloads the records.
+    map->EnterMap();
+    running->Q_Pickup_Score = 2;
+    map->SaveLevelData(*running);
+    EXPECT_EQ(SaveLoad::LoadLevelDataList(2)[0].Q_Pickup_Score, 2);
+    EXPECT_EQ(map->GetLevelDataSave(Area(0)._levelData), running);
+    EXPECT_EQ(map->GetLevelDataSave(static_cast<const LevelData*>(nullptr)), nullptr);
+}
+
 TEST_F(LevelMapTest, ALockedAreaIgnoresPresses) {
     OpenMap(3);
     map->EnterMap();

@@ -1,0 +1,188 @@
+#include "core/game/Globals.h"
+
+#include "core/audio/AudioObject.h"
+#include "core/audio/MusicManager.h"
+#include "core/audio/SFXAudioManager.h"
+#include "core/data/GameplayData.h"
+#include "core/data/LevelData.h"
+#include "core/data/PersistantData.h"
+#include "core/game/GameManager.h"
+#include "core/save/SaveLoad.h"
+#include "core/scenes/LoadScene.h"
+#include "flight/pip/FlightControlled.h"
+#include "flight/run/Level_Tunnel.h"
+#include "platform/SaveStore.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Sprite.h"
+#include "platform/Timeline.h"
+#include "quests/dialogue/DialogueManager.h"
+#include "ui/core/UIAnimation.h"
+#include "ui/core/UI_Confirm.h"
+#include "ui/core/UI_CorePanel.h"
+#include "ui/core/UI_Manager.h"
+#include "ui/core/UI_Permanent.h"
+
+void Globals::Describe(Type<Globals>& type) {
+    type.FIELD(GameGlobals).FIELD(uiAnimation).FIELD(_loadScene).FIELD(ui_perm).FIELD(_energyIcon);
+    type.FIELD(_flowerIcon).FIELD(_cameras).FIELD(_audioObject).FIELD(dialogManager).FIELD(player);
+    type.FIELD(mainMenuTunnel).FIELD(StartLevel).FIELD(gameplayData).FIELD(_MainMenuObject);
+    type.FIELD(enter_timeline).FIELD(enterMap_timeline).FIELD(_LevelsObject).FIELD(_gameManager);
+    type.FIELD(_DEBUG_overwriteTutorialStep).FIELD(_debugState).FIELD(activeQuestType).FIELD(_cheatLevels);
+    type.FIELD(Reverse_Controls).FIELD(gameState).FIELD(OnResetEvent);
+    type.ACTION(SetGameState).ACTION(FinishLevelLoad).ACTION(ResetStage).ACTION(LoadReverseControls);
+    type.ACTION(StartMusic).ACTION(ResetGame).ACTION(ConfirmedReset).ACTION(SetMainMenu);
+    type.ACTION(ReEnterMainMain).ACTION(PlayUiClick).ACTION(UnlockAllLevels).ACTION(CHEAT_SoftCurreny);
+    type.ACTION(CHEAT_HardCurreny);
+}
+
+namespace {
+void SetRootActive(const Ref<SceneObject>& root, bool active) {
+    if (SceneObject* o = root.Get()) o->SetActive(active);
+}
+SFXAudioManager* Effects() { return Singleton<SFXAudioManager>::Instance(); }
+}  // namespace
+
+void Globals::OnCreate() {
+    GameGlobals = this;
+    SaveLoad::ignoreSave = false;
+    SetRootActive(_LevelsObject, false);
+    SetRootActive(_MainMenuObject, false);
+    SetRootActive(_cameras, true);
+    // the gift statuses are loaded here (GiftManager::LoadRewardData) once the gift bookkeeping exists
+    LoadReverseControls();
+    SaveLoad::IsFirstRun();
+}
+
+void Globals::OnStart() {
+    SaveLoad::ignoreSave = false;
+    // the unlocked gifts are derived again here (GiftManager::LoadUnlockedRewards) once it exists
+    // A start level whose content is not in this build would leave the first launch on its loading
+    // screen for good; the hub stands in for it.
+    bool startLevelThere = StartLevel && Scenes::Exists(StartLevel->SceneName);
+    if (SaveLoad::FirstTimeRun && _debugState != MainGameState::editor && startLevelThere) {
+        PersistantData::LevelDataToPlay = StartLevel;
+        SetGameState(MainGameState::levels);
+    } else {
+        SetGameState(MainGameState::mainMenu);
+    }
+}
+
+void Globals::OnDestroyed() {
+    if (GameGlobals.Get() == this) GameGlobals.Reset();
+}
+
+void Globals::LoadReverseControls() {
+    std::string key = SaveLoad::Key("Settings_Reversedcontrols");
+    if (SaveStore::Exists(key)) GameGlobals->Reverse_Controls = SaveStore::Load<bool>(key);
+}
+
+void Globals::SetGameState(MainGameState _state) { Restart(_switchGameState, SwitchGameState(_state)); }
+
+ResumableRoutine Globals::SwitchGameState(MainGameState _state) {
+    gameState = _state;
+    // the wallet display shows the saved flowers here (Currency::Init of the UI's wallet) once it exists
+    UI_Manager* ui = Singleton<UI_Manager>::Instance();
+
+    if (_state == MainGameState::mainMenu) {
+        if (DialogueManager* d = dialogManager.Get()) d->ResetDialogueManager();
+        StartMusic();
+        co_await Seconds(1);
+        SetRootActive(_LevelsObject, false);
+        SetRootActive(_MainMenuObject, true);
+        // the camera state becomes mainMenu here (CameraSceneController::SetCameraState) once it exists
+        // the gift statuses are reloaded here (GiftManager::LoadRewardData) once it exists
+        if (ui) ui->Init();
+        if (PersistantData::ui_targetScreen == UI_MenuStates::LevelSelect) {
+            if (TimelinePlayer* t = enterMap_timeline.Get()) t->Play();
+            if (ui) ui->SetUIState(UIState::LevelSelect);
+        } else {
+            if (TimelinePlayer* t = enter_timeline.Get()) t->Play();
+            if (ui) ui->SetUIState(UIState::CharacterSelect);
+        }
+        // the unlocked decorations are shown here (UnlockedSprites::ActivateUnlockedSprites) once they exist
+        int finishState = SaveLoad::LoadGameFinishedState();
+        co_await Seconds(1);
+        // the unlocked gifts are derived again here (GiftManager::LoadUnlockedRewards) once it exists
+        // and with a finish state of exactly 1 the final gate's first finish runs
+        // (FinalGate::FirstTimeFinished)
+        (void)finishState;
+        if (LoadScene* loader = _loadScene.Get()) loader->UnloadScene();
+        co_return;
+    }
+
+    // photo mode's photo-taken listeners are dropped here (PhotoModeManager::ResetEvent) once it exists
+    if (DialogueManager* d = dialogManager.Get()) d->ResetDialogueManager();
+    if (AudioObject* audio = _audioObject.Get()) {
+        if (MusicManager* music = audio->Music()) music->SilenceMusic();
+        if (SFXAudioManager* sfx = audio->Audio()) sfx->StopSFX();
+    }
+    co_await Seconds(1);
+    if (LoadScene* loader = _loadScene.Get()) loader->LoadGameScene();
+    if (ui) ui->SetUIState(UIState::Load);
+}
+
+void Globals::FinishLevelLoad() {
+    // the camera state becomes levels here (CameraSceneController::SetCameraState) once it exists
+    SetRootActive(_MainMenuObject, false);
+    SetRootActive(_LevelsObject, true);
+    if (GameManager* gm = _gameManager.Get()) gm->Init();
+}
+
+void Globals::ResetStage() { OnResetEvent.Raise(); }
+
+void Globals::StartMusic() {
+    AudioObject* audio = _audioObject.Get();
+    MusicManager* music = audio ? audio->Music() : nullptr;
+    if (!music) return;
+    music->SetAmbientType(MusicManager::AmbientType::Forest, true, 0);
+    music->SetMusicType(MusicManager::MusicType::Anthem, true, 0, false);
+}
+
+void Globals::ResetGame() {
+    UI_Confirm* confirm = Singleton<UI_Confirm>::Instance();
+    if (!confirm) return;
+    Ref<UI_Confirm> dialog = confirm;
+    Ref<Globals> self = this;
+    EventButton yes{"Reset Game!", {}, [self, dialog] {
+                        if (Globals* g = self.Get()) g->ConfirmedReset();
+                        if (UI_Confirm* c = dialog.Get()) c->ClosePanel();
+                    }};
+    EventButton no{"Cancel!", {}, [dialog] {
+                       if (UI_Confirm* c = dialog.Get()) c->ClosePanel();
+                   }};
+    confirm->Confirm("Are you sure you want to reset the game? you will lose all of your data", yes, no, "");
+}
+
+void Globals::ConfirmedReset() {
+    SaveLoad::RemoveSave();
+    PersistantData::ResetPersistantData();
+    SaveLoad::ignoreSave = true;
+    UI_Manager* ui = Singleton<UI_Manager>::Instance();
+    if (!ui) return;
+    if (SceneObject* panel = ui->RestartPanel.Get()) {
+        panel->SetActive(true);
+        if (UI_CorePanel* core = panel->GetComponent<UI_CorePanel>()) core->Open(false);
+    }
+}
+
+void Globals::SetMainMenu() {
+    if (GameManager* gm = _gameManager.Get()) gm->BackToTown_Map();
+}
+
+void Globals::ReEnterMainMain() { SetGameState(MainGameState::mainMenu); }
+
+void Globals::PlayUiClick() {
+    if (SFXAudioManager* sfx = Effects()) sfx->Play_SFX(SFXenums::UI_Neutral);
+}
+
+void Globals::UnlockAllLevels() { PersistantData::AllLevelUnlocked = true; }
+
+void Globals::CHEAT_SoftCurreny() {
+    // the wallet display gains 1000 flowers here (Currency::AddSoftCurrency) once it exists
+}
+
+void Globals::CHEAT_HardCurreny() {
+    _cheatLevels = true;
+    // the wallet display gains 100 hard currency here (Currency::AddHardCurrency) once it exists
+}
