@@ -10,6 +10,7 @@
 #include "core/game/Globals.h"
 #include "core/save/SaveLoad.h"
 #include "core/scenes/SceneLoader.h"
+#include "flight/fx/FX_Manager.h"
 #include "flight/hazards/Thunderstorm.h"
 #include "flight/pip/CharacterConstructor.h"
 #include "flight/pip/FlightControlled.h"
@@ -25,9 +26,14 @@
 #include "quests/Pip_QuestController.h"
 #include "quests/dialogue/DialogueManager.h"
 #include "scripting/groups/TriggerGroupManager.h"
+#include "scripting/reset/ResetableObject.h"
 #include "ui/core/ModalConfirmPanel.h"
 #include "ui/core/UIAnimation.h"
 #include "ui/core/UI_Manager.h"
+#include "ui/end/UI_EndScreen.h"
+#include "ui/level/UI_Danger.h"
+#include "ui/map/UI_LevelMap.h"
+#include "ui/photo/PhotoModeManager.h"
 #include "ui/settings/UI_AudioVolume.h"
 
 void GameManager::Describe(Type<GameManager>& type) {
@@ -36,7 +42,7 @@ void GameManager::Describe(Type<GameManager>& type) {
     type.FIELD(gameState).FIELD(gameManager).FIELD(QuestsFinished).FIELD(flightControl).FIELD(RunnerStart);
     type.FIELD(IsFinished).FIELD(activeFlightData).FIELD(activeLevelData).FIELD(activeLevelDataSave);
     type.FIELD(spawnPoint).FIELD(SceneToLoad).FIELD(pip_questController).FIELD(thunderStorm);
-    type.FIELD(respawnPoint).FIELD(uiAnimation).FIELD(_flowersBanked);
+    type.FIELD(photomanager).FIELD(respawnPoint).FIELD(uiAnimation).FIELD(fx_Manager).FIELD(_flowersBanked);
     type.ACTION(Init).ACTION(SetGameState).ACTION(Continue).ACTION(PauseGame).ACTION(UnpauseGame);
     type.ACTION(Unpause).ACTION(Restart).ACTION(RestartEndScreen).ACTION(ConfirmRestart);
     type.ACTION(ConfirmRestart_InGame).ACTION(ResetGame).ACTION(BackToTown).ACTION(BackToTownEndScreen);
@@ -49,6 +55,10 @@ void GameManager::Describe(Type<GameManager>& type) {
 namespace {
 SFXAudioManager* Effects() { return Singleton<SFXAudioManager>::Instance(); }
 UI_Manager* Ui() { return Singleton<UI_Manager>::Instance(); }
+UI_LevelMap* LevelMap() {
+    UI_Manager* ui = Ui();
+    return ui ? ui->ui_levelMap.Get() : nullptr;
+}
 }  // namespace
 
 void GameManager::OnCreate() { gameManager = this; }
@@ -73,8 +83,9 @@ void GameManager::SetSpawnPoint(SpawnPoint* spawn) { spawnPoint = spawn; }
 
 void GameManager::SetLevelData(LevelData* ld) {
     activeLevelData = ld;
-    // the level map's record of ld is taken here (UI_LevelMap::GetLevelDataSave) once the map exists
     activeLevelDataSave.reset();
+    if (UI_LevelMap* map = LevelMap())
+        if (LevelData_Save* record = map->GetLevelDataSave(ld)) activeLevelDataSave = *record;
     if (!PersistantData::LevelDataToPlay) PersistantData::LevelDataToPlay = ld;
 }
 
@@ -116,7 +127,7 @@ void GameManager::SetGameState(GameStates _state) {
 void GameManager::PrepareRun() {
     Globals* globals = Globals::GameGlobals.Get();
     if (globals) globals->player = flightControl;
-    // photo mode is set up for the run here (PhotoModeManager::Init) once it exists
+    if (PhotoModeManager* photo = photomanager.Get()) photo->Init();
     Time::timeScale = 1;
     FlightControlled* pip = flightControl.Get();
     if (pip) {
@@ -129,11 +140,13 @@ void GameManager::PrepareRun() {
     activeFlightData = FlightData{};
     activeFlightData.PipID = PersistantData::selectedPipID;
     _flowersBanked = 0;
-    // the HUD's danger edge stops here (UI_Danger::StopDanger) once it exists
+    if (UI_Manager* ui = Ui())
+        if (UI_Danger* danger = ui->ui_Danger.Get()) danger->StopDanger();
     RunAnalytics::OpenRunRecord();
     if (globals)
         if (DialogueManager* d = globals->dialogManager.Get()) d->ResetDialogueManager();
-    // every active resettable object is reset here (ResetableObject::ResetObject) once it exists
+    for (ResetableObject* r : FindAllOfType<ResetableObject>(false))
+        if (r->Object().ActiveInHierarchy()) r->ResetObject();
     for (TriggerGroupManager* groups : FindAllOfType<TriggerGroupManager>(false))
         if (groups->IsActive()) {
             groups->InitAllGroups();
@@ -165,7 +178,9 @@ void GameManager::OpenCrashEndScreen() {
     // A restart or a leave within the second after the crash has moved the run on: the screen
     // would cover the new run or the hub.
     if (gameState != GameStates::Crashed) return;
-    // the crash screen opens here for the level to play (UI_EndScreen::OpenCrashScreen) once it exists
+    if (UI_Manager* ui = Ui())
+        if (UI_EndScreen* screen = ui->ui_endscreen.Get())
+            screen->OpenCrashScreen(PersistantData::LevelDataToPlay);
     if (SFXAudioManager* sfx = Effects()) sfx->Play_SFX(SFXenums::death_generic);
 }
 
@@ -299,11 +314,12 @@ void GameManager::SaveLevelProgression() {
         SaveLoad::data_level->LevelTimeFinished = static_cast<float>(Time::time);
     }
     SaveLoad::SaveFinishedLevel(PersistantData::LevelToPlay);
-    // a held level record goes into the level map's list here (UI_LevelMap::SaveLevelData) once it exists
+    UI_LevelMap* map = LevelMap();
+    if (map && activeLevelDataSave) map->SaveLevelData(*activeLevelDataSave);
     if (SpawnPoint* spawn = spawnPoint.Get())
         if (spawn->_lastPlayedLevel) {
             SaveLoad::SaveLastPlayedData(*spawn->_lastPlayedLevel);
-            // and is handed to the level map here (UI_LevelMap::_lastPlayedLevel) once it exists
+            if (map) map->_lastPlayedLevel = spawn->_lastPlayedLevel;
         }
     activeFlightData.Finished += 1;
 }

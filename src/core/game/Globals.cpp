@@ -11,6 +11,12 @@
 #include "core/scenes/LoadScene.h"
 #include "flight/pip/FlightControlled.h"
 #include "flight/run/Level_Tunnel.h"
+#include "hub/gifts/GiftManager.h"
+#include "hub/gifts/StatusList.h"  // PipParts.h needs it first
+#include "hub/parts/PipParts.h"
+#include "hub/progress/FinalGate.h"
+#include "hub/progress/UnlockedSprites.h"
+#include "hub/wallet/Currency.h"
 #include "platform/SaveStore.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -22,11 +28,18 @@
 #include "ui/core/UI_CorePanel.h"
 #include "ui/core/UI_Manager.h"
 #include "ui/core/UI_Permanent.h"
+#include "ui/photo/PhotoModeManager.h"
 
 void Globals::Describe(Type<Globals>& type) {
-    type.FIELD(GameGlobals).FIELD(uiAnimation).FIELD(_loadScene).FIELD(ui_perm).FIELD(_energyIcon);
+    type.FIELD(GameGlobals)
+        .FIELD(softCurrency)
+        .FIELD(uiAnimation)
+        .FIELD(_loadScene)
+        .FIELD(ui_perm)
+        .FIELD(_energyIcon);
     type.FIELD(_flowerIcon).FIELD(_cameras).FIELD(_audioObject).FIELD(dialogManager).FIELD(player);
-    type.FIELD(mainMenuTunnel).FIELD(StartLevel).FIELD(gameplayData).FIELD(_MainMenuObject);
+    type.FIELD(_partsDatabase).FIELD(unlockedsprites).FIELD(mainMenuTunnel).FIELD(giftManager);
+    type.FIELD(finalGateObject).FIELD(StartLevel).FIELD(gameplayData).FIELD(_MainMenuObject);
     type.FIELD(enter_timeline).FIELD(enterMap_timeline).FIELD(_LevelsObject).FIELD(_gameManager);
     type.FIELD(_DEBUG_overwriteTutorialStep).FIELD(_debugState).FIELD(activeQuestType).FIELD(_cheatLevels);
     type.FIELD(Reverse_Controls).FIELD(gameState).FIELD(OnResetEvent);
@@ -49,14 +62,14 @@ void Globals::OnCreate() {
     SetRootActive(_LevelsObject, false);
     SetRootActive(_MainMenuObject, false);
     SetRootActive(_cameras, true);
-    // the gift statuses are loaded here (GiftManager::LoadRewardData) once the gift bookkeeping exists
+    if (GiftManager* gifts = giftManager.Get()) gifts->LoadRewardData();
     LoadReverseControls();
     SaveLoad::IsFirstRun();
 }
 
 void Globals::OnStart() {
     SaveLoad::ignoreSave = false;
-    // the unlocked gifts are derived again here (GiftManager::LoadUnlockedRewards) once it exists
+    if (GiftManager* gifts = giftManager.Get()) gifts->LoadUnlockedRewards();
     // A start level whose content is not in this build would leave the first launch on its loading
     // screen for good; the hub stands in for it.
     bool startLevelThere = StartLevel && Scenes::Exists(StartLevel->SceneName);
@@ -81,8 +94,9 @@ void Globals::SetGameState(MainGameState _state) { Restart(_switchGameState, Swi
 
 ResumableRoutine Globals::SwitchGameState(MainGameState _state) {
     gameState = _state;
-    // the wallet display shows the saved flowers here (Currency::Init of the UI's wallet) once it exists
     UI_Manager* ui = Singleton<UI_Manager>::Instance();
+    if (ui)
+        if (Currency* wallet = ui->ui_currency.Get()) wallet->Init();
 
     if (_state == MainGameState::mainMenu) {
         if (DialogueManager* d = dialogManager.Get()) d->ResetDialogueManager();
@@ -91,7 +105,7 @@ ResumableRoutine Globals::SwitchGameState(MainGameState _state) {
         SetRootActive(_LevelsObject, false);
         SetRootActive(_MainMenuObject, true);
         // the camera state becomes mainMenu here (CameraSceneController::SetCameraState) once it exists
-        // the gift statuses are reloaded here (GiftManager::LoadRewardData) once it exists
+        if (GiftManager* gifts = giftManager.Get()) gifts->LoadRewardData();
         if (ui) ui->Init();
         if (PersistantData::ui_targetScreen == UI_MenuStates::LevelSelect) {
             if (TimelinePlayer* t = enterMap_timeline.Get()) t->Play();
@@ -100,18 +114,18 @@ ResumableRoutine Globals::SwitchGameState(MainGameState _state) {
             if (TimelinePlayer* t = enter_timeline.Get()) t->Play();
             if (ui) ui->SetUIState(UIState::CharacterSelect);
         }
-        // the unlocked decorations are shown here (UnlockedSprites::ActivateUnlockedSprites) once they exist
+        if (UnlockedSprites* decorations = unlockedsprites.Get()) decorations->ActivateUnlockedSprites();
         int finishState = SaveLoad::LoadGameFinishedState();
         co_await Seconds(1);
-        // the unlocked gifts are derived again here (GiftManager::LoadUnlockedRewards) once it exists
-        // and with a finish state of exactly 1 the final gate's first finish runs
-        // (FinalGate::FirstTimeFinished)
-        (void)finishState;
+        if (GiftManager* gifts = giftManager.Get()) gifts->LoadUnlockedRewards();
+        if (finishState == 1)
+            if (FinalGate* gate = finalGateObject.Get()) gate->FirstTimeFinished();
         if (LoadScene* loader = _loadScene.Get()) loader->UnloadScene();
         co_return;
     }
 
-    // photo mode's photo-taken listeners are dropped here (PhotoModeManager::ResetEvent) once it exists
+    if (GameManager* gm = _gameManager.Get())
+        if (PhotoModeManager* photo = gm->photomanager.Get()) photo->ResetEvent();
     if (DialogueManager* d = dialogManager.Get()) d->ResetDialogueManager();
     if (AudioObject* audio = _audioObject.Get()) {
         if (MusicManager* music = audio->Music()) music->SilenceMusic();
@@ -179,10 +193,10 @@ void Globals::PlayUiClick() {
 void Globals::UnlockAllLevels() { PersistantData::AllLevelUnlocked = true; }
 
 void Globals::CHEAT_SoftCurreny() {
-    // the wallet display gains 1000 flowers here (Currency::AddSoftCurrency) once it exists
+    if (Currency* wallet = softCurrency.Get()) wallet->AddSoftCurrency(1000);
 }
 
 void Globals::CHEAT_HardCurreny() {
     _cheatLevels = true;
-    // the wallet display gains 100 hard currency here (Currency::AddHardCurrency) once it exists
+    if (Currency* wallet = softCurrency.Get()) wallet->AddHardCurrency(100);
 }

@@ -73,7 +73,7 @@ public:
     Ref<AudioObject> _audioObject;
     Ref<DialogueManager> dialogManager;
     Ref<FlightControlled> player;  // the flown pip; set by its construction and at every run set-up
-    Ref<PipParts> _partsDatabase;
+    PipParts* _partsDatabase = nullptr;
     Ref<UnlockedSprites> unlockedsprites;
     Ref<Level_Tunnel> mainMenuTunnel;
     Ref<GiftManager> giftManager;

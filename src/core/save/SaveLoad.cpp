@@ -51,7 +51,8 @@ void SaveLoad::Describe(Type<SaveLoad>& type) {
         .ACTION(SaveFinishedLevel);
     type.ACTION(LoadNewUnlockedLevels).ACTION(SaveGameFinishState).ACTION(LoadGameFinishedState);
     type.ACTION(GetBestTime).ACTION(SaveBestTime).ACTION(GetUnlockedSprites).ACTION(AddUnlockedSprites);
-    type.ACTION(LoadRewards).ACTION(LoadReverseControls).ACTION(SaveReversedControls);
+    type.ACTION(LoadRewards).ACTION(LoadCharacterUnlocked).ACTION(SaveCharacterUnlocked);
+    type.ACTION(LoadReverseControls).ACTION(SaveReversedControls);
     type.ACTION(LoadPushNotifications).ACTION(SavePushNotifications);
     type.ACTION(DATA_GameSession).ACTION(DATA_StartLevelData).ACTION(SAVE_DATA_Level);
 }
@@ -324,4 +325,20 @@ void SaveLoad::SAVE_DATA_Level() {
                                                                     {"Q_Score", d.Score}});
     }
     data_level.reset();
+}
+
+// ---- pips -----------------------------------------------------------------------------------------
+
+int SaveLoad::LoadCharacterUnlocked(int pipId) {
+    std::string key = Key("CharacterUnlocked_" + std::to_string(pipId));
+    if (!SaveStore::Exists(key)) return 0;
+    try {
+        return SaveStore::Load<int>(key);
+    } catch (const SaveError&) {
+        return SaveStore::Load<bool>(key) ? 1 : 0;
+    }
+}
+
+void SaveLoad::SaveCharacterUnlocked(int pipId, int value) {
+    SaveStore::Save(Key("CharacterUnlocked_" + std::to_string(pipId)), value);
 }

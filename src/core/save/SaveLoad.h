@@ -105,6 +105,11 @@ public:
     static void SaveUnlockedRewardList(const LevelData& _levelData, const std::vector<int>& _rewards);
     static void SaveClaimedRewardList(const LevelData& _levelData, const std::vector<int>& _rewards);
 
+    /// A pip's unlock value: 0 when absent. Some screens store true there and others an int; true
+    /// reads as 1 and false as 0.
+    static int LoadCharacterUnlocked(int pipId);
+    static void SaveCharacterUnlocked(int pipId, int value);
+
     static void LoadReverseControls();
     static void SaveReversedControls();
     static bool LoadPushNotifications();

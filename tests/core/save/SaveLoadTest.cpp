@@ -288,6 +288,18 @@ TEST_F(SaveLoadTest, UnlockedSpritesAreAddedOnceInTheirOrder) {
     EXPECT_EQ(SaveLoad::GetUnlockedSprites().size(), 4u);
 }
 
+TEST_F(SaveLoadTest, PipUnlockReadsAsANumberWhicheverScreenStoredIt) {
+    OpenFacade();
+    SaveStore::Save(SaveLoad::Key("CharacterUnlocked_3"), true);
+    SaveStore::Save(SaveLoad::Key("CharacterUnlocked_4"), false);
+    SaveLoad::SaveCharacterUnlocked(5, 2);
+    struct Row {
+        int pip, value;
+    };
+    for (Row r : {Row{2, 0}, Row{3, 1}, Row{4, 0}, Row{5, 2}})
+        EXPECT_EQ(SaveLoad::LoadCharacterUnlocked(r.pip), r.value) << "pip " << r.pip;
+}
+
 TEST_F(SaveLoadTest, StartStampsTheVersionAfterReadingTheOldOne) {
     SaveStore::Save("331Moswick.txt?tag=Version", std::string("0.0.9"));
     OpenFacade();

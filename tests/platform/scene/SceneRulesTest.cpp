@@ -379,6 +379,33 @@ TEST_F(SceneRules, BackgroundLoadHeldUntilReleased) {
     EXPECT_NE(Scenes::Find("Test"), nullptr) << "added, not replacing";
 }
 
+TEST_F(SceneRules, UnloadingASceneStillLoadingAbandonsItsLoad) {
+    Write("scenes/Extra.yaml", "objects:\n  - {name: X, Recorder: {label: x}}\n");
+    Open("objects: []\n");
+    for (bool held : {true, false}) {
+        auto op = Scenes::LoadInBackground("Extra", SceneLoadMode::Add);
+        op->allowActivation = !held;
+        bool raised = false;
+        op->completed.Add(&raised, [&raised] { raised = true; });
+        auto unload = Scenes::Unload("Extra");
+        EXPECT_TRUE(op->IsAbandoned());
+        EXPECT_TRUE(unload->IsDone() && !unload->failed) << "the scene is as good as gone";
+        op->allowActivation = true;
+        for (int i = 0; i < 20; ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(Scenes::Find("Extra"), nullptr) << (held ? "held" : "free");
+        EXPECT_FALSE(op->IsDone() || raised) << "an abandoned load reports no finish";
+    }
+    auto again = Scenes::LoadInBackground("Extra", SceneLoadMode::Add);
+    for (int i = 0; i < 50 && !again->IsDone(); ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_NE(Scenes::Find("Extra"), nullptr) << "a later load of the same scene opens";
+}
+
 TEST_F(SceneRules, LevelContentScenesLoadFromTheLevelsFolder) {
     Write("levels/Meadow.yaml", "objects:\n  - {name: Spawn}\n");
     Open("objects: []\n");

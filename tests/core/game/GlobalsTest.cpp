@@ -1,0 +1,119 @@
+// The main game state: the start-up choice between the start level and the hub, the hub and level
+// switches, the loading of level content scenes and the full reset.
+#include "core/game/RunFixture.h"
+#include "core/save/SaveLoad.h"
+#include "platform/App.h"
+#include "platform/SaveStore.h"
+
+namespace {
+
+class GlobalsTest : public RunFixture {
+protected:
+    bool IsOpen(const char* name) const { return Scenes::Find(name) != nullptr; }
+    bool RootOn(const char* name) const { return main->Find(name)->ActiveSelf(); }
+};
+
+TEST_F(GlobalsTest, TheFirstLaunchGoesStraightIntoTheStartLevelUnlessItCannot) {
+    struct Case {
+        const char* what;
+        bool laterLaunch;
+        std::string settings;
+        MainGameState state;
+    };
+    for (const Case& c :
+         {Case{"first launch", false, ", StartLevel: levels/field", MainGameState::levels},
+          Case{"editor setting", false, ", StartLevel: levels/field, _debugState: editor",
+               MainGameState::mainMenu},
+          Case{"later launch", true, ", StartLevel: levels/field", MainGameState::mainMenu},
+          Case{"no content for it", false, ", StartLevel: levels/gone", MainGameState::mainMenu}}) {
+        Write("data/levels/gone.yaml", "type: LevelData\nSceneName: Gone\n");
+        PersistantData::LevelDataToPlay = nullptr;
+        if (c.laterLaunch) SaveStore::Save(SaveLoad::Key("FirstTimeRun"), false);
+        OpenMain(c.settings);
+        Frames(1);
+        EXPECT_EQ(globalsC->gameState, c.state) << c.what;
+        EXPECT_EQ(PersistantData::LevelDataToPlay != nullptr, c.state == MainGameState::levels) << c.what;
+        if (c.laterLaunch) SaveStore::Delete(SaveLoad::Key("FirstTimeRun"));
+    }
+}
+
+TEST_F(GlobalsTest, TheHubSwitchShowsTheHubAndTheScreenAskedFor) {
+    for (auto [target, shown] : {std::pair{UI_MenuStates::LevelSelect, UIState::LevelSelect},
+                                 std::pair{UI_MenuStates::MainMenu, UIState::CharacterSelect}}) {
+        PersistantData::ui_targetScreen = target;
+        OpenMain();
+        Run(0.5);
+        EXPECT_FALSE(RootOn("Hub")) << "the roots switch after a second";
+        Run(1);
+        EXPECT_TRUE(RootOn("Hub"));
+        EXPECT_FALSE(RootOn("Levels"));
+        EXPECT_EQ(UiState(), shown);
+    }
+}
+
+TEST_F(GlobalsTest, TheLevelSwitchLoadsTheContentAndHandsTheLevelToTheRun) {
+    OpenMain();
+    Run(2.5);
+    PersistantData::LevelDataToPlay = Level("field");
+    Application::targetFrameRate = 60;
+    globalsC->SetGameState(MainGameState::levels);
+    Run(1.5);
+    EXPECT_EQ(UiState(), UIState::Load);
+    EXPECT_FALSE(IsOpen("Field")) << "held for a second";
+    ASSERT_TRUE(RunUntil([&] { return loader->_doneLoad; }, 3));
+    EXPECT_TRUE(IsOpen("Field"));
+    EXPECT_TRUE(RootOn("Levels"));
+    EXPECT_FALSE(RootOn("Hub"));
+    EXPECT_EQ(Application::targetFrameRate, 45) << "the run controller was set up";
+
+    globalsC->SetGameState(MainGameState::mainMenu);
+    Run(2.5);
+    EXPECT_FALSE(IsOpen("Field")) << "the hub switch removes the content";
+    EXPECT_TRUE(RootOn("Hub"));
+}
+
+TEST_F(GlobalsTest, ALevelSwitchCalledOffWithinASecondLoadsNothing) {
+    OpenMain();
+    Run(2.5);
+    PersistantData::LevelDataToPlay = Level("field");
+    globalsC->SetGameState(MainGameState::levels);
+    Run(0.5);
+    globalsC->SetGameState(MainGameState::mainMenu);
+    Run(4);
+    EXPECT_FALSE(IsOpen("Field"));
+    EXPECT_TRUE(loader->_activeScene.empty());
+}
+
+TEST_F(GlobalsTest, SwitchingLevelsDuringAContentLoadLeavesOnlyTheNewLevel) {
+    OpenMain();
+    Run(2.5);
+    PersistantData::LevelDataToPlay = Level("field");
+    loader->LoadGameScene();
+    Run(0.5);
+    PersistantData::LevelDataToPlay = Level("hill");
+    loader->LoadGameScene();
+    bool fieldSeen = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            fieldSeen = fieldSeen || IsOpen("Field");
+            return loader->_doneLoad;
+        },
+        3));
+    Run(0.5);
+    EXPECT_TRUE(IsOpen("Hill"));
+    EXPECT_FALSE(fieldSeen) << "the abandoned level never opens";
+}
+
+TEST_F(GlobalsTest, TheConfirmedResetEmptiesTheSaveAndStopsTheCurrencySave) {
+    OpenMain();
+    Frames(1);
+    SaveStore::Save(SaveLoad::Key("SoftCurrency"), 40);
+    PersistantData::LevelToPlay = 4;
+    std::string oldFile = SaveLoad::GetPath();
+    globalsC->ConfirmedReset();
+    EXPECT_FALSE(SaveStore::Exists(oldFile + "?tag=SoftCurrency"));
+    EXPECT_EQ(PersistantData::LevelToPlay, -1);
+    EXPECT_TRUE(SaveLoad::ignoreSave);
+}
+
+}  // namespace
