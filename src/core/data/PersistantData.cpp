@@ -5,6 +5,7 @@
 #include "platform/App.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/ModalPopup.h"
 
 void PersistantData::Describe(Type<PersistantData>& type) {
     type.FIELD(isFirstPlay).FIELD(isInRunner).FIELD(selectedPip).FIELD(selectedSave).FIELD(settings);
@@ -55,9 +56,20 @@ void PersistantData::OnCreate() {
 }
 
 void PersistantData::OnFrame() {
-    if (!Input::GetKeyUp(Key::Escape)) return;
-    if (!Application::isAndroid) Application::Quit();
-    // On a phone the back key asks before leaving; that dialog needs the platform's modal popup.
+    if (!Input::GetKeyUp(Key::Escape) && !Input::GetKeyUp(Key::Back)) return;
+    if (!Application::isAndroid) {
+        Application::Quit();
+        return;
+    }
+    // The game goes on under the dialog: no pause, no change of time scale.
+    Ref<PersistantData> self = this;
+    ModalPopup leave("Leave?", "Do you want to close Quiverdale?");
+    leave.AddAction("Exit", [self] {
+        if (PersistantData* p = self.Get()) p->CloseApp();
+    });
+    leave.AddAction("Stay!", [] { Log::Info("stayed"); });
+    leave.SetDismissListener([] { Log::Info("dismiss listener"); });
+    leave.Show();
 }
 
 void PersistantData::ChangeResolution(bool half) {

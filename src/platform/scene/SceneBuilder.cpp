@@ -5,6 +5,7 @@
 #include <set>
 #include <thread>
 
+#include "platform/App.h"
 #include "platform/Log.h"
 #include "platform/Project.h"
 #include "platform/Resources.h"
@@ -304,6 +305,10 @@ std::shared_ptr<SceneLoadOperation> SceneWorld::LoadInBackground(const std::stri
     return op;
 }
 
+namespace {
+bool OnManualClock() { return App::Exists() && dynamic_cast<ManualClock*>(&App::Current().GetClock()); }
+}  // namespace
+
 void SceneWorld::FinishLoads() {
     for (auto it = _loads.begin(); it != _loads.end();) {
         PendingLoad& load = *it;
@@ -315,6 +320,9 @@ void SceneWorld::FinishLoads() {
             continue;
         }
         if (!load.ready) {
+            // On a manual clock (tests, the driver) a released load opens at the next frame, however
+            // busy the machine: the same input must give the same run.
+            if (load.operation->allowActivation && OnManualClock()) load.parsed.wait();
             if (load.parsed.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
                 ++it;
                 continue;

@@ -1,7 +1,11 @@
 #include "ui/core/UI_Manager.h"
 
 #include "core/data/PersistantData.h"
+#include "core/game/GameManager.h"
+#include "core/game/Globals.h"
 #include "core/save/SaveLoad.h"
+#include "flight/run/Level_Tunnel.h"
+#include "flight/run/SpawnPoint.h"
 #include "hub/wallet/Currency.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
@@ -10,6 +14,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/SceneObject.h"
 #include "platform/TweenAnimation.h"
+#include "quests/dialogue/DialogueManager.h"
 #include "ui/core/UIAnimation.h"
 #include "ui/core/UI_Confirm.h"
 #include "ui/core/UI_CorePanel.h"
@@ -42,6 +47,14 @@ void UI_Manager::Describe(Type<UI_Manager>& type) {
     type.ACTION(SetEmpty).ACTION(PlayOpenSound).ACTION(MoveImageTopRight).ACTION(DisableUnlockImage);
     type.ACTION(SetupMovingImage);
 }
+
+namespace {
+DialogueManager* Dialogue() {
+    Globals* globals = Globals::GameGlobals.Get();
+    return globals ? globals->dialogManager.Get() : nullptr;
+}
+GameManager* Run() { return GameManager::gameManager.Get(); }
+}  // namespace
 
 void UI_Manager::OnCreate() {
     if (SceneObject* panel = RestartPanel.Get()) panel->SetActive(false);
@@ -99,11 +112,12 @@ void UI_Manager::SetUIState(UIState newState) {
 
     switch (newState) {
         case UIState::Load: {
-            // the dialogue manager is reset here once it exists
+            if (DialogueManager* dialogue = Dialogue()) dialogue->ResetDialogueManager();
             previousGameState = UIState::None;
             // The intro picture belongs to the first level; every other level shows the loading image.
-            bool intro = false;
-            // the start level of the game's globals is compared with the level to play here
+            Globals* globals = Globals::GameGlobals.Get();
+            bool intro = globals && PersistantData::LevelDataToPlay &&
+                         PersistantData::LevelDataToPlay == globals->StartLevel;
             Fade(false, intro ? LoadImage::Intro : LoadImage::Load);
             break;
         }
@@ -117,7 +131,7 @@ void UI_Manager::SetUIState(UIState newState) {
             previousGameState = newState;
             break;
         case UIState::Pause:
-            // the run is paused here once the run controller exists
+            if (GameManager* run = Run()) run->PauseGame();
             if (UI_EndgameCancelation* countdown = ui_endgamecancelation.Get())
                 countdown->CancelEndGameCountdownFromTunnel();
             break;
@@ -153,8 +167,12 @@ void UI_Manager::SetPreviousState() {
     bool overPlay = currentState == UIState::PhotoMode || currentState == UIState::PhotoAlbumMode ||
                     currentState == UIState::Pause;
     if (fromPlay && !overPlay) {
-        // the run is unpaused here and the start tunnel's quick launch run again, which sets the play
-        // state itself
+        // The start tunnel's quick launch sets the play state itself.
+        if (GameManager* run = Run()) {
+            run->UnpauseGame();
+            if (SpawnPoint* spawn = run->spawnPoint.Get())
+                if (Level_Tunnel* tunnel = spawn->tunnel.Get()) tunnel->StartRoutine(true);
+        }
         return;
     }
     if (previousGameState == UIState::None) {
@@ -162,7 +180,7 @@ void UI_Manager::SetPreviousState() {
         return;
     }
     SetUIState(previousGameState);
-    // the run is unpaused here
+    if (GameManager* run = Run()) run->UnpauseGame();
 }
 
 void UI_Manager::Fade(bool _out, LoadImage type) {
@@ -197,14 +215,14 @@ void UI_Manager::Init() {
 }
 
 void UI_Manager::SetPlayLevel() {
-    // the dialogue is ended here once the dialogue manager exists
+    if (DialogueManager* dialogue = Dialogue()) dialogue->KillDialogue();
     SetUIState(UIState::Load);
     StartLevel();
 }
 
 void UI_Manager::StartLevel() {
     if (!PersistantData::LevelDataToPlay) return;
-    // the game's globals switch to the levels state here
+    if (Globals* globals = Globals::GameGlobals.Get()) globals->SetGameState(MainGameState::levels);
 }
 
 void UI_Manager::PlayOpenSound() { PlayUiSound(SFXenums::UI_BigPanelIn); }

@@ -1,5 +1,6 @@
 #include "ui/settings/UI_Settings.h"
 
+#include "core/game/Globals.h"
 #include "core/save/SaveLoad.h"
 #include "platform/Button.h"
 #include "platform/SaveStore.h"
@@ -23,15 +24,16 @@ void UI_Settings::OnStart() {
 }
 
 void UI_Settings::LoadReverseControls() {
+    Globals* globals = Globals::GameGlobals.Get();
     std::string address = SaveLoad::Key(Key);
-    if (SaveStore::Exists(address)) SaveLoad::reversedControls = SaveStore::Load<bool>(address);
+    if (globals && SaveStore::Exists(address)) globals->Reverse_Controls = SaveStore::Load<bool>(address);
     // Quietly: showing the stored value must not store it again.
-    if (Toggle* t = ReverseInputToggle.Get(); t && t->Object().ActiveSelf())
-        t->SetIsOnQuietly(SaveLoad::reversedControls);
+    if (Toggle* t = ReverseInputToggle.Get(); globals && t && t->Object().ActiveSelf())
+        t->SetIsOnQuietly(globals->Reverse_Controls);
 }
 
 void UI_Settings::ReverseControl(bool _on) {
     if (Toggle* t = ReverseInputToggle.Get()) t->SetIsOnQuietly(_on);
-    SaveLoad::reversedControls = _on;
+    if (Globals* globals = Globals::GameGlobals.Get()) globals->Reverse_Controls = _on;
     SaveStore::Save(SaveLoad::Key(Key), _on);
 }

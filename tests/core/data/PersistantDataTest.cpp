@@ -6,6 +6,8 @@
 #include "core/save/SaveLoad.h"
 #include "platform/App.h"
 #include "platform/Input.h"
+#include "platform/ModalPopup.h"
+#include "platform/Time.h"
 
 namespace {
 
@@ -104,4 +106,32 @@ TEST_F(PersistantDataTest, CreationRecordsTheScreenAndTheBackKeyQuitsOffAPhone) 
     EXPECT_TRUE(app->QuitRequested());
 }
 
+}  // namespace
+
+namespace {
+TEST_F(PersistantDataTest, OnAPhoneTheBackKeyAsksBeforeLeavingAndTheGameGoesOn) {
+    Application::isAndroid = true;
+    OpenBoot();
+    Frames(1);
+    Time::timeScale = 1;
+    Input::Queue({InputEvent::Kind::KeyDown, 0, {}, Key::Back});
+    Frames(1);
+    Input::Queue({InputEvent::Kind::KeyUp, 0, {}, Key::Back});
+    Frames(1);
+    ASSERT_NE(ModalPopup::Current(), nullptr);
+    EXPECT_EQ(ModalPopup::Current()->Title(), "Leave?");
+    EXPECT_EQ(ModalPopup::Current()->Message(), "Do you want to close Quiverdale?");
+    EXPECT_FALSE(app->QuitRequested());
+    EXPECT_FLOAT_EQ(Time::timeScale, 1) << "the dialog holds nothing";
+    EXPECT_TRUE(ModalPopup::PressLabel("Stay!"));
+    EXPECT_EQ(ModalPopup::Current(), nullptr);
+    EXPECT_FALSE(app->QuitRequested());
+    Input::Queue({InputEvent::Kind::KeyDown, 0, {}, Key::Escape});
+    Frames(1);
+    Input::Queue({InputEvent::Kind::KeyUp, 0, {}, Key::Escape});
+    Frames(1);
+    ASSERT_NE(ModalPopup::Current(), nullptr);
+    EXPECT_TRUE(ModalPopup::PressLabel("Exit"));
+    EXPECT_FALSE(app->QuitRequested()) << "on a phone the app only moves to the background";
+}
 }  // namespace

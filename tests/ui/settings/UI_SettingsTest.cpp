@@ -1,4 +1,5 @@
 // The reverse-controls switch and the "new" badge, which both live in the save.
+#include "core/game/Globals.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "ui/core/PanelFixture.h"
@@ -20,7 +21,9 @@ protected:
                    "        children:\n"
                    "          - name: New\n"
                    "            CanvasGroup: {}\n"
-                   "            UI_ButtonNewLabel: {localID: shop}\n");
+                   "            UI_ButtonNewLabel: {localID: shop}\n"
+                   "      - name: Globals\n"
+                   "        Globals: {}\n");
     }
     static std::string Key(const char* name) { return SaveLoad::Key(name); }
 };
@@ -35,7 +38,7 @@ TEST_F(SettingsScreen, OpeningShowsTheStoredSwitchWithoutStoringIt) {
 
     Get<Toggle>("UI/Reverse")->SetIsOn(true);
     EXPECT_TRUE(SaveStore::Load<bool>(Key("Settings_Reversedcontrols")));
-    EXPECT_TRUE(SaveLoad::reversedControls);
+    EXPECT_TRUE(Globals::GameGlobals->Reverse_Controls) << "the pip's input reads it there";
 }
 
 TEST_F(SettingsScreen, APressedBadgeStaysHiddenUntilReset) {
