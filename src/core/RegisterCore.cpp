@@ -23,6 +23,7 @@
 #include "core/scenes/LoadScene.h"
 #include "core/scenes/Loader.h"
 #include "core/scenes/MainMenu.h"
+#include "core/scenes/SceneButtons.h"
 #include "core/scenes/SceneLoader.h"
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
@@ -55,6 +56,7 @@ void RegisterCore() {
     RegisterComponent<MainMenu>("MainMenu");
     RegisterComponent<SceneLoader>("SceneLoader");
     RegisterComponent<GameSceneManager>("GameSceneManager");
+    RegisterComponent<SceneButtons>("Scenes");  // the C++ name is taken by the platform's scene functions
 
     // Not a declared static (its record type lives with the pip catalogue): emptied here so a new app
     // never sees a record of the last one's content.
