@@ -18,9 +18,9 @@ protected:
         UiFixture::SetUp();
         Open(R"(objects:
   - {name: Globals, Globals: {}}
-  - {name: Run, GameManager: {spawnPoint: /Meadow}}
+  - {name: Run, GameManager: {}}
   - {name: Meadow, SpawnPoint: {}}
-  - {name: Caves, SpawnPoint: {}}
+  - {name: Caves, active: false, SpawnPoint: {}}
   - name: Canvas
     Canvas: {}
     children:
@@ -142,10 +142,12 @@ TEST_F(CountdownTest, ARestartStopsTheCountdownAndClearsItsTunnelFlag) {
 TEST_F(CountdownTest, ACountdownOfTheLastLevelNeverEndsTheNextOne) {
     countdown->PerformEndGameCountdown(true);
     Run(2);
-    run->spawnPoint = Get<SpawnPoint>("Caves");  // another level has been opened meanwhile
+    scene->Find("Meadow")->Destroy();  // another level has been opened meanwhile
+    scene->Find("Caves")->SetActive(true);
+    Frames(1);
+    ASSERT_EQ(run->spawnPoint.Get(), Get<SpawnPoint>("Caves"));
     RunOut();
     EXPECT_FALSE(LevelEndStarted("Caves"));
-    EXPECT_FALSE(LevelEndStarted("Meadow"));
     EXPECT_FALSE(countdown->EndingGame);
 
     countdown->PerformEndGameCountdown(true);  // the new level's own end still counts down and ends it
