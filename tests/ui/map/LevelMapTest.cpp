@@ -3,6 +3,7 @@
 #include "core/data/GameplayData.h"
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
+#include "core/game/Globals.h"
 #include "core/save/SaveLoad.h"
 #include "hub/HubFixture.h"
 #include "platform/Button.h"
@@ -246,6 +247,40 @@ TEST_F(LevelMapTest, TheRunsRecordStaysValidAcrossAReloadAndItsSaveLandsInTheLis
     EXPECT_EQ(SaveLoad::LoadLevelDataList(2)[0].Q_Pickup_Score, 2);
     EXPECT_EQ(map->GetLevelDataSave(Area(0)._levelData), running);
     EXPECT_EQ(map->GetLevelDataSave(static_cast<const LevelData*>(nullptr)), nullptr);
+}
+
+TEST_F(LevelMapTest, InsideALevelTheMapKeepsTheRunningLevelUntilAPlayButtonReplacesIt) {
+    Store({Record(true, 3), Record(true, 1), Record(true)});
+    OpenMap(3);
+    Globals globals;  // only its game state is read
+    Globals::GameGlobals = &globals;
+    globals.gameState = MainGameState::levels;
+    LevelData* running = Area(1)._levelData;
+    PersistantData::LevelDataToPlay = running;
+    PersistantData::QuestTypeToPlay = QuestType::TimeTrial;
+
+    map->EnterMap();
+    Area(0).Pressed();
+    EXPECT_EQ(Highlighted(), 0);
+    EXPECT_EQ(PersistantData::LevelDataToPlay, running) << "a run resumed from the map still saves its level";
+    PersistantData::QuestTypeToPlay = QuestType::Pickup;  // whatever the map's screens did meanwhile
+    map->CloseMap();
+    EXPECT_EQ(PersistantData::LevelDataToPlay, running);
+    EXPECT_EQ(PersistantData::QuestTypeToPlay, QuestType::TimeTrial) << "the relaunch sets the same quest up";
+
+    map->EnterMap();
+    Area(2).Pressed();
+    map->PlayLevel_Pickup();
+    EXPECT_EQ(PersistantData::LevelDataToPlay, Area(2)._levelData);
+    EXPECT_EQ(PersistantData::QuestTypeToPlay, QuestType::Pickup);
+
+    // In the hub the map starts from no level and a selection names the level to play.
+    globals.gameState = MainGameState::mainMenu;
+    map->EnterMap();
+    EXPECT_EQ(PersistantData::LevelDataToPlay, nullptr);
+    Area(1).Pressed();
+    EXPECT_EQ(PersistantData::LevelDataToPlay, Area(1)._levelData);
+    Globals::GameGlobals.Reset();
 }
 
 TEST_F(LevelMapTest, ALockedAreaIgnoresPresses) {
