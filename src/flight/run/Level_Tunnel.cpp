@@ -7,6 +7,7 @@
 #include "core/game/Globals.h"
 #include "flight/pip/FlightControlled.h"
 #include "flight/run/PlaySfx.h"
+#include "flight/run/RunUi.h"
 #include "flight/run/Timetable.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioMixer.h"
@@ -34,11 +35,6 @@ GameplayData* Tuning() { return Resources::TryLoad<GameplayData>("GameplayData")
 FlightControlled* Pip() {
     Globals* globals = Globals::GameGlobals.Get();
     return globals ? globals->player.Get() : nullptr;
-}
-
-template <class T>
-T* Ui() {
-    return FindAnyOfType<T>(true);
 }
 
 void SetAlpha(SpriteRenderer& r, float a) { r.color.a = a; }
@@ -149,7 +145,7 @@ ResumableRoutine Level_Tunnel::StartSequence(bool quick) {
     if (doorHinge) Tween(doorHinge).LocalRotate({0, 0, 122}, 0.75f);
     PlaySfx(SFXenums::tunnel_open);
     if (!mainMenuTunnel) {
-        if (UI_QuestInformation* banner = Ui<UI_QuestInformation>())
+        if (UI_QuestInformation* banner = RunUi(&UI_Manager::ui_questInformation))
             banner->SetState(QuestStatusBarStates::QuestStarted);
         Pip_QuestController* quests = Pip_QuestController::Instance();
         PipQuest* quest = quests ? quests->ActiveQuest() : nullptr;
@@ -226,7 +222,7 @@ void Level_Tunnel::OnOverlapStay(Collider2D& other) {
     if (!characterInPipe && activated && landed && !_ImmediateLanding) {
         if (!leaveTimer.IsRunning()) {
             if (!mainMenuTunnel)
-                if (UI_EndgameCancelation* countdown = Ui<UI_EndgameCancelation>()) {
+                if (UI_EndgameCancelation* countdown = RunUi(&UI_Manager::ui_endgamecancelation)) {
                     countdown->Object().SetActive(true);
                     countdown->PeformEndGameCountdownFromTunnel();
                 }
@@ -253,7 +249,7 @@ void Level_Tunnel::ResetTunnel() {
     }
     playerInTrigger = false;
     _timer = 0;
-    if (UI_EndgameCancelation* countdown = Ui<UI_EndgameCancelation>())
+    if (UI_EndgameCancelation* countdown = RunUi(&UI_Manager::ui_endgamecancelation))
         countdown->CancelEndGameCountdownFromTunnel();
     StopRoutine(leaveTimer);
     leaveTimer = {};

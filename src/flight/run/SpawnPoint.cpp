@@ -15,6 +15,7 @@
 #include "flight/pip/FlightControlled.h"
 #include "flight/run/Level_Tunnel.h"
 #include "flight/run/PlaySfx.h"
+#include "flight/run/RunUi.h"
 #include "flight/run/Timetable.h"
 #include "hub/gifts/GiftManager.h"
 #include "hub/wallet/Currency.h"
@@ -42,12 +43,6 @@ using FS = FlightControlled::Flight_States;
 
 namespace {
 bool TimeTrialToPlay() { return PersistantData::QuestTypeToPlay == QuestType::TimeTrial; }
-
-/// A piece of the level's UI; the screens stand once in the main scene, shown or not.
-template <class T>
-T* Ui() {
-    return FindAnyOfType<T>(true);
-}
 
 void SetUiState(UIState state) {
     if (UI_Manager* ui = UI_Manager::Instance()) ui->SetUIState(state);
@@ -118,7 +113,7 @@ void SpawnPoint::Init() {
         if (ui->ui_pausemenu_restart) ui->ui_pausemenu_restart->Object().SetActive(PauseRestartButton);
     }
     if (!ShowCurrencyPanel)
-        if (Currency* wallet = Ui<Currency>())
+        if (Currency* wallet = RunUi(&UI_Manager::ui_currency))
             if (auto* panel = wallet->GetComponent<UI_CorePanel>()) panel->Hide(true, false);
     StartGame();
 }
@@ -145,7 +140,7 @@ void SpawnPoint::StartGame() {
     else
         Restart(_startGameRoutine, StartGameRoutine());
     if (RunPip())
-        if (UI_InGame* hud = Ui<UI_InGame>()) hud->SetDangerExclamation(false);
+        if (UI_InGame* hud = FindAnyOfType<UI_InGame>(true)) hud->SetDangerExclamation(false);
     if (UI_Manager* ui = UI_Manager::Instance())
         if (ui->UI_CameraButton) ui->UI_CameraButton->Object().SetActive(ShowCameraButton);
 }
@@ -160,7 +155,8 @@ ResumableRoutine SpawnPoint::StartGameRoutine() {
     Timetable plan;
     if (tunnel) tunnel->SetStartState();
     SetCharacterStartLocation();
-    if (UI_EndgameCancelation* countdown = Ui<UI_EndgameCancelation>()) countdown->EndingGame = false;
+    if (UI_EndgameCancelation* countdown = RunUi(&UI_Manager::ui_endgamecancelation))
+        countdown->EndingGame = false;
     co_await StartDirectorSequence();
     plan.Advance(startDirector ? startDirector->Duration() : 1);
 
@@ -182,7 +178,7 @@ ResumableRoutine SpawnPoint::StartGameRoutine() {
         co_return;
     }
     // A time trial counts down first; its quest starts half a second before the pip leaves the pipe.
-    UI_QuestInformation* banner = Ui<UI_QuestInformation>();
+    UI_QuestInformation* banner = RunUi(&UI_Manager::ui_questInformation);
     for (const char* count : {"3!", "2!", "1!"}) {
         if (banner) banner->CustomHeader(count, false, "", true, false);
         co_await plan.After(1);
@@ -222,7 +218,8 @@ void SpawnPoint::StartEndGame() {
         CustomEndEvent.Raise();
         return;
     }
-    if (UI_EndgameCancelation* countdown = Ui<UI_EndgameCancelation>(); countdown && !countdown->EndingGame)
+    if (UI_EndgameCancelation* countdown = RunUi(&UI_Manager::ui_endgamecancelation);
+        countdown && !countdown->EndingGame)
         countdown->PerformEndGameCountdown(true);
 }
 
@@ -293,7 +290,7 @@ void SpawnPoint::StartEndGameRoutine() { Restart(_endGameRoutine, EndGameRoutine
 
 ResumableRoutine SpawnPoint::EndGameRoutine() {
     Time::timeScale = 1;
-    if (UI_Danger* danger = Ui<UI_Danger>()) danger->StopDanger();
+    if (UI_Danger* danger = RunUi(&UI_Manager::ui_Danger)) danger->StopDanger();
     co_await NextFrame();
 
     if (VirtualCameraController* cams = VirtualCameraController::Instance())
@@ -309,7 +306,7 @@ ResumableRoutine SpawnPoint::EndGameRoutine() {
 
     PlaySfx(SFXenums::QuestComplete_Final);
     if (ui && ui->ui_particles_hearts) ui->ui_particles_hearts->Emit(250);
-    UI_QuestInformation* banner = Ui<UI_QuestInformation>();
+    UI_QuestInformation* banner = RunUi(&UI_Manager::ui_questInformation);
     Pip_QuestController* quests = Pip_QuestController::Instance();
     if (SaveLoad::GetTutorialSteps() > 1 || (quests && quests->activeQuestType == QuestType::TimeTrial)) {
         if (banner) banner->SetState(QuestStatusBarStates::QuestCompleted);
@@ -323,7 +320,7 @@ void SpawnPoint::EndScorePanel() {
     PlaySfx(SFXenums::QuestComplete_PanelIn);
     SetUiState(UIState::LevelEnd_EndScreen);
     GameManager* run = GameManager::gameManager.Get();
-    if (UI_EndScreen* screen = Ui<UI_EndScreen>(); screen && run)
+    if (UI_EndScreen* screen = RunUi(&UI_Manager::ui_endscreen); screen && run)
         screen->OpenEndScreen(run->activeLevelData, run->activeLevelDataSave.value_or(LevelData_Save{}));
     if (Globals* globals = Globals::GameGlobals.Get(); globals && globals->dialogManager)
         globals->dialogManager->KillDialogue();
