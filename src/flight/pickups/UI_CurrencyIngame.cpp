@@ -45,5 +45,6 @@ void UI_CurrencyIngame::UpdateText() {
     GameManager* run = GameManager::gameManager.Get();
     _shownPickups = run ? run->activeFlightData.LevelPickups : 0;
     _shownTotal = manager ? int(manager->_collectables.size()) : 0;
-    if (CanvasText* text = label.Get()) text->SetText(fmt::format("<b>{} / {}</b>", _shownPickups, _shownTotal));
+    if (CanvasText* text = label.Get())
+        text->SetText(fmt::format("<b>{} / {}</b>", _shownPickups, _shownTotal));
 }
