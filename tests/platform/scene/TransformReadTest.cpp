@@ -26,10 +26,8 @@ TEST_F(TransformRead, NamedObjectsGiveTheirPlacementAndSwitches) {
         const char* path;
         const char* value;
     } cases[] = {
-        {"Parent/Transform.position", "[10, 5, 2]"},
-        {"Child/Transform.position", "[11, 7, 2]"},
-        {"Parent/Child/Transform.localPosition", "[1, 2, 0]"},
-        {"Child/Transform.activeSelf", "false"},
+        {"Parent/Transform.position", "[10, 5, 2]"},           {"Child/Transform.position", "[11, 7, 2]"},
+        {"Parent/Child/Transform.localPosition", "[1, 2, 0]"}, {"Child/Transform.activeSelf", "false"},
         {"Parent/Transform.activeInHierarchy", "true"},
     };
     for (const Case& c : cases) EXPECT_EQ(Binding::Get(c.path), c.value) << c.path;
