@@ -17,6 +17,7 @@
 #include "platform/CanvasText.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
+#include "platform/Scene.h"
 #include "platform/ScrollView.h"
 #include "platform/Time.h"
 #include "platform/TweenAnimation.h"
@@ -211,6 +212,10 @@ UI_Levelmap_Area* UI_LevelMap::GetArea(int lvl) const {
 }
 
 bool UI_LevelMap::HasBeenCompleted(const UI_Levelmap_Area& _area) {
+    // A tutorial whose content is not in this build can never be flown, and the first launch skips it
+    // for the hub: the level after it must still open.
+    const LevelData* level = _area._levelData;
+    if (level && level->IsTutorial && !Scenes::Exists(level->SceneName)) return true;
     const LevelData_Save* record = GetLevelDataSave(_area);
     return record && record->Q_Pickup_Score >= 0;
 }

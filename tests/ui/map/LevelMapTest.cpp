@@ -1,5 +1,7 @@
 // The level map: which levels open from the saved records, the playback of the last finished run, the
 // selection and its race button, the content icons, and the play buttons.
+#include <filesystem>
+
 #include "core/data/GameplayData.h"
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
@@ -8,6 +10,7 @@
 #include "hub/HubFixture.h"
 #include "platform/Button.h"
 #include "platform/CanvasImage.h"
+#include "platform/Resources.h"
 #include "ui/map/UI_LevelMap.h"
 #include "ui/map/UI_Levelmap_Area.h"
 
@@ -121,6 +124,20 @@ TEST_F(LevelMapTest, ANewSaveOpensTheFirstLevelAndTheTutorials) {
     EXPECT_EQ(Area(1).portraitFrame->sprite, &frames[2]);
     EXPECT_FALSE(RaceOpen());
     EXPECT_EQ(map->levelDataList.size(), 5u);
+}
+
+TEST_F(LevelMapTest, ALeadingTutorialWithoutContentCountsAsFlownSoTheNextLevelOpens) {
+    // The first launch skips a tutorial whose content is not in the build; only one that can be
+    // flown holds the next level back.
+    Write("scenes/Scene0.yaml", "objects: []\n");
+    for (bool contentThere : {true, false}) {
+        SCOPED_TRACE(contentThere ? "tutorial content present" : "no tutorial content");
+        if (!contentThere) std::filesystem::remove(Resources::ContentRoot() + "/scenes/Scene0.yaml");
+        OpenMap(3, {0});
+        map->EnterMap();
+        State second = contentThere ? State::Locked : State::Unlocked;
+        EXPECT_EQ(States(), (std::vector<State>{State::Unlocked, second, State::Locked}));
+    }
 }
 
 TEST_F(LevelMapTest, TheHighestStoredUnlockOpensEverythingBelowAndTheListTakesTheMapsLength) {
