@@ -11,7 +11,6 @@
 #include "flight/pickups/Destructable.h"
 #include "flight/pickups/PickupBackpack.h"
 #include "flight/pickups/PickupManager.h"
-#include "flight/pickups/UI_CurrencyIngame.h"
 #include "flight/pip/CharacterConstructor.h"
 #include "flight/pip/CharacterForce_absolute2Finger.h"
 #include "flight/pip/CharacterInfo.h"
@@ -64,7 +63,6 @@ void RegisterFlight() {
     RegisterComponent<CollectableRange>("CollectableRange");
     RegisterComponent<PickupManager>("PickupManager");
     RegisterComponent<PickupBackpack>("PickupBackpack");
-    RegisterComponent<UI_CurrencyIngame>("UI_CurrencyIngame");
     RegisterComponent<Currency_InLevel>("Currency_InLevel");
     RegisterComponent<Destructable>("Destructable");
     RegisterComponent<Level_Tunnel>("Level_Tunnel");

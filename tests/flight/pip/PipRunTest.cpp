@@ -33,7 +33,7 @@ constexpr const char* kLevel = R"(
         Collectable: {collRadius: 2}
   - name: Counter
     CanvasText: {}
-    UI_CurrencyIngame: {}
+    UI_CurrencyIngame: {text: .}
   - name: Rubble
     at: [0, -40]
     Rigidbody2D: {}
