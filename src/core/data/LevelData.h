@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/MusicManager.h"
 #include "platform/LocalizedTerm.h"
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
@@ -13,7 +14,12 @@ public:
     static void Describe(Type<LevelData>& type) {
         type.FIELD(Name).FIELD(LevelName).FIELD(SubText).FIELD(SceneName).FIELD(Area).FIELD(Level).FIELD(
             ButtonPosition);
-        type.FIELD(IsDisabled).FIELD(Costs).FIELD(IsTutorial).FIELD(LevelEnergyTime);
+        type.FIELD(IsDisabled)
+            .FIELD(Costs)
+            .FIELD(IsTutorial)
+            .FIELD(LevelEnergyTime)
+            .FIELD(ambientType)
+            .FIELD(musicType);
         type.FIELD(int_rewards_1Star)
             .FIELD(int_rewards_2Stars)
             .FIELD(int_rewards_3Stars)
@@ -37,6 +43,9 @@ public:
     int Costs = 1;
     bool IsTutorial = false;
     float LevelEnergyTime = 10;  // seconds
+    /// What the spawn point plays at each run start; a time trial plays the racing music instead.
+    MusicManager::AmbientType ambientType = MusicManager::AmbientType::Forest;
+    MusicManager::MusicType musicType = MusicManager::MusicType::Anthem;
     // Reward ids per star count, and the extra one after a time trial.
     std::vector<int> int_rewards_1Star;
     std::vector<int> int_rewards_2Stars;

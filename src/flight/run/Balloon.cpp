@@ -1,10 +1,15 @@
 #include "flight/run/Balloon.h"
 
+#include "core/game/GameManager.h"
 #include "flight/pip/FlightControlled.h"
+#include "flight/run/SpawnPoint.h"
+#include "flight/run/Timetable.h"
 #include "platform/Collider2D.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/TweenAnimation.h"
+#include "quests/PipQuest.h"
+#include "quests/Pip_QuestController.h"
 
 void Balloon::Describe(Type<Balloon>& type) {
     type.FIELD(state).FIELD(_tutorialBalloon).FIELD(_IsActive).FIELD(_PlayerInTrigger);
@@ -18,22 +23,43 @@ void Balloon::Describe(Type<Balloon>& type) {
         .ACTION(MoveCharacterToBalloon)
         .ACTION(KeepCharacterNearBalloon)
         .ACTION(SetBrokenBalloon)
-        .ACTION(DisableLights);
+        .ACTION(DisableLights)
+        .ACTION(SetColliders)
+        .ACTION(ClearCountdown);
 }
+
+namespace {
+FlightControlled* RunPip() {
+    GameManager* run = GameManager::gameManager.Get();
+    return run ? run->localCharacter() : nullptr;
+}
+}  // namespace
 
 Ref<SpriteRenderer>* Balloon::Lamp(int index) {
     Ref<SpriteRenderer>* lamps[] = {&_lamp1, &_lamp2, &_lamp3, &_lamp4, &_lamp5};
     return lamps[index];
 }
 
-void Balloon::OnCreate() {
-    // The colliders wait for the level's own events: a trigger is switched off, a solid one's object.
+void Balloon::SetColliders(bool on) {
     for (Collider2D* c : Object().GetComponentsInChildren<Collider2D>(true)) {
         if (c->isTrigger)
-            c->SetEnabled(false);
+            c->SetEnabled(on);
         else
-            c->Object().SetActive(false);
+            c->Object().SetActive(on);
     }
+}
+
+void Balloon::ClearCountdown() {
+    StopRoutine(_countDown);
+    _countDown = {};
+    DisableLights();
+    _isTriggered = false;
+    _PlayerInTrigger = false;
+}
+
+void Balloon::OnCreate() {
+    // The colliders wait for the level's own events.
+    SetColliders(false);
     _balloon = GetComponent<SpriteRenderer>();
     for (int i = 0; i < 5; ++i)
         if (SpriteRenderer* lamp = Lamp(i)->Get()) {
@@ -56,8 +82,12 @@ void Balloon::Entered(Collider2D& other) {
     if (!other.HasTag("Player")) return;
     _PlayerInTrigger = true;
     if (_isTriggered || state != BalloonState::Waiting || _countDown.IsRunning()) return;
-    // In a time trial the balloon counts only once the race is done: the quest controller's active
-    // quest must then be Finish or ReadyToFinish.
+    // In a time trial the balloon counts only once the race is done.
+    Pip_QuestController* quests = Pip_QuestController::Instance();
+    PipQuest* quest = quests ? quests->ActiveQuest() : nullptr;
+    if (quest && quest->type == QuestType::TimeTrial && quest->progress != QuestProgress::Finish &&
+        quest->progress != QuestProgress::ReadyToFinish)
+        return;
     _countDown = StartRoutine(Countdown());
 }
 
@@ -77,13 +107,15 @@ void Balloon::StartCountdown() { _countDown = StartRoutine(Countdown()); }
 
 ResumableRoutine Balloon::Countdown() {
     _isTriggered = true;
-    co_await Seconds(kLampInterval);
+    Timetable plan;
+    co_await plan.After(kLampInterval);
     for (int i = 0; i < 5; ++i) {
         if (SpriteRenderer* lamp = Lamp(i)->Get()) Tween(*lamp).Fade(1, 0.25f);
-        co_await Seconds(kLampInterval);
+        co_await plan.After(kLampInterval);
     }
     CharacterOnboard = true;
-    // The run controller's spawn point ends the level here.
+    GameManager* run = GameManager::gameManager.Get();
+    if (run && run->spawnPoint) run->spawnPoint->StartEndGame();
 }
 
 void Balloon::SetBrokenBalloon(bool on) {
@@ -105,7 +137,7 @@ void Balloon::MoveToBalloon() { StartRoutine(Boarding()); }
 
 ResumableRoutine Balloon::Boarding() {
     _isTriggered = true;
-    FlightControlled* pip = nullptr;  // the run controller's pip
+    FlightControlled* pip = RunPip();
     if (!pip) co_return;
     pip->SetFlightState(FlightControlled::Flight_States::DisabledAndKinematic);
     if (pip->flightAnimations) pip->flightAnimations->SetAnimation(FlightAnimations::FlightAnimation::fly, 0);
@@ -132,7 +164,8 @@ void Balloon::KeepCharacterNearBalloon() { StartRoutine(Holding()); }
 ResumableRoutine Balloon::Holding() {
     isCharacterLockedToballoon = true;
     while (isCharacterLockedToballoon) {
-        // The run controller's pip is held at the basket spot here.
+        if (FlightControlled* pip = RunPip(); pip && _PlayerSpot)
+            pip->Object().SetPosition(_PlayerSpot->Position());
         co_await NextFrame();
     }
 }

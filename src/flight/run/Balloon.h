@@ -26,6 +26,13 @@ public:
     void KeepCharacterNearBalloon();
     void SetBrokenBalloon(bool on);
     void DisableLights();
+    /// Switches the balloon's colliders, which it switches off itself at creation: a trigger by its
+    /// own switch, a solid one by its object. For the level's events and timelines.
+    void SetColliders(bool on);
+    /// Back to waiting for a countdown: one running is stopped, the lamps go out and a finished count
+    /// no longer bars the next. A level's start timeline calls this at every run start, since the
+    /// balloon itself does not follow run restarts.
+    void ClearCountdown();
 
     BalloonState state = BalloonState::Hidden;
     bool _tutorialBalloon = false;

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "core/data/GameplayData.h"
+#include "core/game/GameManager.h"
+#include "core/game/Globals.h"
 #include "flight/pip/FlightControlled.h"
 #include "flight/run/PlaySfx.h"
+#include "flight/run/RunUi.h"
+#include "flight/run/Timetable.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
@@ -16,6 +20,11 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/TweenAnimation.h"
+#include "quests/PipQuest.h"
+#include "quests/Pip_QuestController.h"
+#include "ui/core/UI_Manager.h"
+#include "ui/end/UI_EndgameCancelation.h"
+#include "ui/level/UI_QuestInformation.h"
 
 using FS = FlightControlled::Flight_States;
 
@@ -24,7 +33,8 @@ GameplayData* Tuning() { return Resources::TryLoad<GameplayData>("GameplayData")
 
 /// The flown pip.
 FlightControlled* Pip() {
-    return nullptr;  // Globals' player
+    Globals* globals = Globals::GameGlobals.Get();
+    return globals ? globals->player.Get() : nullptr;
 }
 
 void SetAlpha(SpriteRenderer& r, float a) { r.color.a = a; }
@@ -64,6 +74,11 @@ void Level_Tunnel::SetCutoff(float cutoff) {
 }
 
 void Level_Tunnel::OnCreate() {
+    // Both colliders usually stand on the tunnel's own object, which then hears the landing zone.
+    for (Collider2D* c : Object().GetComponents<Collider2D>()) {
+        if (c->isTrigger && !triggerCollider) triggerCollider = c;
+        if (!c->isTrigger && !objectCollider) objectCollider = c;
+    }
     if (!_setStartState) SetStartState();
 }
 
@@ -110,15 +125,17 @@ void Level_Tunnel::StartRoutine(bool quick) {
 
 ResumableRoutine Level_Tunnel::StartSequence(bool quick) {
     const float d = quick ? 0.1f : 1.0f;
+    Timetable plan;
     GameplayData* tuning = Tuning();
     if (objectCollider) objectCollider->SetEnabled(false);
-    // In a level the quest is set up here (the quest controller's SetupQuest).
+    if (!mainMenuTunnel)
+        if (Pip_QuestController* quests = Pip_QuestController::Instance()) quests->SetupQuest();
     if (FlightControlled* pip = Pip()) {
         pip->SetFlightState(FS::DisabledAndKinematic);
         if (pipStartPoint) pip->Object().SetPosition(pipStartPoint->Position());
         Tweens::Kill(pip->Object());
     }
-    co_await Seconds(2 * d);
+    co_await plan.After(2 * d);
 
     if (SpriteRenderer* circle = Circle()) {
         Tweens::Kill(*circle);
@@ -127,23 +144,32 @@ ResumableRoutine Level_Tunnel::StartSequence(bool quick) {
     }
     if (doorHinge) Tween(doorHinge).LocalRotate({0, 0, 122}, 0.75f);
     PlaySfx(SFXenums::tunnel_open);
-    // In a level the quest banner shows QuestStarted, and the UI goes to PlayPickup or PlayBalloon by
-    // the active quest's type.
-    co_await Seconds(1.5f * d);
+    if (!mainMenuTunnel) {
+        if (UI_QuestInformation* banner = RunUi(&UI_Manager::ui_questInformation))
+            banner->SetState(QuestStatusBarStates::QuestStarted);
+        Pip_QuestController* quests = Pip_QuestController::Instance();
+        PipQuest* quest = quests ? quests->ActiveQuest() : nullptr;
+        UI_Manager* ui = UI_Manager::Instance();
+        if (quest && ui && quest->type == QuestType::Pickup) ui->SetUIState(UIState::PlayPickup);
+        if (quest && ui && quest->type == QuestType::TimeTrial) ui->SetUIState(UIState::PlayBalloon);
+    }
+    co_await plan.After(1.5f * d);
 
     LaunchPlayer();
-    co_await Seconds(0.1f * d);
+    co_await plan.After(0.1f * d);
 
     if (FlightControlled* pip = Pip()) {
         pip->DisableControl = false;
         pip->SetFlightState(FS::flight);
     }
-    // In a level the run goes into flight here (the run controller's SetGameState(Flight)).
+    if (!mainMenuTunnel)
+        if (GameManager* run = GameManager::gameManager.Get())
+            run->SetGameState(GameManager::GameStates::Flight);
     if (SpriteRenderer* circle = Circle()) {
         Tweens::Kill(*circle);
         Tween(*circle).Fade(0, 0.25f);
     }
-    co_await Seconds(d);
+    co_await plan.After(d);
 
     SetActive();
     if (doorHinge) Tween(doorHinge).LocalRotate({0, 0, 0}, 0.55f);
@@ -195,8 +221,11 @@ void Level_Tunnel::OnOverlapStay(Collider2D& other) {
     bool landed = pip && pip->flightState == FS::Landed;
     if (!characterInPipe && activated && landed && !_ImmediateLanding) {
         if (!leaveTimer.IsRunning()) {
-            // In a level the end-countdown panel opens here, without a cancel button
-            // (UI_EndgameCancelation::PeformEndGameCountdownFromTunnel).
+            if (!mainMenuTunnel)
+                if (UI_EndgameCancelation* countdown = RunUi(&UI_Manager::ui_endgamecancelation)) {
+                    countdown->Object().SetActive(true);
+                    countdown->PeformEndGameCountdownFromTunnel();
+                }
             leaveTimer = SceneComponent::StartRoutine(LeaveTimer());
         }
     } else if (!landed) {
@@ -205,9 +234,8 @@ void Level_Tunnel::OnOverlapStay(Collider2D& other) {
 }
 
 void Level_Tunnel::OnOverlapEnd(Collider2D& other) {
-    if (!isActive) return;
     if (other.HasTag("Player")) ResetTunnel();
-    if (_PlayerIsDone) ShowUIHint(true);
+    if (isActive && _PlayerIsDone) ShowUIHint(true);
 }
 
 void Level_Tunnel::ResetTunnel() {
@@ -221,7 +249,8 @@ void Level_Tunnel::ResetTunnel() {
     }
     playerInTrigger = false;
     _timer = 0;
-    // An end countdown the tunnel started is cancelled here (CancelEndGameCountdownFromTunnel).
+    if (UI_EndgameCancelation* countdown = RunUi(&UI_Manager::ui_endgamecancelation))
+        countdown->CancelEndGameCountdownFromTunnel();
     StopRoutine(leaveTimer);
     leaveTimer = {};
     _ImmediateLanding = false;
@@ -233,23 +262,29 @@ ResumableRoutine Level_Tunnel::LeaveTimer() {
     if (SpriteRenderer* circle = Circle()) SetAlpha(*circle, 1);
     CreateAudioSource();
     if (audioSource) audioSource->Play();
+    // The pip leaves in the frame the time is full, not one later; the slack keeps a sum of frame
+    // times that falls a hair short of it from costing another frame.
+    constexpr float kSlack = 1e-4f;
     while (playerInTrigger) {
-        if (_timer < timeBeforeSuckedIn) {
+        if (_timer < timeBeforeSuckedIn - kSlack) {
             _timer += Time::deltaTime;
             SetCutoff(1 - _timer / timeBeforeSuckedIn);
-            co_await NextFrame();
-        } else {
-            Log::Info("LEAVE!");
-            _timer = timeBeforeSuckedIn;
-            Restart(_leaving, LeaveRoutine());
-            ShowUIHint(false);
-            break;
+            if (_timer < timeBeforeSuckedIn - kSlack) {
+                co_await NextFrame();
+                continue;
+            }
         }
+        Log::Info("LEAVE!");
+        _timer = timeBeforeSuckedIn;
+        Restart(_leaving, LeaveRoutine());
+        ShowUIHint(false);
+        break;
     }
     leaveTimer = {};
 }
 
 ResumableRoutine Level_Tunnel::LeaveRoutine() {
+    Timetable plan;
     activated = false;
     FlightControlled* pip = Pip();
     if (pip) {
@@ -258,22 +293,22 @@ ResumableRoutine Level_Tunnel::LeaveRoutine() {
     }
     if (doorHinge) Tween(doorHinge).LocalRotate({0, 0, -85}, 0.75f);
     PlaySfx(SFXenums::tunnel_open);
-    co_await Seconds(0.25f);
+    co_await plan.After(0.25f);
 
     if (triggerCollider) triggerCollider->SetEnabled(false);
     if (objectCollider) objectCollider->SetEnabled(false);
     if (pip && pipStartPoint) Tween(pip->Object()).Move(pipStartPoint->Position(), 0.5f).Ease(Ease::InExpo);
     characterInPipe = true;
-    co_await Seconds(1);
+    co_await plan.After(1);
 
     if (doorHinge) Tween(doorHinge).LocalRotate({0, 0, 0}, 0.75f);
     PlaySfx(SFXenums::tunnel_close);
-    co_await Seconds(1);
+    co_await plan.After(1);
 
     if (!onEnterTunnel.entries.empty()) {
         onEnterTunnel.Raise();
-    } else {
-        // The UI opens the level map here (UI_Manager::SetLevelSelect).
+    } else if (UI_Manager* ui = UI_Manager::Instance()) {
+        ui->SetLevelSelect();
     }
     SetStartState();
 }

@@ -47,6 +47,7 @@ public:
     float _timer = 0;            // seconds the landed pip has stayed
     Ref<SceneObject> doorHinge;  // turned about z
     Ref<SceneObject> doorButton;
+    // When empty, the first trigger and the first solid collider on the tunnel's object.
     Ref<Collider2D> triggerCollider;  // the landing zone inside the pipe
     Ref<Collider2D> objectCollider;   // the pipe's solid body
     bool activated = false;
@@ -76,6 +77,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    // Checked in every physics step the pip is inside, the first one included.
+    void OnOverlapBegin(Collider2D& other) override { OnOverlapStay(other); }
     void OnOverlapStay(Collider2D& other) override;
     void OnOverlapEnd(Collider2D& other) override;
     ResumableRoutine StartSequence(bool quick);

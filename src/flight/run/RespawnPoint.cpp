@@ -1,11 +1,12 @@
 #include "flight/run/RespawnPoint.h"
 
+#include "core/game/GameManager.h"
 #include "flight/pip/FlightControlled.h"
 #include "platform/Collider2D.h"
 #include "platform/Time.h"
 
 void RespawnPoint::Describe(Type<RespawnPoint>& type) {
-    type.FIELD(localCollider).FIELD(timeBetweenChecks).FIELD(searchRange).FIELD(lastSafePostion);
+    type.FIELD(localCollider).FIELD(gm).FIELD(timeBetweenChecks).FIELD(searchRange).FIELD(lastSafePostion);
     type.FIELD(isSafe).FIELD(mask).FIELD(timeToCheck);
     type.ACTION(Init)
         .ACTION(KeepSpawnpointUpdated)
@@ -23,8 +24,11 @@ void RespawnPoint::Init(Vec3 _startPoint) {
 }
 
 FlightControlled* RespawnPoint::Pip() const {
-    return nullptr;  // the run controller's localCharacter
+    GameManager* run = gm ? gm.Get() : GameManager::gameManager.Get();
+    return run ? run->localCharacter() : nullptr;
 }
+
+void RespawnPoint::OnStart() { gm = GameManager::gameManager; }
 
 void RespawnPoint::KeepSpawnpointUpdated() {
     if (!Pip() || Time::time < timeToCheck) return;

@@ -14,6 +14,7 @@
 
 class Collider2D;
 class FlightControlled;
+class GameManager;
 
 class RespawnPoint : public SceneComponent {
 public:
@@ -29,6 +30,7 @@ public:
     void ResetToOldSafePoint();
 
     Ref<Collider2D> localCollider;
+    Ref<GameManager> gm;
     float timeBetweenChecks = 2;  // seconds of game time
     float searchRange = 10;       // world units around the pip
     Vec3 lastSafePostion{0};
@@ -38,6 +40,7 @@ public:
 
 private:
     void OnCreate() override { Init(Vec3(0)); }
+    void OnStart() override;
     /// The run controller's pip.
     FlightControlled* Pip() const;
 

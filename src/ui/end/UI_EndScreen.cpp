@@ -7,27 +7,56 @@
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
 #include "core/data/QuestType.h"
+#include "core/game/GameManager.h"
+#include "core/game/Globals.h"
 #include "core/save/SaveLoad.h"
+#include "flight/pickups/PickupManager.h"
+#include "hub/gifts/GiftManager.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
 #include "platform/CanvasText.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
 #include "platform/TweenAnimation.h"
+#include "quests/PipQuest.h"
+#include "quests/Pip_QuestController.h"
 #include "ui/core/UI_CorePanel.h"
 #include "ui/core/UI_Manager.h"
 
 namespace {
 // ---- what the screen reads of the run ----
-QuestType RunQuestType() { return PersistantData::QuestTypeToPlay; }
-int RunPickups() { return 0; }
-float RunDuration() { return 0; }
-// The level's flowers, counted by the HUD's pickup manager; none without one.
-std::optional<int> FlowerTotal() { return std::nullopt; }
-int GiftsWon(const LevelData*, QuestType) { return 0; }
-int GiftsTotal(const LevelData*, QuestType) { return 0; }
-std::vector<Ref<CanvasImage>> RunMarkers() { return {}; }
+GameManager* Run() { return GameManager::gameManager.Get(); }
+// The kind of quest flown: the running quest's, else the one chosen on the map.
+QuestType RunQuestType() {
+    GameManager* run = Run();
+    Pip_QuestController* quests = run ? run->pip_questController.Get() : nullptr;
+    if (const PipQuest* quest = quests ? quests->ActiveQuest() : nullptr) return quest->type;
+    return PersistantData::QuestTypeToPlay;
+}
+int RunPickups() { return Run() ? Run()->activeFlightData.LevelPickups : 0; }
+float RunDuration() { return Run() ? Run()->activeFlightData.Duration : 0; }
+// The level's flowers, counted by its pickup manager; none without one.
+std::optional<int> FlowerTotal() {
+    PickupManager* manager = FindAnyOfType<PickupManager>();
+    if (!manager) return std::nullopt;
+    return static_cast<int>(manager->_collectables.size());
+}
+GiftManager* Gifts() {
+    Globals* globals = Globals::GameGlobals.Get();
+    return globals ? globals->giftManager.Get() : nullptr;
+}
+int GiftsWon(const LevelData* level, QuestType quest) {
+    GiftManager* gifts = Gifts();
+    return gifts && level ? gifts->GetUnlockedCount(level->Level, quest) : 0;
+}
+int GiftsTotal(const LevelData* level, QuestType quest) {
+    GiftManager* gifts = Gifts();
+    return gifts && level ? gifts->GetRewardCount(level->Level, quest) : 0;
+}
+// The HUD's quest-item markers of the run; nothing when the HUD has no marker row.
+std::optional<std::vector<Ref<CanvasImage>>> RunMarkers() { return std::nullopt; }
 void SetUIState(UIState state) {
     if (UI_Manager* ui = UI_Manager::Instance()) ui->SetUIState(state);
 }
@@ -142,7 +171,7 @@ void UI_EndScreen::EndScreenSetup() {
     for (const auto& image : imgListPickups)
         if (image) image->Object().SetActive(false);
 
-    markers = RunMarkers();
+    if (auto shown = RunMarkers()) markers = std::move(*shown);
     for (size_t i = 0; i < markers.size(); ++i) {
         const CanvasImage* marker = markers[i].Get();
         if (!marker) continue;
@@ -255,12 +284,18 @@ ResumableRoutine UI_EndScreen::CrashRoutine() {
     co_await ShowButtons(RunQuestType() == QuestType::Pickup);
 }
 
-void UI_EndScreen::ButtonRestart() {}
+void UI_EndScreen::ButtonRestart() {
+    if (GameManager* run = Run()) run->Restart();
+    if (corePanel) corePanel->Close();
+}
 void UI_EndScreen::ButtonMap() {
     SetUIState(UIState::LevelSelect);
     if (corePanel) corePanel->Close();
 }
-void UI_EndScreen::ButtonContinue() {}
+void UI_EndScreen::ButtonContinue() {
+    if (GameManager* run = Run()) run->Continue();
+    if (corePanel) corePanel->Close();
+}
 
 void UI_EndScreen::ButtonGift() { OpenGiftPanel(); }
 

@@ -85,7 +85,8 @@ public:
     float wait_Long = 1;
     float wait_DoubleLong = 2;
     std::vector<std::string> _unlockedSprites;
-    /// The run's quest-item markers, read from the HUD at set-up.
+    /// The run's quest-item markers, read from the HUD's marker row at set-up; without such a row
+    /// the ones given stand.
     std::vector<Ref<CanvasImage>> markers;
 
 private:

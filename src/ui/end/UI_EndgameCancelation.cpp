@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <cmath>
 
+#include "core/game/GameManager.h"
+#include "core/game/Globals.h"
+#include "flight/run/Level_Tunnel.h"
+#include "flight/run/SpawnPoint.h"
 #include "platform/Button.h"
 #include "platform/CanvasImage.h"
 #include "platform/CanvasText.h"
@@ -11,11 +15,10 @@
 #include "ui/core/UI_CorePanel.h"
 
 namespace {
-// The spawn point of the run going now; empty between runs.
-RefId RunningSpawnPoint() { return {}; }
-void StartLevelEnd() {}
-bool RunFinished() { return false; }
-void ShowTunnelHint() {}
+SpawnPoint* RunningSpawnPoint() {
+    GameManager* run = GameManager::gameManager.Get();
+    return run ? run->spawnPoint.Get() : nullptr;
+}
 }  // namespace
 
 void UI_EndgameCancelation::Describe(Type<UI_EndgameCancelation>& type) {
@@ -30,6 +33,9 @@ void UI_EndgameCancelation::Describe(Type<UI_EndgameCancelation>& type) {
 void UI_EndgameCancelation::OnCreate() {
     _CorePanel = GetComponent<UI_CorePanel>();
     _startedFromTunnel = false;
+    // Taken once and kept while the panel is off: a countdown that ran out has left its flags set.
+    if (Globals* globals = Globals::GameGlobals.Get())
+        globals->OnResetEvent.Add(this, &UI_EndgameCancelation::StopCountdown);
 }
 
 void UI_EndgameCancelation::PerformEndGameCountdown(bool _cancancel) {
@@ -46,14 +52,14 @@ void UI_EndgameCancelation::PeformEndGameCountdownFromTunnel() {
 }
 
 void UI_EndgameCancelation::Begin(bool cancancel) {
-    _run = RunningSpawnPoint();
+    _run = Ref<SpawnPoint>(RunningSpawnPoint()).Id();
     ShowContent(true);
     if (!EndingGameCountdown.IsRunning()) EndingGameCountdown = StartRoutine(Countdown());
     if (Btn_CancelEndGame) Btn_CancelEndGame->Object().SetActive(cancancel);
     EndingGame = true;
 }
 
-bool UI_EndgameCancelation::SameRun() const { return RunningSpawnPoint() == _run; }
+bool UI_EndgameCancelation::SameRun() const { return Ref<SpawnPoint>(RunningSpawnPoint()).Id() == _run; }
 
 ResumableRoutine UI_EndgameCancelation::Countdown() {
     while (TempCountdown > 0) {
@@ -76,7 +82,8 @@ ResumableRoutine UI_EndgameCancelation::Countdown() {
         co_return;
     }
     EndingGameCountdown = {};
-    if (!_startedFromTunnel) StartLevelEnd();
+    if (!_startedFromTunnel)
+        if (SpawnPoint* spawn = RunningSpawnPoint()) spawn->StartEndGameRoutine();
     ShowContent(false);  // may switch this object off, which ends the routine
 }
 
@@ -105,7 +112,9 @@ void UI_EndgameCancelation::CancelEndGameCountdown() {
         _startedFromTunnel = false;
         EndingGame = false;
     }
-    if (RunFinished()) ShowTunnelHint();
+    GameManager* run = GameManager::gameManager.Get();
+    SpawnPoint* spawn = RunningSpawnPoint();
+    if (run && run->IsFinished && spawn && spawn->tunnel) spawn->tunnel->ShowUIHint(true);
 }
 
 void UI_EndgameCancelation::CancelEndGameCountdownFromTunnel() {

@@ -1,16 +1,29 @@
 #include "ui/level/UI_QuestInformation.h"
 
+#include "core/data/LevelData.h"
+#include "core/game/GameManager.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasText.h"
 #include "platform/Time.h"
 #include "platform/TweenAnimation.h"
+#include "quests/PipQuest.h"
+#include "quests/Pip_QuestController.h"
 #include "ui/level/UI_QuestInformationBar.h"
 
 namespace {
 // The running quest, or null outside a run.
-PipQuest* RunningQuest() { return nullptr; }
-std::string RunningLevelName() { return {}; }
-std::string QuestDescription(const PipQuest*) { return {}; }
+PipQuest* RunningQuest() {
+    GameManager* run = GameManager::gameManager.Get();
+    Pip_QuestController* quests = run ? run->pip_questController.Get() : nullptr;
+    return quests ? quests->ActiveQuest() : nullptr;
+}
+// The name the player knows the level by, or its short name when it has none.
+std::string RunningLevelName() {
+    GameManager* run = GameManager::gameManager.Get();
+    const LevelData* level = run ? run->activeLevelData : nullptr;
+    return level ? level->LevelName.Resolve().value_or(level->Name) : std::string();
+}
+std::string QuestDescription(const PipQuest* quest) { return quest ? quest->Description : std::string(); }
 
 void Show(const Ref<SceneObject>& object, bool on) {
     if (object) object->SetActive(on);

@@ -5,7 +5,11 @@
 #include "core/data/GameplayData.h"
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
+#include "core/game/GameManager.h"
+#include "core/game/Globals.h"
 #include "core/save/SaveLoad.h"
+#include "flight/pip/FlightControlled.h"
+#include "flight/run/Level_Tunnel.h"
 #include "hub/gifts/GiftManager.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -13,6 +17,7 @@
 #include "platform/CanvasText.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
+#include "platform/Scene.h"
 #include "platform/ScrollView.h"
 #include "platform/Time.h"
 #include "platform/TweenAnimation.h"
@@ -56,11 +61,20 @@ void Show(const Ref<Button>& button, bool on) {
 }  // namespace
 
 bool UI_LevelMap::InHub() {
-    // Outside a level run the map stands in the hub; the main game state tells once it exists.
-    return true;
+    // Without the game's state (a screen on its own) the map behaves as in the hub.
+    Globals* globals = Globals::GameGlobals.Get();
+    return !globals || globals->gameState == MainGameState::mainMenu;
 }
 
-GiftManager* UI_LevelMap::Gifts() const { return nullptr; }
+GiftManager* UI_LevelMap::Gifts() const {
+    Globals* globals = Globals::GameGlobals.Get();
+    return globals ? globals->giftManager.Get() : nullptr;
+}
+
+FlightControlled* UI_LevelMap::Pip() {
+    Globals* globals = Globals::GameGlobals.Get();
+    return globals ? globals->player.Get() : nullptr;
+}
 
 int UI_LevelMap::IndexOf(const UI_Levelmap_Area& area) const {
     for (size_t i = 0; i < _areas.size(); ++i)
@@ -134,7 +148,8 @@ void UI_LevelMap::EnterMap() {
         _highlightedArea->isHighlighted = false;
         _highlightedArea->SetState(_highlightedArea->state);
     }
-    // The flown pip, if any, is held still while the map is open.
+    if (FlightControlled* pip = Pip())
+        pip->SetFlightState(FlightControlled::Flight_States::DisabledAndKinematic);
 
     if (!_lastPlayedLevel || _lastPlayedLevel->isClaimed) _lastPlayedLevel = SaveLoad::LoadLastPlayedData();
     if (!_lastPlayedLevel || _lastPlayedLevel->isClaimed || _lastPlayedLevel->SceneName.empty()) {
@@ -197,6 +212,10 @@ UI_Levelmap_Area* UI_LevelMap::GetArea(int lvl) const {
 }
 
 bool UI_LevelMap::HasBeenCompleted(const UI_Levelmap_Area& _area) {
+    // A tutorial whose content is not in this build can never be flown, and the first launch skips it
+    // for the hub: the level after it must still open.
+    const LevelData* level = _area._levelData;
+    if (level && level->IsTutorial && !Scenes::Exists(level->SceneName)) return true;
     const LevelData_Save* record = GetLevelDataSave(_area);
     return record && record->Q_Pickup_Score >= 0;
 }
@@ -306,9 +325,17 @@ void UI_LevelMap::SnapToHighlight() {
     if (auto* rect = _highlightedArea->Object().GetComponent<LayoutRect>()) SnapTo(*rect);
 }
 
-bool UI_LevelMap::CheatLevels() { return false; }
+bool UI_LevelMap::CheatLevels() {
+    Globals* globals = Globals::GameGlobals.Get();
+    return globals && globals->_cheatLevels;
+}
 
-bool UI_LevelMap::RunEndedOrCrashed() { return false; }
+bool UI_LevelMap::RunEndedOrCrashed() {
+    GameManager* run = GameManager::gameManager.Get();
+    if (!run || !run->IsActive()) return false;
+    FlightControlled* pip = run->localCharacter();
+    return pip && (pip->flightState == FlightControlled::Flight_States::flightEnded || pip->IsCrashed);
+}
 
 void UI_LevelMap::StartLevel(QuestType type) {
     PersistantData::QuestTypeToPlay = type;
@@ -323,7 +350,7 @@ void UI_LevelMap::PlayLevel_Pickup() {
     if (_highlightedArea->homeButton) {
         _entered = false;
         if (UI_Manager* ui = UI_Manager::Instance()) ui->SetUIState(UIState::Load);
-        // The main game state switches to the hub here once the game's state switch exists.
+        if (Globals* globals = Globals::GameGlobals.Get()) globals->SetGameState(MainGameState::mainMenu);
         if (corePanel) corePanel->Close();
         return;
     }
@@ -341,7 +368,10 @@ void UI_LevelMap::CloseMap() {
         PersistantData::QuestTypeToPlay = _questTypeOnEntry;
     }
     _entered = false;
-    // The flown pip flies on; in the hub the tunnel starts its quick form.
+    if (FlightControlled* pip = Pip()) pip->SetFlightState(FlightControlled::Flight_States::flight);
+    if (InHub())
+        if (Globals* globals = Globals::GameGlobals.Get(); globals && globals->mainMenuTunnel)
+            globals->mainMenuTunnel->StartRoutine(true);
 }
 
 void UI_LevelMap::ForEachArea(void (UI_Levelmap_Area::*draw)()) {

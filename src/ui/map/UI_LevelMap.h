@@ -15,6 +15,7 @@
 #include "platform/SceneComponent.h"
 
 class Button;
+class FlightControlled;
 class GiftManager;
 class LayoutRect;
 class LevelData;
@@ -101,6 +102,8 @@ public:
     GiftManager* Gifts() const;
     /// Whether the game stands in the hub (not in a level run).
     static bool InHub();
+    /// The flown pip, held while the map is open; null when there is none.
+    static FlightControlled* Pip();
 
 private:
     void OnCreate() override { SetStartConditions(); }

@@ -5,6 +5,7 @@
 #include "core/data/GameplayData.h"
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
+#include "core/game/Globals.h"
 #include "hub/gifts/GiftManager.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -42,7 +43,9 @@ void UI_Levelmap_Area::Setup() {
 }
 
 GameplayData* UI_Levelmap_Area::Data() {
-    // The game's shared tuning asset; scenes may also set their own.
+    if (!data)
+        if (Globals* globals = Globals::GameGlobals.Get()) data = globals->gameplayData;
+    // Without the game's services (a screen on its own) the shared asset is loaded directly.
     if (!data) data = Resources::TryLoad<GameplayData>("GameplayData");
     return data;
 }

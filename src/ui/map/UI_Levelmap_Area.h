@@ -43,6 +43,8 @@ public:
     void SetInactive();
     void StartUnlockSequence() { SetState(LevelmapAreaState::Unlocked); }
     bool IsActive() const { return _isActive; }
+    /// The tuning asset it draws with: its own, else the game's.
+    GameplayData* Data();
 
     void SetContentState(LevelmapAreaContentDisplay newState);
     void SetContent_None();
@@ -51,6 +53,5 @@ public:
 
 private:
     void OnCreate() override;
-    GameplayData* Data();
     void SetColors(Color color);
 };

@@ -2,6 +2,9 @@
 // countdown never outlives the run it was started in.
 #include <gtest/gtest.h>
 
+#include "core/game/GameManager.h"
+#include "core/game/Globals.h"
+#include "flight/run/SpawnPoint.h"
 #include "platform/Button.h"
 #include "platform/CanvasImage.h"
 #include "platform/CanvasText.h"
@@ -14,6 +17,10 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         Open(R"(objects:
+  - {name: Globals, Globals: {}}
+  - {name: Run, GameManager: {}}
+  - {name: Meadow, SpawnPoint: {}}
+  - {name: Caves, active: false, SpawnPoint: {}}
   - name: Canvas
     Canvas: {}
     children:
@@ -29,6 +36,7 @@ protected:
 )");
         Frames(1);
         countdown = Get<UI_EndgameCancelation>("Canvas/Countdown");
+        run = Get<GameManager>("Run");
         panel = scene->Find("Canvas/Countdown");
     }
     std::string Number() const { return Get<CanvasText>("Canvas/Countdown/Number")->text; }
@@ -44,8 +52,17 @@ protected:
         return shown;
     }
 
+    bool LevelEndStarted(const char* spawn) const {
+        return Get<SpawnPoint>(spawn)->_endGameRoutine.IsRunning();
+    }
+    /// Runs until the countdown's panel has gone.
+    void RunOut() {
+        for (int i = 0; i < 400 && panel->ActiveInHierarchy(); ++i) Frames(1);
+    }
+
     UI_EndgameCancelation* countdown = nullptr;
     SceneObject* panel = nullptr;
+    GameManager* run = nullptr;
 };
 }  // namespace
 
@@ -57,8 +74,9 @@ TEST_F(CountdownTest, CountsFourToZeroWithTheFillFullAtZero) {
     Run(4.2);
     EXPECT_EQ(Number(), "0");
     EXPECT_FLOAT_EQ(Fill(), 1);
-    Run(1);
-    EXPECT_FALSE(panel->ActiveInHierarchy());
+    EXPECT_FALSE(LevelEndStarted("Meadow"));
+    RunOut();
+    EXPECT_TRUE(LevelEndStarted("Meadow"));
     EXPECT_TRUE(countdown->EndingGame);  // a run-out countdown blocks new ones until the next run
 
     countdown->PerformEndGameCountdown(true);
@@ -103,4 +121,36 @@ TEST_F(CountdownTest, ARestartedCountShowsEveryStepAgain) {
     countdown->CancelEndGameCountdown();
     countdown->PerformEndGameCountdown(false);
     EXPECT_EQ(Count(), (std::vector<std::string>{"4", "3", "2", "1", "0"}));
+}
+
+TEST_F(CountdownTest, ARestartStopsTheCountdownAndClearsItsTunnelFlag) {
+    countdown->PeformEndGameCountdownFromTunnel();
+    Run(2);
+    Globals::GameGlobals->ResetStage();
+    EXPECT_FALSE(panel->ActiveInHierarchy());
+    EXPECT_FALSE(countdown->EndingGame);
+    EXPECT_FALSE(countdown->_startedFromTunnel);
+
+    countdown->PerformEndGameCountdown(true);
+    Run(2);
+    Globals::GameGlobals->ResetStage();
+    Run(5);
+    EXPECT_FALSE(LevelEndStarted("Meadow"));
+    EXPECT_FALSE(countdown->EndingGame);
+}
+
+TEST_F(CountdownTest, ACountdownOfTheLastLevelNeverEndsTheNextOne) {
+    countdown->PerformEndGameCountdown(true);
+    Run(2);
+    scene->Find("Meadow")->Destroy();  // another level has been opened meanwhile
+    scene->Find("Caves")->SetActive(true);
+    Frames(1);
+    ASSERT_EQ(run->spawnPoint.Get(), Get<SpawnPoint>("Caves"));
+    RunOut();
+    EXPECT_FALSE(LevelEndStarted("Caves"));
+    EXPECT_FALSE(countdown->EndingGame);
+
+    countdown->PerformEndGameCountdown(true);  // the new level's own end still counts down and ends it
+    RunOut();
+    EXPECT_TRUE(LevelEndStarted("Caves"));
 }

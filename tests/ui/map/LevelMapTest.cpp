@@ -1,12 +1,16 @@
 // The level map: which levels open from the saved records, the playback of the last finished run, the
 // selection and its race button, the content icons, and the play buttons.
+#include <filesystem>
+
 #include "core/data/GameplayData.h"
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
+#include "core/game/Globals.h"
 #include "core/save/SaveLoad.h"
 #include "hub/HubFixture.h"
 #include "platform/Button.h"
 #include "platform/CanvasImage.h"
+#include "platform/Resources.h"
 #include "ui/map/UI_LevelMap.h"
 #include "ui/map/UI_Levelmap_Area.h"
 
@@ -120,6 +124,20 @@ TEST_F(LevelMapTest, ANewSaveOpensTheFirstLevelAndTheTutorials) {
     EXPECT_EQ(Area(1).portraitFrame->sprite, &frames[2]);
     EXPECT_FALSE(RaceOpen());
     EXPECT_EQ(map->levelDataList.size(), 5u);
+}
+
+TEST_F(LevelMapTest, ALeadingTutorialWithoutContentCountsAsFlownSoTheNextLevelOpens) {
+    // The first launch skips a tutorial whose content is not in the build; only one that can be
+    // flown holds the next level back.
+    Write("scenes/Scene0.yaml", "objects: []\n");
+    for (bool contentThere : {true, false}) {
+        SCOPED_TRACE(contentThere ? "tutorial content present" : "no tutorial content");
+        if (!contentThere) std::filesystem::remove(Resources::ContentRoot() + "/scenes/Scene0.yaml");
+        OpenMap(3, {0});
+        map->EnterMap();
+        State second = contentThere ? State::Locked : State::Unlocked;
+        EXPECT_EQ(States(), (std::vector<State>{State::Unlocked, second, State::Locked}));
+    }
 }
 
 TEST_F(LevelMapTest, TheHighestStoredUnlockOpensEverythingBelowAndTheListTakesTheMapsLength) {
@@ -246,6 +264,40 @@ TEST_F(LevelMapTest, TheRunsRecordStaysValidAcrossAReloadAndItsSaveLandsInTheLis
     EXPECT_EQ(SaveLoad::LoadLevelDataList(2)[0].Q_Pickup_Score, 2);
     EXPECT_EQ(map->GetLevelDataSave(Area(0)._levelData), running);
     EXPECT_EQ(map->GetLevelDataSave(static_cast<const LevelData*>(nullptr)), nullptr);
+}
+
+TEST_F(LevelMapTest, InsideALevelTheMapKeepsTheRunningLevelUntilAPlayButtonReplacesIt) {
+    Store({Record(true, 3), Record(true, 1), Record(true)});
+    OpenMap(3);
+    Globals globals;  // only its game state is read
+    Globals::GameGlobals = &globals;
+    globals.gameState = MainGameState::levels;
+    LevelData* running = Area(1)._levelData;
+    PersistantData::LevelDataToPlay = running;
+    PersistantData::QuestTypeToPlay = QuestType::TimeTrial;
+
+    map->EnterMap();
+    Area(0).Pressed();
+    EXPECT_EQ(Highlighted(), 0);
+    EXPECT_EQ(PersistantData::LevelDataToPlay, running) << "a run resumed from the map still saves its level";
+    PersistantData::QuestTypeToPlay = QuestType::Pickup;  // whatever the map's screens did meanwhile
+    map->CloseMap();
+    EXPECT_EQ(PersistantData::LevelDataToPlay, running);
+    EXPECT_EQ(PersistantData::QuestTypeToPlay, QuestType::TimeTrial) << "the relaunch sets the same quest up";
+
+    map->EnterMap();
+    Area(2).Pressed();
+    map->PlayLevel_Pickup();
+    EXPECT_EQ(PersistantData::LevelDataToPlay, Area(2)._levelData);
+    EXPECT_EQ(PersistantData::QuestTypeToPlay, QuestType::Pickup);
+
+    // In the hub the map starts from no level and a selection names the level to play.
+    globals.gameState = MainGameState::mainMenu;
+    map->EnterMap();
+    EXPECT_EQ(PersistantData::LevelDataToPlay, nullptr);
+    Area(1).Pressed();
+    EXPECT_EQ(PersistantData::LevelDataToPlay, Area(1)._levelData);
+    Globals::GameGlobals.Reset();
 }
 
 TEST_F(LevelMapTest, ALockedAreaIgnoresPresses) {

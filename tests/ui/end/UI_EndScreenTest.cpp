@@ -1,0 +1,150 @@
+// The end and crash screens: what a finished pickup run shows and stores, and what a crash offers.
+#include <gtest/gtest.h>
+
+#include "core/data/PersistantData.h"
+#include "core/save/SaveLoad.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasImage.h"
+#include "platform/CanvasText.h"
+#include "platform/Sprite.h"
+#include "ui/UiFixture.h"
+#include "ui/end/UI_EndScreen.h"
+
+namespace {
+class EndScreenTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        Write("text/en.yaml", "End:\n  Clear: Level complete!\n  Crashed: Crash!\n");
+        app.reset();
+        MakeApp(RegisterGameTypes);  // again, to read the texts
+        Open(R"(objects:
+  - name: Canvas
+    Canvas: {}
+    children:
+      - name: End
+        LayoutRect: {}
+        CanvasGroup: {}
+        UI_CorePanel: {}
+        UI_EndScreen:
+          corePanel: .
+          buttonRestart: Restart
+          buttonMap: Map
+          buttonContinue: Continue
+          textHeader: Header
+          textPickupCounter: Flowers/Count
+          panelCurrency: Flowers
+          panelPickup: Items
+          imgListPickups: [Items/A, Items/B]
+          imgFlowerBronze: Bronze
+          imgFlowerSilver: Silver
+          imgFlowerGold: Gold
+          stringStageClear: End/Clear
+          stringStageCrashed: End/Crashed
+        children:
+          - {name: Header, LayoutRect: {}, CanvasText: {}}
+          - name: Flowers
+            LayoutRect: {}
+            CanvasGroup: {}
+            children:
+              - {name: Count, LayoutRect: {}, CanvasText: {}}
+          - name: Items
+            LayoutRect: {}
+            CanvasGroup: {}
+            children:
+              - {name: A, LayoutRect: {}, CanvasImage: {}}
+              - {name: B, LayoutRect: {}, CanvasImage: {}}
+          - {name: Bronze, LayoutRect: {}, CanvasImage: {}}
+          - {name: Silver, LayoutRect: {}, CanvasImage: {}}
+          - {name: Gold, LayoutRect: {}, CanvasImage: {}}
+          - {name: Restart, LayoutRect: {}, CanvasImage: {}, Button: {}}
+          - {name: Map, LayoutRect: {}, CanvasImage: {}, Button: {}}
+          - {name: Continue, LayoutRect: {}, CanvasImage: {}, Button: {}}
+      - name: Markers
+        LayoutRect: {}
+        children:
+          - {name: Cog, LayoutRect: {}, CanvasImage: {}}
+          - {name: Gear, LayoutRect: {}, CanvasImage: {}}
+          - {name: Spring, LayoutRect: {}, CanvasImage: {}}
+)");
+        Frames(1);
+        screen = Get<UI_EndScreen>("Canvas/End");
+        cog.name = "parts/cog";
+        gear.name = "parts/gear";
+        spring.name = "parts/spring";
+        cross.name = "end/cross";
+        screen->sprCross = &cross;
+        // Two items brought home, the third lost: its marker is faded.
+        Mark("Cog", &cog, 1);
+        Mark("Gear", &gear, 1);
+        Mark("Spring", &spring, 0.5f);
+    }
+    void Mark(const std::string& name, Sprite* sprite, float alpha) {
+        CanvasImage* marker = Get<CanvasImage>("Canvas/Markers/" + name);
+        marker->sprite = sprite;
+        marker->color.a = alpha;
+        screen->markers.push_back(marker);
+    }
+    CanvasImage* Image(const std::string& path) const { return Get<CanvasImage>("Canvas/End/" + path); }
+    float Scale(const std::string& path) const { return scene->Find("Canvas/End/" + path)->LocalScale().x; }
+    bool Shown(const std::string& path) const {
+        return scene->Find("Canvas/End/" + path)->ActiveInHierarchy();
+    }
+
+    UI_EndScreen* screen = nullptr;
+    Sprite cog, gear, spring, cross;
+};
+}  // namespace
+
+TEST_F(EndScreenTest, AFinishedPickupRunShowsItsItemsStarsAndButtonsAndKeepsTheSprites) {
+    PersistantData::QuestTypeToPlay = QuestType::Pickup;
+    LevelData_Save record;
+    record.Q_Pickup_Score = 2;
+    screen->OpenEndScreen(nullptr, record);
+    EXPECT_TRUE(Shown(""));
+    EXPECT_FLOAT_EQ(Scale("Restart"), 0);
+    Run(4);
+
+    // The third marker has no result image; it is simply not shown.
+    EXPECT_EQ(Image("Items/A")->sprite, &cog);
+    EXPECT_EQ(Image("Items/B")->sprite, &gear);
+    EXPECT_EQ(Image("Items/A")->color, Colors::White);
+    EXPECT_FLOAT_EQ(Image("Bronze")->color.a, 1);
+    EXPECT_FLOAT_EQ(Image("Silver")->color.a, 1);
+    EXPECT_FLOAT_EQ(Image("Gold")->color.a, 0);
+    EXPECT_FLOAT_EQ(Scale("Restart"), 1);
+    EXPECT_FLOAT_EQ(Scale("Map"), 1);
+    EXPECT_FALSE(Shown("Continue"));
+    EXPECT_EQ(SaveLoad::GetUnlockedSprites(),
+              (std::vector<std::string>{"parts/cog", "parts/gear", "parts/spring"}));
+}
+
+TEST_F(EndScreenTest, ALostItemShowsACrossInGray) {
+    screen->imgListPickups.push_back(Image("Gold"));  // a third result image
+    PersistantData::QuestTypeToPlay = QuestType::Pickup;
+    screen->OpenEndScreen(nullptr, {});
+    Run(4);
+    EXPECT_EQ(Image("Gold")->sprite, &cross);
+    EXPECT_EQ(Image("Gold")->color, screen->colorGray);
+}
+
+TEST_F(EndScreenTest, ACrashOffersAFreeContinueOnlyInAPickupRun) {
+    struct Case {
+        QuestType quest;
+        bool offered;
+    } cases[] = {{QuestType::Pickup, true}, {QuestType::TimeTrial, false}, {QuestType::Tutorial, false}};
+    for (const Case& c : cases) {
+        PersistantData::QuestTypeToPlay = c.quest;
+        screen->OpenCrashScreen(nullptr);
+        EXPECT_FALSE(Shown("Continue"));
+        Run(3);
+        EXPECT_EQ(Shown("Continue"), c.offered) << static_cast<int>(c.quest);
+        if (c.offered) {
+            EXPECT_FLOAT_EQ(Scale("Continue"), 1);
+        }
+        EXPECT_EQ(Get<CanvasText>("Canvas/End/Header")->text, "Crash!");
+        EXPECT_EQ(Get<CanvasText>("Canvas/End/Flowers/Count")->text, "0");
+        EXPECT_TRUE(SaveLoad::GetUnlockedSprites().empty());
+    }
+}
