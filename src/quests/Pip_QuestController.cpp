@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/data/PersistantData.h"
+#include "core/game/GameManager.h"
 #include "core/save/SaveLoad.h"
+#include "flight/run/SpawnPoint.h"
 #include "platform/Scene.h"
 #include "quests/QuestItem_Holder.h"
 
@@ -110,7 +112,8 @@ QuestItem_Holder* Pip_QuestController::GetActiveItemHolder() const {
 }
 
 void Pip_QuestController::FinishQuest() {
-    // The run's spawn point ends the level here (SpawnPoint::StartEndGame) once it exists.
+    GameManager* run = GameManager::gameManager.Get();
+    if (SpawnPoint* spawn = run ? run->spawnPoint.Get() : nullptr) spawn->StartEndGame();
 }
 
 void Pip_QuestController::SetQuestUIActive(bool on) {

@@ -1,12 +1,18 @@
 #include "quests/QuestItem_Holder.h"
 
+#include "core/game/GameManager.h"
+#include "core/game/Globals.h"
 #include "core/save/SaveLoad.h"
+#include "flight/pickups/PickupBackpack.h"
+#include "flight/pip/FlightControlled.h"
 #include "platform/SceneObject.h"
 #include "quests/Pickup_QuestItem.h"
 #include "quests/PipQuest.h"
 #include "quests/Pip_QuestController.h"
 #include "quests/Pip_QuestItem.h"
 #include "quests/dialogue/DialogueManager.h"
+#include "ui/core/UI_Manager.h"
+#include "ui/level/UI_Danger.h"
 
 void QuestItem_Holder::Describe(Type<QuestItem_Holder>& type) {
     type.FIELD(GetQuestItem).FIELD(ItemDangered).FIELD(type).FIELD(questItemsList).FIELD(_quest);
@@ -82,7 +88,7 @@ void QuestItem_Holder::SetQuestObjectives(PipQuest* q, bool isOn, bool reset) {
 }
 
 int QuestItem_Holder::SetupPickupItems(bool on) {
-    DialogueManager* dialogue = nullptr;  // the scene's, through Globals, once it exists
+    DialogueManager* dialogue = Globals::GameGlobals ? Globals::GameGlobals->dialogManager.Get() : nullptr;
     if (dialogue) {
         dialogue->StageQuestSprites.clear();
         dialogue->StageQuestSpriteNames.clear();
@@ -193,38 +199,58 @@ Pip_QuestItem* QuestItem_Holder::GetCurrentBalloon() const {
     return questItemsList[static_cast<size_t>(CurBalloon)].Get();
 }
 
-bool QuestItem_Holder::AddToBackpack(Pip_QuestItem* /*item*/) {
-    // The flown pip's backpack takes the item here when it can collect (PickupBackpack::CanCollect,
-    // AddCollectable), once it exists; without a backpack nothing is taken.
-    return false;
+namespace {
+/// The flown pip's backpack, when the run has a pip that carries one.
+PickupBackpack* RunBackpack() {
+    GameManager* run = GameManager::gameManager.Get();
+    FlightControlled* pip = run ? run->localCharacter() : nullptr;
+    return pip ? pip->pickupBackpack.Get() : nullptr;
+}
+}  // namespace
+
+bool QuestItem_Holder::AddToBackpack(Pip_QuestItem* item) {
+    PickupBackpack* backpack = RunBackpack();
+    if (!backpack || !item || !backpack->CanCollect()) return false;
+    backpack->AddCollectable(*item);
+    return true;
 }
 
 void QuestItem_Holder::BalloonExplode() {
-    // The HUD's danger edge stops here (UI_Danger::StopDanger) once it exists.
+    if (UI_Manager* ui = UI_Manager::Instance())
+        if (UI_Danger* danger = ui->ui_Danger.Get()) danger->StopDanger();
+    GameManager* run = GameManager::gameManager.Get();
     if (SaveLoad::data_level) {
         if (Pip_QuestController* quests = Pip_QuestController::Instance()) {
             SaveLoad::data_level->StarScore = quests->GetStarScore();
             SaveLoad::data_level->Score = quests->GetQuestScore();
         }
-        // The quest duration is the run's flown time (GameManager's FlightData) once it exists.
+        if (run) SaveLoad::data_level->QuestDuration = run->activeFlightData.Duration;
         SaveLoad::data_level->deathType = DeathType::DeathBallon;
     }
-    // The run state becomes Crashed here (GameManager::SetGameState) once it exists.
+    if (run) run->SetGameState(GameManager::GameStates::Crashed);
     for (const Ref<Pip_QuestItem>& ref : questItemsList)
         if (Pip_QuestItem* item = ref.Get()) item->SetActiveState(false);
 }
 
 void QuestItem_Holder::RegisterBackpackState() {
-    // With a flown pip carrying a backpack: its Init, its content update, and CheckBackpackState as a
-    // listener of its state-changed event, once the backpack exists.
+    GameManager* run = GameManager::gameManager.Get();
+    FlightControlled* pip = run ? run->localCharacter() : nullptr;
+    PickupBackpack* backpack = pip ? pip->pickupBackpack.Get() : nullptr;
+    if (!backpack) return;
+    backpack->Init(*pip);
+    backpack->Backpack_UpdateContent();
+    backpack->OnBackpackStateChanged.Add(this, &QuestItem_Holder::CheckBackpackState);
 }
 
 void QuestItem_Holder::DeregisterBackpackState() {
-    // Removes the CheckBackpackState listener from the pip's backpack, once it exists.
+    if (PickupBackpack* backpack = RunBackpack())
+        backpack->OnBackpackStateChanged.Remove(this, &QuestItem_Holder::CheckBackpackState);
 }
 
 void QuestItem_Holder::CheckBackpackState() {
-    const bool full = false;  // the pip's backpack is full (PickupBackpack), once it exists
+    PickupBackpack* backpack = RunBackpack();
+    if (!backpack) return;
+    const bool full = backpack->_isfull;
     for (const Ref<Pip_QuestItem>& ref : questItemsList)
         if (Pip_QuestItem* item = ref.Get(); item && !item->IsCollected()) item->SetActiveState(!full);
 }

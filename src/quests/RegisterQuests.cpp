@@ -8,6 +8,7 @@
 #include "quests/Pip_QuestItem.h"
 #include "quests/QuestItem_Holder.h"
 #include "quests/dialogue/DialogueContent.h"
+#include "quests/dialogue/DialogueListener.h"
 #include "quests/dialogue/DialogueManager.h"
 
 void RegisterQuests() {
@@ -19,4 +20,5 @@ void RegisterQuests() {
     RegisterRecord<DialogueContent>("DialogueContent");
     RegisterRecord<DialogueContentElement>("DialogueContentElement");
     RegisterComponent<DialogueManager>("DialogueManager");
+    RegisterComponent<DialogueListener>("DialogueListener");
 }

@@ -1,16 +1,14 @@
 // Item holders: what each kind switches on and scores at a run's set-up, and the time trial's chain.
 #include <gtest/gtest.h>
 
-#include "core/RegisterCore.h"
-#include "core/audio/RegisterAudio.h"
+#include "app/GameTypes.h"
 #include "core/data/PersistantData.h"
-#include "flight/RegisterFlight.h"
+#include "core/game/GameManager.h"
 #include "platform/Scene.h"
 #include "platform/scene/SceneFixture.h"
 #include "quests/Pip_QuestController.h"
 #include "quests/Pip_QuestItem.h"
 #include "quests/QuestItem_Holder.h"
-#include "quests/RegisterQuests.h"
 
 namespace {
 class Holders : public SceneFixture {
@@ -22,17 +20,13 @@ protected:
                   std::string("type: PipQuest\nquestType: ") + kind + "\n");
         std::string text =
             "objects:\n  - name: Quests\n    Pip_QuestController:\n"
-            "      questTypes: [quests/Pickup, quests/TimeTrial, quests/Photo]\n";
+            "      questTypes: [quests/Pickup, quests/TimeTrial, quests/Photo]\n"
+            "  - {name: Run, GameManager: {}}\n";
         text += Holder("Pickups", "Pickup", "Pickup_QuestItem", 4);
         text += Holder("Balloons", "TimeTrial", "Pip_QuestItem", 5);
         text += Holder("Photos", "Photo", "Pip_QuestItem", 2);
         Write("scenes/Level.yaml", text);
-        MakeApp([] {
-            RegisterCore();
-            RegisterAudio();
-            RegisterFlight();
-            RegisterQuests();
-        });
+        MakeApp(RegisterGameTypes);
         scene = Scenes::Load("Level");
         Frames(1);
         quests = scene->Find("Quests")->GetComponent<Pip_QuestController>();
@@ -121,9 +115,12 @@ TEST_F(Holders, OnlyTheCurrentBalloonCanBeTaken) {
     EXPECT_EQ(QuestItem_Holder::GetQuestItem.Count(), 0) << "its listeners subscribe again";
 }
 
-TEST_F(Holders, ABurstBalloonSwitchesTheChainOff) {
+TEST_F(Holders, ABurstBalloonCrashesTheRunAndSwitchesTheChainOff) {
     Play(QuestType::TimeTrial);
     quests->StartQuest();
+    auto* run = scene->Find("Run")->GetComponent<GameManager>();
+    run->gameState = GameManager::GameStates::Flight;
     HolderOf("Balloons")->BalloonExplode();
+    EXPECT_EQ(run->gameState, GameManager::GameStates::Crashed);
     for (int i = 0; i < 5; ++i) EXPECT_FALSE(Item("Balloons", i)->IsItemActive());
 }

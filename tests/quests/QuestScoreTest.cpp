@@ -1,15 +1,12 @@
 // The quest controller's choice of quest, its progress and its score in stars.
 #include <gtest/gtest.h>
 
-#include "core/RegisterCore.h"
-#include "core/audio/RegisterAudio.h"
+#include "app/GameTypes.h"
 #include "core/data/PersistantData.h"
-#include "flight/RegisterFlight.h"
 #include "platform/Scene.h"
 #include "platform/scene/SceneFixture.h"
 #include "quests/Pip_QuestController.h"
 #include "quests/QuestItem_Holder.h"
-#include "quests/RegisterQuests.h"
 
 TEST(QuestStars, ThirdsOfTheTargetRoundedDownWithinZeroToThree) {
     struct Case {
@@ -48,12 +45,7 @@ protected:
         Write("data/quests/pickA.yaml", "type: PipQuest\nquestType: Pickup\nDescription: first\n");
         Write("data/quests/pickB.yaml", "type: PipQuest\nquestType: Pickup\nDescription: second\n");
         Write("data/quests/race.yaml", "type: PipQuest\nquestType: TimeTrial\nDescription: race\n");
-        MakeApp([] {
-            RegisterCore();
-            RegisterAudio();
-            RegisterFlight();
-            RegisterQuests();
-        });
+        MakeApp(RegisterGameTypes);
     }
     Pip_QuestController* Open(const std::string& level) {
         Write("scenes/Level.yaml",

@@ -24,6 +24,7 @@
 #include "platform/Timeline.h"
 #include "quests/PipQuest.h"
 #include "quests/Pip_QuestController.h"
+#include "quests/dialogue/DialogueListener.h"
 #include "quests/dialogue/DialogueManager.h"
 #include "scripting/groups/TriggerGroupManager.h"
 #include "scripting/reset/ResetableObject.h"
@@ -153,7 +154,7 @@ void GameManager::PrepareRun() {
             groups->ResetTriggerGroups();
             break;
         }
-    // every active dialogue listener is reset here (DialogueListener::ResetDialogueListener) once it exists
+    for (DialogueListener* robot : FindAllOfType<DialogueListener>(false)) robot->ResetDialogueListener();
     if (RespawnPoint* respawn = respawnPoint.Get()) respawn->Init(pip ? pip->Position() : Vec3(0));
 }
 

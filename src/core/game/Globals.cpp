@@ -9,6 +9,7 @@
 #include "core/game/GameManager.h"
 #include "core/save/SaveLoad.h"
 #include "core/scenes/LoadScene.h"
+#include "flight/camera/CameraSceneController.h"
 #include "flight/pip/FlightControlled.h"
 #include "flight/run/Level_Tunnel.h"
 #include "hub/gifts/GiftManager.h"
@@ -38,6 +39,7 @@ void Globals::Describe(Type<Globals>& type) {
         .FIELD(ui_perm)
         .FIELD(_energyIcon);
     type.FIELD(_flowerIcon).FIELD(_cameras).FIELD(_audioObject).FIELD(dialogManager).FIELD(player);
+    type.FIELD(_camSceneController);
     type.FIELD(_partsDatabase).FIELD(unlockedsprites).FIELD(mainMenuTunnel).FIELD(giftManager);
     type.FIELD(finalGateObject).FIELD(StartLevel).FIELD(gameplayData).FIELD(_MainMenuObject);
     type.FIELD(enter_timeline).FIELD(enterMap_timeline).FIELD(_LevelsObject).FIELD(_gameManager);
@@ -104,7 +106,8 @@ ResumableRoutine Globals::SwitchGameState(MainGameState _state) {
         co_await Seconds(1);
         SetRootActive(_LevelsObject, false);
         SetRootActive(_MainMenuObject, true);
-        // the camera state becomes mainMenu here (CameraSceneController::SetCameraState) once it exists
+        if (CameraSceneController* cams = _camSceneController.Get())
+            cams->SetCameraState(MainGameState::mainMenu);
         if (GiftManager* gifts = giftManager.Get()) gifts->LoadRewardData();
         if (ui) ui->Init();
         if (PersistantData::ui_targetScreen == UI_MenuStates::LevelSelect) {
@@ -137,7 +140,7 @@ ResumableRoutine Globals::SwitchGameState(MainGameState _state) {
 }
 
 void Globals::FinishLevelLoad() {
-    // the camera state becomes levels here (CameraSceneController::SetCameraState) once it exists
+    if (CameraSceneController* cams = _camSceneController.Get()) cams->SetCameraState(MainGameState::levels);
     SetRootActive(_MainMenuObject, false);
     SetRootActive(_LevelsObject, true);
     if (GameManager* gm = _gameManager.Get()) gm->Init();

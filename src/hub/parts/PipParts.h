@@ -4,10 +4,9 @@
 // Wherever the arrays are searched together, it is head, hair, body, legs, jetpack, first match wins.
 #include <vector>
 
+#include "hub/gifts/StatusList.h"
 #include "hub/parts/SkinSet.h"
 #include "platform/Resources.h"
-
-class StatusList;
 
 class PipParts : public DataAsset {
 public:
