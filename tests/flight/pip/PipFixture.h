@@ -62,7 +62,9 @@ class PipScene : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        Write("project.yaml", "tags: [Player, Obstacle]\nlayers: [Default, Pip]\n");
+        Write("project.yaml",
+              "tags: [Player, Obstacle, Collectable, FX_Pickup, FX_PotteryBreak, FX_HitWall, FX_Dust]\n"
+              "layers: [Default, Pip]\n");
         Write("data/pips/default.yaml", R"(type: FlightSettings
 p_Mass: 50
 p_LinearDrag: 2
