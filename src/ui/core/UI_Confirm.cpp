@@ -49,7 +49,11 @@ void UI_Confirm::Confirm(const std::string& message, const std::optional<EventBu
         Tweens::Kill(*bg);
         bg->color.a = 0;
     }
-    if (CanvasText* topic = TopicText.Get()) topic->SetText(_topic);
+    if (CanvasText* topic = TopicText.Get()) {
+        topic->SetText(_topic);
+        // An empty topic takes no room, so that the message stands in the middle.
+        topic->Object().SetActive(!_topic.empty());
+    }
     if (CanvasText* text = MessageText.Get()) text->SetText(message);
 
     Event<>& confirmClick = ConfirmBtn->onClick.listeners;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/PersistantData.h"
+#include "core/game/GameManager.h"
 #include "core/save/SaveLoad.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -20,6 +21,13 @@ protected:
         app.reset();
         MakeApp(RegisterGameTypes);  // again, to read the texts
         Open(R"(objects:
+  - {name: Run, GameManager: {}}
+  - name: Flowers
+    PickupManager: {}
+    children:
+      - {name: F1, Collectable: {}}
+      - {name: F2, Collectable: {}}
+      - {name: F3, Collectable: {}}
   - name: Canvas
     Canvas: {}
     children:
@@ -70,6 +78,7 @@ protected:
 )");
         Frames(1);
         screen = Get<UI_EndScreen>("Canvas/End");
+        run = Get<GameManager>("Run");
         cog.name = "parts/cog";
         gear.name = "parts/gear";
         spring.name = "parts/spring";
@@ -92,20 +101,26 @@ protected:
         return scene->Find("Canvas/End/" + path)->ActiveInHierarchy();
     }
 
+    std::string Counter() const { return Get<CanvasText>("Canvas/End/Flowers/Count")->text; }
+
     UI_EndScreen* screen = nullptr;
+    GameManager* run = nullptr;
     Sprite cog, gear, spring, cross;
 };
 }  // namespace
 
 TEST_F(EndScreenTest, AFinishedPickupRunShowsItsItemsStarsAndButtonsAndKeepsTheSprites) {
     PersistantData::QuestTypeToPlay = QuestType::Pickup;
+    run->activeFlightData.LevelPickups = 2;
     LevelData_Save record;
     record.Q_Pickup_Score = 2;
     screen->OpenEndScreen(nullptr, record);
     EXPECT_TRUE(Shown(""));
     EXPECT_FLOAT_EQ(Scale("Restart"), 0);
+    EXPECT_EQ(Counter(), "0");
     Run(4);
 
+    EXPECT_EQ(Counter(), "02/ 3");
     // The third marker has no result image; it is simply not shown.
     EXPECT_EQ(Image("Items/A")->sprite, &cog);
     EXPECT_EQ(Image("Items/B")->sprite, &gear);
@@ -130,6 +145,7 @@ TEST_F(EndScreenTest, ALostItemShowsACrossInGray) {
 }
 
 TEST_F(EndScreenTest, ACrashOffersAFreeContinueOnlyInAPickupRun) {
+    run->activeFlightData.LevelPickups = 2;
     struct Case {
         QuestType quest;
         bool offered;
@@ -144,7 +160,28 @@ TEST_F(EndScreenTest, ACrashOffersAFreeContinueOnlyInAPickupRun) {
             EXPECT_FLOAT_EQ(Scale("Continue"), 1);
         }
         EXPECT_EQ(Get<CanvasText>("Canvas/End/Header")->text, "Crash!");
-        EXPECT_EQ(Get<CanvasText>("Canvas/End/Flowers/Count")->text, "0");
+        EXPECT_EQ(Counter(), "0");
         EXPECT_TRUE(SaveLoad::GetUnlockedSprites().empty());
     }
+}
+
+TEST_F(EndScreenTest, WithoutAPickupManagerTheCountStandsAlone) {
+    scene->Find("Flowers")->Destroy();
+    Frames(1);
+    PersistantData::QuestTypeToPlay = QuestType::Pickup;
+    run->activeFlightData.LevelPickups = 7;
+    screen->OpenEndScreen(nullptr, {});
+    Run(4);
+    EXPECT_EQ(Counter(), "07");
+}
+
+TEST_F(EndScreenTest, GoingOnAfterACrashResumesTheRunAndClosesTheScreen) {
+    PersistantData::QuestTypeToPlay = QuestType::Pickup;
+    run->SetGameState(GameManager::GameStates::Crashed);
+    screen->OpenCrashScreen(nullptr);
+    Run(3);
+    ASSERT_TRUE(Shown("Continue"));
+    screen->ButtonContinue();
+    EXPECT_EQ(run->gameState, GameManager::GameStates::Ready);
+    EXPECT_FALSE(Shown(""));
 }
