@@ -11,6 +11,11 @@
 //
 // A routine runs to its first wait when started, ends when its object goes inactive or is destroyed,
 // and may stop or restart itself.
+//
+// Trap (g++ 12): a lambda that captures something with a destructor (a shared_ptr, a string) inside
+// the co_await expression itself is destroyed twice when the routine is stopped at that wait. Capture
+// only `this`, references or plain values there, or name the awaiter first: `auto wait = Until(...);
+// co_await wait;`.
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -1,11 +1,13 @@
 #include "platform/Binding.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "platform/DataNode.h"
 #include "platform/Scene.h"
 #include "platform/SceneEvent.h"
 #include "platform/SceneObject.h"
+#include "platform/Type.h"
 #include "platform/scene/SceneWorld.h"
 
 namespace {
@@ -61,6 +63,26 @@ Target Parse(std::string_view path) {
     return t;
 }
 
+/// "Name/Transform.member": where a named object stands and whether it is on, read only. Objects
+/// keep their placement outside any component, so it has no field of its own to read.
+std::optional<std::string> ReadTransform(std::string_view path) {
+    constexpr std::string_view kTransform = "/Transform.";
+    size_t at = path.find(kTransform);
+    if (at == std::string_view::npos) return std::nullopt;
+    std::string_view objectName = path.substr(0, at);
+    std::string member(path.substr(at + kTransform.size()));
+    SceneObject* o = FindObjectNamed(objectName);
+    if (!o) throw std::runtime_error("no object named '" + std::string(objectName) + "'");
+    auto text = [](const auto& value) { return CodecFor<std::decay_t<decltype(value)>>().text(&value); };
+    if (member == "position") return text(o->Position());
+    if (member == "localPosition") return text(o->LocalPosition());
+    if (member == "euler") return text(o->Euler());
+    if (member == "activeSelf") return text(o->ActiveSelf());
+    if (member == "activeInHierarchy") return text(o->ActiveInHierarchy());
+    throw std::runtime_error("Transform has no member '" + member +
+                             "' (it has: position, localPosition, euler, activeSelf, activeInHierarchy)");
+}
+
 /// The address and codec of the value `t` names.
 std::pair<void*, const FieldCodec*> Resolve(const Target& t) {
     const FieldInfo* f = t.type->FindField(t.members.at(0));
@@ -100,6 +122,7 @@ std::string Get(std::string_view path) {
         for (size_t i = 0; i < names.size(); ++i) out += (i ? "," : "") + names[i];
         return out;
     }
+    if (auto placed = ReadTransform(path)) return *placed;
     Target t = Parse(path);
     // Counts of lists read as fields too.
     if (t.members.size() > 1 && (t.members.back() == "Count" || t.members.back() == "Length")) {
