@@ -1,5 +1,9 @@
 #include "core/data/GameplayData.h"
 
+#include "hub/gifts/StatusList.h"  // PipParts.h needs it first
+#include "hub/parts/PipParts.h"
+#include "quests/PipQuest.h"
+
 void GameplayData::Describe(Type<GameplayData>& type) {
     type.FIELD(timeBeforeAdsAreShown)
         .FIELD(maxAdsPerSession)
@@ -30,7 +34,7 @@ void GameplayData::Describe(Type<GameplayData>& type) {
     type.FIELD(portraitFrame_Locked).FIELD(portraitFrame_Unlocked).FIELD(portraitFrame_Selected);
     type.FIELD(LevelMapHighlightColor).FIELD(LevelMapUnlockedColor).FIELD(LevelMapLockedColor);
     type.FIELD(LevelMapButton_Locked).FIELD(LevelMapButton_Unlocked).FIELD(LevelMapButton_Selected);
-    type.FIELD(LevelMap_Content_Scoring).FIELD(LevelMap_Content_Gifts);
+    type.FIELD(LevelMap_Content_Scoring).FIELD(LevelMap_Content_Gifts).FIELD(partsCatalog);
     type.FIELD(unlockedItem).FIELD(unlockedSelectedItem).FIELD(lockedItem).FIELD(lockedPremiumItem);
     type.FIELD(selectedItem)
         .FIELD(lockIcon)
@@ -44,7 +48,13 @@ void GameplayData::Describe(Type<GameplayData>& type) {
         .FIELD(spriteAdditive)
         .FIELD(powerLine_active)
         .FIELD(powerLine_passive);
-    type.FIELD(tunnelCharge).FIELD(Premium).FIELD(QuestionmarkPortrait).FIELD(LevelAreahighlightColor);
+    type.FIELD(tunnelCharge).FIELD(tutorialQuest).FIELD(activationQuest).FIELD(pickupQuest);
+    type.FIELD(photoQuest)
+        .FIELD(puzzleQuest)
+        .FIELD(timeTrialQuest)
+        .FIELD(Premium)
+        .FIELD(QuestionmarkPortrait)
+        .FIELD(LevelAreahighlightColor);
     type.FIELD(characterChargeTime).FIELD(objectiveRespawnTime);
     type.ACTION(TimeBeforeAdsAreShown).ACTION(MaxAdsPerSession).ACTION(AdChancePer100);
     type.ACTION(StarsBeforeAdsAreShown).ACTION(TimesBetweenAdShow).ACTION(RetryCosts).ACTION(CharacterCost);

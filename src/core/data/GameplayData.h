@@ -9,6 +9,9 @@
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
 
+class PipParts;
+class PipQuest;
+
 class GameplayData : public DataAsset {
 public:
     static void Describe(Type<GameplayData>& type);
@@ -38,6 +41,7 @@ public:
     Sprite* BlankSprite() const { return blankSprite; }
     Sprite* StarSprite() const { return starSprite; }
     Sprite* LockSprite() const { return lockSprite; }
+    PipParts* PartsCatalog() const { return partsCatalog; }
     Sprite* UnlockedItem() const { return unlockedItem; }
     Sprite* UnlockedSelectedItem() const { return unlockedSelectedItem; }
     Sprite* LockedItem() const { return lockedItem; }
@@ -97,6 +101,7 @@ public:
     Sprite* LevelMapButton_Selected = nullptr;
     Sprite* LevelMap_Content_Scoring = nullptr;
     Sprite* LevelMap_Content_Gifts = nullptr;
+    PipParts* partsCatalog = nullptr;
     Sprite* unlockedItem = nullptr;
     Sprite* unlockedSelectedItem = nullptr;
     Sprite* lockedItem = nullptr;
@@ -116,6 +121,12 @@ public:
     Material* powerLine_active = nullptr;  // a power line while it shows active
     Material* powerLine_passive = nullptr;
     Material* tunnelCharge = nullptr;
+    PipQuest* tutorialQuest = nullptr;
+    PipQuest* activationQuest = nullptr;
+    PipQuest* pickupQuest = nullptr;
+    PipQuest* photoQuest = nullptr;
+    PipQuest* puzzleQuest = nullptr;
+    PipQuest* timeTrialQuest = nullptr;
     bool Premium = false;
     Sprite* QuestionmarkPortrait = nullptr;
     Color LevelAreahighlightColor{1};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/audio/MusicManager.h"
+#include "hub/gifts/RewardSet.h"
 #include "platform/LocalizedTerm.h"
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
@@ -24,6 +25,7 @@ public:
             .FIELD(int_rewards_2Stars)
             .FIELD(int_rewards_3Stars)
             .FIELD(int_rewards_extra);
+        type.FIELD(rewards_1Stars).FIELD(rewards_2Stars).FIELD(rewards_3Stars).FIELD(rewards_Extra);
         type.FIELD(messageText)
             .FIELD(mainCharacter)
             .FIELD(Text_PickupQuest)
@@ -51,6 +53,10 @@ public:
     std::vector<int> int_rewards_2Stars;
     std::vector<int> int_rewards_3Stars;
     std::vector<int> int_rewards_extra;
+    std::vector<RewardSet> rewards_1Stars;
+    std::vector<RewardSet> rewards_2Stars;
+    std::vector<RewardSet> rewards_3Stars;
+    std::vector<RewardSet> rewards_Extra;
     LocalizedTerm messageText;
     Sprite* mainCharacter = nullptr;  // the level's robot portrait on the map and the end screen
     // What each quest kind asks, for the stage panel.

@@ -42,6 +42,8 @@ void UI_CorePanel::OnCreate() {
     _interactable = _canvasGroup->interactable;
     _blockRaycast = _canvasGroup->blocksTouches;
 
+    // A panel authored inactive is created by the activation inside its first Open, which goes on.
+    if (_opening) return;
     if (startActive) {
         Open(true);
         return;
@@ -98,7 +100,9 @@ void UI_CorePanel::Open(bool instant) {
         SetBackgroundAlpha(0);
     }
     SetLocal(_startPos);
+    _opening = true;
     Object().SetActive(true);
+    _opening = false;
     StopMotion();
     isActive = true;
     _canvasGroup->blocksTouches = _blockRaycast;

@@ -62,4 +62,6 @@ private:
     void SetAlpha(float alpha);
     void SetBackgroundAlpha(float alpha);
     void FadeBackground(float delay);
+
+    bool _opening = false;  // inside Open's activation of the object
 };

@@ -116,3 +116,17 @@ TEST_F(CorePanel, HidingWithoutClosingLeavesThePanelActiveOffScreen) {
     EXPECT_EQ(Place(*p), Vec2(p->_startPos));
     EXPECT_FALSE(p->_canvasGroup->blocksTouches);
 }
+
+TEST_F(CorePanel, APanelAuthoredOffOpensOnItsFirstOpen) {
+    OpenCanvas("    UIAnimation: {}\n",
+               "      - name: P\n"
+               "        active: false\n"
+               "        LayoutRect: {anchorMin: [0, 0], anchorMax: [1, 1], size: [0, 0]}\n"
+               "        UI_CorePanel: {}\n");
+    UI_CorePanel* p = Get<UI_CorePanel>("UI/P");
+    p->Open(false);
+    RunFor(0.5);
+    EXPECT_TRUE(p->isActive);
+    EXPECT_TRUE(p->Object().ActiveSelf());
+    EXPECT_FLOAT_EQ(p->_canvasGroup->alpha, 1);
+}
