@@ -1,11 +1,18 @@
 #include "ui/level/UI_Danger.h"
 
+#include "core/game/Globals.h"
+#include "flight/camera/CameraSceneController.h"
 #include "platform/Canvas.h"
 #include "platform/TweenAnimation.h"
 
 namespace {
 constexpr const char* kShake = "Shake_GoingFast";
+
+CameraSceneController* Cameras() {
+    Globals* globals = Globals::GameGlobals.Get();
+    return globals ? globals->_camSceneController.Get() : nullptr;
 }
+}  // namespace
 
 void UI_Danger::Describe(Type<UI_Danger>& type) {
     type.FIELD(_edges).FIELD(_min).FIELD(_max).FIELD(_duration).FIELD(_dangerOn);
@@ -27,7 +34,7 @@ void UI_Danger::OnStart() {
 
 void UI_Danger::ShowDanger() {
     if (_dangerOn) return;
-    (void)kShake;
+    if (CameraSceneController* cameras = Cameras()) cameras->StartShake(kShake);
     _dangerOn = true;
     if (!_edges) return;
     Tweens::Kill(_edges);
@@ -41,6 +48,7 @@ void UI_Danger::StopDanger() {
         _edges->alpha = 0;
         return;
     }
+    if (CameraSceneController* cameras = Cameras()) cameras->StopShake();
     Tweens::Kill(_edges);
     Tween(_edges).Fade(0, 0.1f);
     _dangerOn = false;

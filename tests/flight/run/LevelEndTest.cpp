@@ -1,5 +1,6 @@
 // The level end at the spawn point: what it records and saves, with or without the quest's item
 // holder and the level's saved record, and that one run ends once.
+#include "core/data/PersistantData.h"
 #include "core/save/SaveLoad.h"
 #include "flight/run/RunFixture.h"
 #include "platform/Resources.h"
@@ -7,6 +8,7 @@
 #include "quests/PipQuest.h"
 #include "quests/Pip_QuestController.h"
 #include "quests/QuestItem_Holder.h"
+#include "ui/core/UI_Manager.h"
 
 namespace {
 
@@ -80,6 +82,30 @@ TEST_F(LevelEnd, ASecondEndInOneRunRecordsAndBanksNothingAndTheNextRunEndsAgain)
     run->activeFlightData.LevelPickups = 4;
     spawn->StartEndGame();
     EXPECT_EQ(Banked(), banked + 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelEnd, ATimeTrialKeepsTheBestTimeAndGoesToTheEndScreenAtOnce) {
+    Write("data/quests/race.yaml", "type: PipQuest\nquestType: TimeTrial\n");
+    Open("_overwriteTutorialProgress: 2", "  - {name: Holder, QuestItem_Holder: {type: TimeTrial}}\n");
+    Frames(1);
+    PersistantData::QuestTypeToPlay = QuestType::TimeTrial;
+    Pip_QuestController* race = Pip_QuestController::Instance();
+    race->SetActiveQuest(Resources::Load<PipQuest>("quests/race"));
+    race->QuestItemHolders = {Find("Holder")->GetComponent<QuestItem_Holder>()};
+    for (float flown : {42.5f, 50.0f}) {
+        run->SetGameState(GS::Reset);
+        run->activeFlightData.Duration = flown;
+        const double ended = Time::time;
+        spawn->StartEndGame();
+        double atScreen =
+            TimeWhen([] { return UI_Manager::Instance()->currentState == UIState::LevelEnd_EndScreen; }, 2);
+        EXPECT_NEAR(atScreen - ended, 0.14, 0.041) << "two frames and the banner's 0.1 s";
+        EXPECT_FLOAT_EQ(SaveLoad::GetBestTime(1), 42.5f) << flown;
+    }
 }
 
 }  // namespace
