@@ -1,8 +1,16 @@
 #include "quests/Pickup_QuestItem.h"
 
 #include "core/audio/SFXAudioManager.h"
+#include "core/game/GameManager.h"
+#include "flight/fx/FX_Manager.h"
+#include "flight/run/Level_Tunnel.h"
+#include "flight/run/SpawnPoint.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Project.h"
 #include "platform/SceneObject.h"
 #include "platform/TweenAnimation.h"
+#include "quests/PipQuest.h"
+#include "quests/Pip_QuestController.h"
 
 namespace {
 constexpr int kSturdyHits = 9999;
@@ -10,7 +18,127 @@ constexpr int kSturdyHits = 9999;
 
 void Pickup_QuestItem::Describe(Type<Pickup_QuestItem>& type) {
     type.Base<Pip_QuestItem>();
-    type.FIELD(fragility).FIELD(SFXdrop).FIELD(CustomSprite).FIELD(_hitCounter).FIELD(_maxHits).FIELD(_glow);
+    type.FIELD(fragility).FIELD(SFXdrop).FIELD(CustomSprite).FIELD(_rb2d).FIELD(_hitCounter).FIELD(_maxHits);
+    type.FIELD(_glow).FIELD(_coll_character).FIELD(_coll_environment);
+    type.ACTION(ReturnItemToLevel).ACTION(ShowHitEffect).ACTION(SetPhysics).ACTION(SetWarning);
+}
+
+void Pickup_QuestItem::OnCreate() {
+    // The project may keep both kinds on its one pickup layer.
+    const int pickups = ProjectSettings::Layer("Pickup");
+    _coll_character = ProjectSettings::Layer("Coll_Character_NotObstacle");
+    _coll_environment = ProjectSettings::Layer("Coll_FloatingPickup");
+    if (_coll_character < 0) _coll_character = pickups;
+    if (_coll_environment < 0) _coll_environment = pickups;
+    _rb2d = GetComponent<Rigidbody2D>();
+    if (Rigidbody2D* body = _rb2d.Get()) {
+        body->SetBodyType(BodyType2D::Kinematic);
+        body->gravityScale = 0;
+    }
+    _hitCounter = 0;
+    if (_coll_character >= 0) Object().SetLayer(_coll_character);
+}
+
+void Pickup_QuestItem::ReturnItemToLevel(Vec2 force, float timeBeforeActive) {
+    ++_hitCounter;
+    ShowHitEffect(_hitCounter);
+    if (auto* sfx = SFXAudioManager::Instance()) sfx->Play_SFX(SFXdrop);
+    if (SpriteRenderer* glow = _glow.Get()) Tween(*glow).Fade(0, 0.05f);
+
+    if (_hitCounter > _maxHits) {
+        // Lost: it counts as resolved, without score, and stays out of play.
+        Pip_QuestController* quests = Pip_QuestController::Instance();
+        if (!quests) return;
+        quests->AddQuestProgress(1);
+        // The pickup counter bar marks the item lost here once it exists.
+        PipQuest* quest = quests->ActiveQuest();
+        if (quest && quest->Target == quest->Delivered) {
+            GameManager* run = GameManager::gameManager.Get();
+            if (SpawnPoint* spawn = run ? run->spawnPoint.Get() : nullptr) {
+                spawn->StartEndGame();
+                if (Level_Tunnel* tunnel = spawn->tunnel.Get()) tunnel->_PlayerIsDone = true;
+            }
+        }
+        return;
+    }
+    SetPhysics(false);
+    Restart(_delayBeforeActive, DelayBeforeActive(timeBeforeActive));
+    if (Rigidbody2D* body = _rb2d.Get()) body->AddForce(force * 25.0f);
+    // The pickup counter bar shows no carried item here once it exists.
+}
+
+void Pickup_QuestItem::ShowHitEffect(int hit) {
+    FX_Manager* fx = FX_Manager::Current();
+    if (!fx) return;
+    ParticleSystem* burst = nullptr;
+    int count = 0;
+    if (fragility == ItemFragility::Breakable) {
+        burst = fx->FX_BreakingWater.Get();
+        count = 100;
+    } else if (fragility == ItemFragility::HitOnce) {
+        burst = fx->FX_BreakingGlass.Get();
+        count = hit <= 1 ? 25 : 250;
+    }
+    if (!burst) return;
+    burst->Object().SetPosition(Object().Position());
+    burst->Emit(count);
+}
+
+void Pickup_QuestItem::SetPhysics(bool active) {
+    Collider2D* coll = _coll.Get();
+    Rigidbody2D* body = _rb2d.Get();
+    SpriteRenderer* sp = _sp.Get();
+    if (!active) {
+        if (_coll_environment >= 0) Object().SetLayer(_coll_environment);
+        if (sp) {
+            sp->Object().SetActive(true);
+            Tweens::Kill(*sp);
+            Tween(*sp).Fade(0.75f, 0.15f).Loop(Loop::Yoyo);
+        }
+        if (coll) {
+            coll->isTrigger = false;
+            coll->SetEnabled(true);
+        }
+        if (body) {
+            body->SetBodyType(BodyType2D::Dynamic);
+            body->gravityScale = 1;
+        }
+        return;
+    }
+    if (_coll_character >= 0) Object().SetLayer(_coll_character);
+    if (coll) {
+        coll->isTrigger = true;
+        coll->SetEnabled(true);
+    }
+    if (body) {
+        body->SetBodyType(BodyType2D::Dynamic);
+        body->gravityScale = 0;
+        body->SetVelocity({0, 0});
+        body->angularVelocity = 0;
+    }
+    _isActive = true;
+    if (sp) {
+        Tweens::Kill(*sp, true);
+        Tween(*sp).Color(Colors::White, 0.1f);
+    }
+}
+
+void Pickup_QuestItem::SetWarning() {
+    SpriteRenderer* sp = _sp.Get();
+    if (!sp) return;
+    Tween(*sp).Color(Colors::Hex("#ff3d6e"), 0.25f).Loop(Loop::Yoyo);
+}
+
+ResumableRoutine Pickup_QuestItem::DelayBeforeActive(float timeBeforeActive) {
+    _isCollected = false;
+    co_await Seconds(timeBeforeActive);
+    SetPhysics(true);
+    if (SpriteRenderer* glow = _glow.Get()) {
+        glow->Object().SetActive(true);
+        Tweens::Kill(*glow, true);
+        Tween(*glow).Fade(1, 0.15f);
+    }
+    if (_hitCounter + 1 >= _maxHits) SetWarning();
 }
 
 void Pickup_QuestItem::SetupItem(QuestItem_Holder* holder) {
