@@ -58,3 +58,32 @@ TEST_F(TunnelExit, TakingOffDuringTheWaitStopsTheTimer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunScene, TheHubPipeIsArmedFromTheStartAndTakesThePipToTheMapWithoutTouchingTheRun) {
+    Open("levelStart: Custom", R"(  - name: HubPipe
+    at: [200, 0]
+    Level_Tunnel: {mainMenuTunnel: true, pipStartPoint: In}
+    BoxCollider2D: {isTrigger: true, size: [12, 10], offset: [0, 15]}
+    children:
+      - {name: In, at: [0, 14]}
+)");
+    Frames(1);
+    auto* hub = Find("HubPipe")->GetComponent<Level_Tunnel>();
+    EXPECT_TRUE(hub->activated);
+    EXPECT_FALSE(hub->characterInPipe);
+    const GS before = run->getGameState();
+    pip->SetFlightState(FS::DisabledAndKinematic);
+    pip->RB2d->SetBodyPosition({200, 13.2f});
+    pip->flightState = FS::Landed;
+    const double landed = Time::time;
+    EXPECT_NEAR(TimeWhen([&] { return hub->characterInPipe; }, 8) - landed, 5.25, 0.061) << "no refusal";
+    EXPECT_NEAR(
+        TimeWhen([&] { return UI_Manager::Instance()->currentState == UIState::LevelSelect; }, 4) - landed,
+        7.25, 0.061);
+    EXPECT_EQ(run->getGameState(), before);
+    EXPECT_TRUE(hub->activated) << "back at rest, armed again";
+}
+
+}  // namespace
