@@ -3,8 +3,12 @@
 // tutorial state leaves the banner shut.
 #include <gtest/gtest.h>
 
+#include "core/data/LevelData.h"
+#include "core/game/GameManager.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasText.h"
+#include "quests/PipQuest.h"
+#include "quests/Pip_QuestController.h"
 #include "ui/UiFixture.h"
 #include "ui/level/UI_QuestInformation.h"
 
@@ -14,6 +18,8 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         Open(R"(objects:
+  - {name: Run, GameManager: {pip_questController: /Quests}}
+  - {name: Quests, Pip_QuestController: {}}
   - name: Banner
     CanvasGroup: {}
     UI_QuestInformation: {ui_Text_Frame: Frame, TextField: Frame/Main, SubTextField: Frame/Sub, spacer: Frame/Spacer,
@@ -103,4 +109,22 @@ TEST_F(BannerTest, ClosingInTheTutorialStateLeavesItShut) {
     EXPECT_EQ(Main(), "Learn to fly");
     Run(1);
     EXPECT_FLOAT_EQ(group->alpha, 0);
+}
+
+TEST_F(BannerTest, AStartedQuestShowsTheLevelAndWhatTheQuestAsks) {
+    LevelData level;
+    level.Name = "Meadow";
+    PipQuest quest;
+    quest.Description = "Bring Ben his five cogs";
+    GameManager* run = Get<GameManager>("Run");
+    run->activeLevelData = &level;
+    run->pip_questController->SetActiveQuest(&quest);
+
+    banner->SetState(QuestStatusBarStates::QuestStarted);
+    EXPECT_EQ(Main(), "Meadow");
+    EXPECT_EQ(Get<CanvasText>("Banner/Frame/Sub")->text, "Bring Ben his five cogs");
+    EXPECT_TRUE(scene->Find("Banner/Frame/Sub")->ActiveSelf());
+    EXPECT_EQ(banner->_localQuest, &quest);
+    run->activeLevelData = nullptr;
+    run->pip_questController->SetActiveQuest(nullptr);
 }
