@@ -153,6 +153,9 @@ void UI_LevelMap::EnterMap() {
 
     if (!_lastPlayedLevel || _lastPlayedLevel->isClaimed) _lastPlayedLevel = SaveLoad::LoadLastPlayedData();
     if (!_lastPlayedLevel || _lastPlayedLevel->isClaimed || _lastPlayedLevel->SceneName.empty()) {
+        // A level that the drawing above has just stored open counts, so the newest open level is
+        // the one selected.
+        GetNextAreaToUnlock();
         if (UI_Levelmap_Area* area = GetArea(_highestUnlockedAreaInt)) {
             SetActiveArea(*area);
             int next = _highestUnlockedAreaInt + 1;
