@@ -153,6 +153,9 @@ void UI_LevelMap::EnterMap() {
 
     if (!_lastPlayedLevel || _lastPlayedLevel->isClaimed) _lastPlayedLevel = SaveLoad::LoadLastPlayedData();
     if (!_lastPlayedLevel || _lastPlayedLevel->isClaimed || _lastPlayedLevel->SceneName.empty()) {
+        // A level that the drawing above has just stored open counts, so the newest open level is
+        // the one selected.
+        GetNextAreaToUnlock();
         UI_Levelmap_Area* area = GetArea(_highestUnlockedAreaInt);
         // A level this build cannot fly is never the one offered first: its next level is.
         int at = area ? IndexOf(*area) : -1;

@@ -150,15 +150,16 @@ TEST_F(LevelMapTest, TheHighestStoredUnlockOpensEverythingBelowAndTheListTakesTh
         std::vector<LevelData_Save> stored;
         std::vector<State> states;
         bool secondStoredOpen;
+        int selected;  // the newest open level
     };
     const State U = State::Unlocked, L = State::Locked;
     const Row rows[] = {
         // level 3 stored open while 1 and 2 are not
-        {{Record(false), Record(false), Record(false), Record(true)}, {U, U, U, U, L, L}, false},
+        {{Record(false), Record(false), Record(false), Record(true)}, {U, U, U, U, L, L}, false, 3},
         // a finished level opens the next, even with 0 stars; shorter than the map: padded
-        {{Record(true, 0)}, {U, U, L, L, L, L}, true},
+        {{Record(true, 0)}, {U, U, L, L, L, L}, true, 1},
         // longer than the map: cut
-        {std::vector<LevelData_Save>(9, Record(false)), {U, L, L, L, L, L}, false},
+        {std::vector<LevelData_Save>(9, Record(false)), {U, L, L, L, L, L}, false, 0},
     };
     for (const Row& r : rows) {
         Store(r.stored);
@@ -168,6 +169,7 @@ TEST_F(LevelMapTest, TheHighestStoredUnlockOpensEverythingBelowAndTheListTakesTh
         EXPECT_EQ(map->levelDataList.size(), 6u);
         EXPECT_EQ(SaveLoad::LoadLevelDataList(6)[1].IsUnlocked, r.secondStoredOpen)
             << "only the opening after a finish is stored";
+        EXPECT_EQ(Highlighted(), r.selected);
     }
 }
 
