@@ -17,12 +17,14 @@
 #include "flight/pip/CharacterSkinLoader.h"
 #include "flight/pip/DustEffect.h"
 #include "flight/pip/DynamicAnimation.h"
+#include "flight/pip/EnvironmentAwerness.h"
 #include "flight/pip/EnvironmentRaycaster.h"
 #include "flight/pip/FlightAnimations.h"
 #include "flight/pip/FlightControlled.h"
 #include "flight/pip/FlightSettings.h"
 #include "flight/pip/ISpecial.h"
 #include "flight/pip/MenuCharacterStarter.h"
+#include "flight/pip/MovingPupil.h"
 #include "flight/pip/PipInput.h"
 #include "flight/pip/characterFX.h"
 #include "flight/run/Balloon.h"
@@ -41,6 +43,9 @@ void RegisterFlight() {
     RegisterComponent<DynamicAnimation>("DynamicAnimation");
     RegisterComponent<characterFX>("characterFX");
     RegisterComponent<DustEffect>("DustEffect");
+    RegisterComponent<MovingPupil>("MovingPupil");
+    RegisterComponent<EnvironmentAwerness>("EnvironmentAwerness");
+    RegisterComponent<CircleAwareness>("CircleAwareness");
     RegisterComponent<FlightControlled>("FlightControlled");
     RegisterRecord<CharacterSkin>("CharacterSkin");
     RegisterDataAsset<CharacterInfo>("CharacterInfo");

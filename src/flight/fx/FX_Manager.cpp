@@ -1,5 +1,6 @@
 #include "flight/fx/FX_Manager.h"
 
+#include "core/game/GameManager.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -16,7 +17,11 @@ void FX_Manager::Describe(Type<FX_Manager>& type) {
     type.ACTION(FX_Placement).ACTION(FX_PreLoad).ACTION(FX_Collect);
 }
 
-FX_Manager* FX_Manager::Current() { return FindAnyOfType<FX_Manager>(); }
+FX_Manager* FX_Manager::Current() {
+    // A scene without a run controller (a look at effects on their own) uses whichever pool it has.
+    if (GameManager* run = GameManager::gameManager.Get()) return run->fx_Manager.Get();
+    return FindAnyOfType<FX_Manager>();
+}
 
 void FX_Manager::OnStart() {
     FX_PreLoad(4, kPickup);

@@ -4,6 +4,7 @@
 
 #include "core/audio/SFXAudioManager.h"
 #include "core/data/GameplayData.h"
+#include "core/game/GameManager.h"
 #include "flight/fx/FX_Manager.h"
 #include "flight/pickups/PickupManager.h"
 #include "flight/pip/PipTouch.h"
@@ -90,7 +91,9 @@ void Collectable::Setup() {
 
     // Every kind of flower shows the one shared flower sprite.
     if (sp) {
-        auto* data = Resources::TryLoad<GameplayData>("GameplayData");
+        GameManager* run = GameManager::gameManager.Get();
+        GameplayData* data =
+            run && run->gameplayData ? run->gameplayData : Resources::TryLoad<GameplayData>("GameplayData");
         if (data && data->FlowerPickupSprite) sp->sprite = data->FlowerPickupSprite;
     }
 
@@ -378,7 +381,8 @@ ResumableRoutine Collectable::MoveTo() {
 void Collectable::ChainMemberCollected(int memberId) {
     if (memberId != nextChildInRange) return;
     ++nextChildInRange;
-    // A finished chain adds to the run's chain count, which the run controller keeps.
+    if (nextChildInRange == int(collectableChildren.size()))
+        if (GameManager* run = GameManager::gameManager.Get()) run->activeFlightData.ChainCompleted += 1;
 }
 
 void Collectable::EnableCollection() {

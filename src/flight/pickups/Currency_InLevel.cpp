@@ -1,8 +1,10 @@
 #include "flight/pickups/Currency_InLevel.h"
 
+#include "hub/wallet/Currency.h"
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
 #include "platform/TweenAnimation.h"
+#include "ui/core/UI_Manager.h"
 
 void Currency_InLevel::Describe(Type<Currency_InLevel>& type) {
     type.FIELD(TimeToLive).FIELD(Value).FIELD(_target).FIELD(sp);
@@ -28,6 +30,7 @@ void Currency_InLevel::GetTargetPosition() {
 }
 
 void Currency_InLevel::Disable() {
-    // The wallet display takes Value here once it exists.
+    UI_Manager* ui = UI_Manager::Instance();
+    if (::Currency* wallet = ui ? ui->ui_currency.Get() : nullptr) wallet->AddSoftCurrency(Value);
     Object().SetActive(false);
 }

@@ -1,7 +1,11 @@
 #include "flight/pickups/PickupManager.h"
 
+#include "core/game/GameManager.h"
+#include "core/game/Globals.h"
 #include "flight/pickups/Collectable.h"
+#include "hub/wallet/Currency.h"
 #include "platform/SceneObject.h"
+#include "ui/core/UI_Manager.h"
 
 void PickupManager::Describe(Type<PickupManager>& type) {
     type.FIELD(_collectables).FIELD(_collectcounter).FIELD(OnCollectEvent);
@@ -16,13 +20,25 @@ void PickupManager::GetKids() {
 
 void PickupManager::OnEnabled() {
     OnCollectEvent.Clear();
-    // The run's reset broadcast calls ResetAllCollectables, then SetChildrenActive, once it exists.
+    if (Globals* globals = Globals::GameGlobals.Get()) {
+        // In this order at a restart: every flower back, then every flower shown.
+        globals->OnResetEvent.Add(this, &PickupManager::ResetAllCollectables);
+        globals->OnResetEvent.Add(this, &PickupManager::SetChildrenActive);
+    }
 }
 
-void PickupManager::OnDisabled() { OnCollectEvent.Clear(); }
+void PickupManager::OnDisabled() {
+    OnCollectEvent.Clear();
+    if (Globals* globals = Globals::GameGlobals.Get()) {
+        globals->OnResetEvent.Remove(this, &PickupManager::ResetAllCollectables);
+        globals->OnResetEvent.Remove(this, &PickupManager::SetChildrenActive);
+    }
+}
 
 void PickupManager::CollectCurrency() {
-    // The wallet display rises by one here, and the run record's LevelPickups, once both exist.
+    UI_Manager* ui = UI_Manager::Instance();
+    if (::Currency* wallet = ui ? ui->ui_currency.Get() : nullptr) wallet->AddSoftCurrency(1);
+    if (GameManager* run = GameManager::gameManager.Get()) run->activeFlightData.LevelPickups += 1;
     OnCollectEvent.Raise();
 }
 

@@ -1,6 +1,8 @@
 #include "flight/pip/CharacterConstructor.h"
 
 #include "core/data/PersistantData.h"
+#include "core/game/GameManager.h"
+#include "core/game/Globals.h"
 #include "flight/pip/CharacterSkinLoader.h"
 #include "platform/SceneObject.h"
 #include "platform/SkeletalRig.h"
@@ -40,16 +42,22 @@ void CharacterConstructor::SetupCharacter(int /*_id*/) {
     // Start the rig over before it is dressed, so the previous run's skin and clips are gone.
     if (pip.Model) {
         if (RigAnimation* rig = pip.Model->GetComponentInChildren<RigAnimation>(true)) rig->Reinitialise();
-        // The editor's development start dresses the pip of DefaultLoadSkinID instead, once the game's
-        // start state is reachable here.
-        if (auto* skins = pip.Model->GetComponentInChildren<CharacterSkinLoader>(true))
-            skins->LoadCharacterSkinFromPersistantData();
+        Globals* globals = Globals::GameGlobals.Get();
+        bool editorStart = globals && globals->_debugState == MainGameState::editor;
+        if (auto* skins = pip.Model->GetComponentInChildren<CharacterSkinLoader>(true)) {
+            if (editorStart)
+                skins->LoadID(DefaultLoadSkinID);
+            else
+                skins->LoadCharacterSkinFromPersistantData();
+        }
     }
     if (const CharacterInfo* record = PersistantData::selectedCharacterInfo) {
         pip.characterInfo = record;
         if (record->GetFlightSettings()) pip.flightSettings = record->GetFlightSettings();
     }
-    // The run controller's localCharacter and Globals::player take the pip here once they exist.
+    // Registered before its own set-up, whose effects and bar reach the pip through the run.
+    if (GameManager* run = GameManager::gameManager.Get()) run->SetLocalCharacter(&pip);
+    if (Globals* globals = Globals::GameGlobals.Get()) globals->player = &pip;
     pip.SetupCharacter();
     if (pip.pipInput) pip.pipInput->SetIsActive(true);
 }

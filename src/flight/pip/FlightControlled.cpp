@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/audio/SFXAudioManager.h"
+#include "core/game/GameManager.h"
 #include "core/save/SaveLoad.h"
 #include "flight/fx/FX_Manager.h"
 #include "flight/pickups/PickupBackpack.h"
@@ -14,6 +15,9 @@
 #include "platform/TweenAnimation.h"
 #include "quests/Pip_QuestController.h"
 #include "quests/Pip_QuestItem.h"
+#include "ui/core/UI_Manager.h"
+#include "ui/level/UI_Danger.h"
+#include "ui/level/UI_InGame.h"
 
 namespace {
 const Vec2 kRight{1, 0};
@@ -49,6 +53,8 @@ void FlightControlled::Describe(Type<FlightControlled>& type) {
         .FIELD(nervousLines)
         .FIELD(characterSpecial);
     type.FIELD(InvincibleBubble)
+        .FIELD(ui_ingame)
+        .FIELD(characterSkinLoader)
         .FIELD(pickupBackpack)
         .FIELD(invincibleTimer)
         .FIELD(isInvincible)
@@ -91,6 +97,7 @@ void FlightControlled::SetupCharacter() {
     Time::timeScale = 1;
     SetJetpack(false);
     SetDarkSmoke(false);
+    if (ui_ingame) ui_ingame->ShowEnergyBar(false);
 
     if (pipInput) {
         pipInput->OnSwipeEvent.Remove(this, &FlightControlled::Swipeboost);
@@ -203,7 +210,18 @@ void FlightControlled::SetFlightState(Flight_States state) {
 
 // ---- per frame --------------------------------------------------------------------------------------
 
-void FlightControlled::OnFrame() { UpdateFlight(); }
+namespace {
+/// The run controller while it runs a level; null for a pip outside a run (or without one).
+GameManager* RunningController() {
+    GameManager* run = GameManager::gameManager.Get();
+    return run && run->IsActive() ? run : nullptr;
+}
+}  // namespace
+
+void FlightControlled::OnFrame() {
+    GameManager* run = RunningController();
+    if (!run || run->getGameState() == GameManager::GameStates::Flight) UpdateFlight();
+}
 
 void FlightControlled::UpdateFlight() {
     using S = Flight_States;
@@ -256,8 +274,16 @@ void FlightControlled::DangerWarning() {
     bool carrying = pickupBackpack && pickupBackpack->questItems_Stored() > 0;
     Vec2 velocity = RB2d ? RB2d->Velocity() : Vec2(0);
     bool danger = carrying && HaveCrashSpeed(velocity);
-    // The HUD's danger edge shows and stops with the lines here once the HUD is reachable.
     Expression_NervousLines(danger);
+    // The danger edge only in a level's run.
+    if (!FX_Manager::Current()) return;
+    UI_Manager* ui = UI_Manager::Instance();
+    if (UI_Danger* edge = ui ? ui->ui_Danger.Get() : nullptr) {
+        if (danger)
+            edge->ShowDanger();
+        else
+            edge->StopDanger();
+    }
 }
 
 void FlightControlled::UseEnergy() {
@@ -272,10 +298,13 @@ void FlightControlled::RechargeEnergy() {
     // Not clamped: it may end one frame's recharge above the maximum.
     if (flightSettings && currentEnergy < flightSettings->e_energy)
         currentEnergy += flightSettings->e_energyRechargeSpeed * Time::deltaTime;
+    if (ui_ingame) ui_ingame->AdjustEnergyBar(currentEnergy, MaxEnergy());
 }
 
 void FlightControlled::UpdateEnergyUI() {
-    // The energy bar belongs to the level's HUD, which shows currentEnergy against E_energy.
+    if (disableEnergy || !ui_ingame) return;
+    ui_ingame->ShowEnergyBar(true);
+    ui_ingame->AdjustEnergyBar(currentEnergy, MaxEnergy());
 }
 
 void FlightControlled::CheckCharacterDirection() {
@@ -298,6 +327,7 @@ void FlightControlled::CheckCharacterDirection() {
 void FlightControlled::Turn(Vec2 to) {
     characterDirection = to;
     if (force) force->FlipDirection();
+    if (ui_ingame) ui_ingame->FlipEnergyBar(to == kLeft, false);
 }
 
 bool FlightControlled::HaveCrashSpeed(Vec2 velocity) const {
@@ -333,7 +363,18 @@ void FlightControlled::DisableCharacterPhysics() {
 
 // ---- per physics step -------------------------------------------------------------------------------
 
-void FlightControlled::OnPhysicsStep() { PhysicsStepUpdate(); }
+void FlightControlled::OnPhysicsStep() {
+    GameManager* run = RunningController();
+    if (!run || run->getGameState() == GameManager::GameStates::Flight) {
+        PhysicsStepUpdate();
+        return;
+    }
+    // Held for the run (launch, continue): the first touch after Ready takes off and starts the flight.
+    if (run->getGameState() == GameManager::GameStates::Ready && !DisableControl && IsTouched()) {
+        SetFlightState(run->RunnerStart ? Flight_States::flight : Flight_States::takeoff);
+        run->SetGameState(GameManager::GameStates::Flight);
+    }
+}
 
 void FlightControlled::PhysicsStepUpdate() {
     using S = Flight_States;
@@ -396,7 +437,8 @@ void FlightControlled::RecordObstacleCrash() {
         SaveLoad::data_level->StarScore = quests->GetStarScore();
         SaveLoad::data_level->Score = quests->GetQuestScore();
     }
-    // The run's duration so far goes in here once the run controller exists.
+    if (GameManager* run = GameManager::gameManager.Get())
+        SaveLoad::data_level->QuestDuration = run->activeFlightData.Duration;
 }
 
 void FlightControlled::HardHit(const Contact2D& contact) {
@@ -444,7 +486,9 @@ void FlightControlled::Crash(Collider2D&) {
     IsCrashed = true;
     Time::timeScale = 1;
     SetFlightState(Flight_States::DisabledNotKinematic);
-    // The run controller enters Crashed here once it exists; its entry opens the crash screen.
+    // Its entry opens the crash screen a second later.
+    if (GameManager* run = GameManager::gameManager.Get())
+        run->SetGameState(GameManager::GameStates::Crashed);
     SetDarkSmoke(true);
 }
 

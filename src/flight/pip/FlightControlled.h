@@ -19,6 +19,7 @@ class CharacterInfo;
 class CharacterSkinLoader;
 class Collider2D;
 class PickupBackpack;
+class UI_InGame;
 
 class FlightControlled : public SceneComponent {
 public:
@@ -95,6 +96,8 @@ public:
     Ref<SpriteRenderer> nervousLines;
     Ref<ISpecial> characterSpecial;
     Ref<SceneObject> InvincibleBubble;
+    /// The energy bar that travels with the pip.
+    Ref<UI_InGame> ui_ingame;
     /// The carried quest items, on the pip's own object.
     Ref<PickupBackpack> pickupBackpack;
     float invincibleTimer = 0;  // seconds

@@ -1,5 +1,6 @@
 #include "scripting/reset/EnableDisableOnStart.h"
 
+#include "core/game/Globals.h"
 #include "platform/SceneObject.h"
 
 void EnableDisableOnStart::Describe(Type<EnableDisableOnStart>& type) {
@@ -8,13 +9,17 @@ void EnableDisableOnStart::Describe(Type<EnableDisableOnStart>& type) {
 }
 
 void EnableDisableOnStart::Init() {
-    // Subscribes to the run's restart broadcast here once it exists (removed first, so never twice).
+    if (Globals* globals = Globals::GameGlobals.Get()) {
+        globals->OnResetEvent.Remove(this, &EnableDisableOnStart::Init);
+        globals->OnResetEvent.Add(this, &EnableDisableOnStart::Init);
+    }
     for (const Ref<SceneObject>& o : objects)
         if (o) o->SetActive(EnableOnStart);
 }
 
 void EnableDisableOnStart::OnDisabled() {
-    // Leaves the restart broadcast here.
+    if (Globals* globals = Globals::GameGlobals.Get())
+        globals->OnResetEvent.Remove(this, &EnableDisableOnStart::Init);
 }
 
 void EnableDisableOnStart::DisableAll() {

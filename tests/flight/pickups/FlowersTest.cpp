@@ -4,6 +4,7 @@
 #include "flight/pickups/Collectable.h"
 #include "flight/pickups/PickupManager.h"
 #include "flight/pip/PipFixture.h"
+#include "hub/wallet/Currency.h"
 
 using S = FlightControlled::Flight_States;
 
@@ -37,6 +38,10 @@ constexpr const char* kMeadow = R"(
         at: [-300, 0]
         SpriteRenderer: {}
         Collectable: {collRadius: 2, type: Currency}
+  - name: Wallet
+    Currency: {}
+  - name: Screens
+    UI_Manager: {ui_currency: /Wallet}
 )";
 
 class Flowers : public PipScene {
@@ -75,6 +80,7 @@ TEST_F(Flowers, TheFlyingPipTakesEachFlowerOnceAndARestartPutsThemBack) {
     }
     // Both the pip's body and its wider trigger met each flower, and each counted once.
     EXPECT_EQ(collects, 2);
+    EXPECT_EQ(Find("Wallet")->GetComponent<Currency>()->_tempSoftCurrency, 2);  // shown, not saved
     EXPECT_TRUE(a.isCollected);
     EXPECT_FALSE(a._coll->Enabled());
     EXPECT_EQ(a.sp_child->color.a, 0);

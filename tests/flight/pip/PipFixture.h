@@ -7,12 +7,15 @@
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
 #include "flight/pip/FlightControlled.h"
+#include "hub/RegisterHub.h"
 #include "platform/App.h"
 #include "platform/Collider2D.h"
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/scene/SceneFixture.h"
 #include "quests/RegisterQuests.h"
+#include "ui/RegisterUi.h"
+#include "ui/RegisterUiLevel.h"
 
 /// A special move that only says when it is used.
 class TestSpecial : public ISpecial {
@@ -59,7 +62,9 @@ class PipScene : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        Write("project.yaml", "tags: [Player, Obstacle]\nlayers: [Default, Pip]\n");
+        Write("project.yaml",
+              "tags: [Player, Obstacle, Collectable, FX_Pickup, FX_PotteryBreak, FX_HitWall, FX_Dust]\n"
+              "layers: [Default, Pip]\n");
         Write("data/pips/default.yaml", R"(type: FlightSettings
 p_Mass: 50
 p_LinearDrag: 2
@@ -78,6 +83,9 @@ e_energyRechargeSpeed: 1.5
             RegisterAudio();
             RegisterFlight();
             RegisterQuests();
+            RegisterHub();
+            RegisterUi();
+            RegisterUiLevel();
             RegisterComponent<TestSpecial>("TestSpecial");
             RegisterComponent<HitMeter>("HitMeter");
         });

@@ -34,7 +34,9 @@ TEST_F(RunScene, TheLaunchKeepsItsScheduleAtAnyFrameRate) {
             EXPECT_GE(at, m.at - dt / 2) << m.what;
             EXPECT_LE(at, m.at + 2 * dt) << m.what;
         }
-        EXPECT_GT(glm::length(pip->RB2d->Velocity()), 20) << "shot out of the pipe";
+        // Held by the run until Flight, the pip feels no flight forces in the tenth of a second after
+        // the launch; a second later it is still well on its way.
+        EXPECT_GT(glm::length(pip->RB2d->Velocity()), 15) << "shot out of the pipe";
     }
 }
 
