@@ -211,15 +211,16 @@ void FlightControlled::SetFlightState(Flight_States state) {
 // ---- per frame --------------------------------------------------------------------------------------
 
 namespace {
-/// The run controller while it runs a level; null for a pip outside a run (or without one).
-GameManager* RunningController() {
+/// The run controller when it runs `pip`'s flight; null for a pip outside a run, such as the hub's
+/// line-up pips, which update freely whatever the run controller's state.
+GameManager* RunningController(const FlightControlled* pip) {
     GameManager* run = GameManager::gameManager.Get();
-    return run && run->IsActive() ? run : nullptr;
+    return run && run->IsActive() && run->localCharacter() == pip ? run : nullptr;
 }
 }  // namespace
 
 void FlightControlled::OnFrame() {
-    GameManager* run = RunningController();
+    GameManager* run = RunningController(this);
     if (!run || run->getGameState() == GameManager::GameStates::Flight) UpdateFlight();
 }
 
@@ -364,7 +365,7 @@ void FlightControlled::DisableCharacterPhysics() {
 // ---- per physics step -------------------------------------------------------------------------------
 
 void FlightControlled::OnPhysicsStep() {
-    GameManager* run = RunningController();
+    GameManager* run = RunningController(this);
     if (!run || run->getGameState() == GameManager::GameStates::Flight) {
         PhysicsStepUpdate();
         return;

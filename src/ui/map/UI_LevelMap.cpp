@@ -156,7 +156,12 @@ void UI_LevelMap::EnterMap() {
         // A level that the drawing above has just stored open counts, so the newest open level is
         // the one selected.
         GetNextAreaToUnlock();
-        if (UI_Levelmap_Area* area = GetArea(_highestUnlockedAreaInt)) {
+        UI_Levelmap_Area* area = GetArea(_highestUnlockedAreaInt);
+        // A level this build cannot fly is never the one offered first: its next level is.
+        int at = area ? IndexOf(*area) : -1;
+        if (area && !InThisBuild(area->_levelData) && at >= 0 && at + 1 < static_cast<int>(_areas.size()))
+            area = _areas[static_cast<size_t>(at + 1)].Get();
+        if (area) {
             SetActiveArea(*area);
             int next = _highestUnlockedAreaInt + 1;
             if (HasBeenCompleted(*area) && next < static_cast<int>(levelDataList.size()) &&
@@ -214,11 +219,13 @@ UI_Levelmap_Area* UI_LevelMap::GetArea(int lvl) const {
     return _areas.empty() ? nullptr : _areas.front().Get();
 }
 
+bool UI_LevelMap::InThisBuild(const LevelData* level) { return level && Scenes::Exists(level->SceneName); }
+
 bool UI_LevelMap::HasBeenCompleted(const UI_Levelmap_Area& _area) {
     // A tutorial whose content is not in this build can never be flown, and the first launch skips it
     // for the hub: the level after it must still open.
     const LevelData* level = _area._levelData;
-    if (level && level->IsTutorial && !Scenes::Exists(level->SceneName)) return true;
+    if (level && level->IsTutorial && !InThisBuild(level)) return true;
     const LevelData_Save* record = GetLevelDataSave(_area);
     return record && record->Q_Pickup_Score >= 0;
 }
@@ -341,6 +348,8 @@ bool UI_LevelMap::RunEndedOrCrashed() {
 }
 
 void UI_LevelMap::StartLevel(QuestType type) {
+    // A level whose content is not in this build would leave the game on the loading screen for good.
+    if (!InThisBuild(_highlightedArea->_levelData)) return;
     PersistantData::QuestTypeToPlay = type;
     PersistantData::LevelDataToPlay = _highlightedArea->_levelData;
     _entered = false;

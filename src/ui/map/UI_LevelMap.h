@@ -115,6 +115,8 @@ private:
     static bool CheatLevels();
     /// Whether the map was opened from a run that has ended or crashed.
     static bool RunEndedOrCrashed();
+    /// Whether `level`'s content scene is in this build, so that it can be flown.
+    static bool InThisBuild(const LevelData* level);
 
     // What the level running when the map opened had set up; the back button gives it back.
     LevelData* _levelOnEntry = nullptr;

@@ -73,6 +73,27 @@ TEST_F(PipRun, ACrashHandsTheRunOverAndAContinueWaitsForTheFirstTouch) {
     EXPECT_EQ(Run().getGameState(), G::Flight);
 }
 
+TEST_F(PipRun, OnlyTheRunsOwnPipIsHeldByTheRunsState) {
+    FlightControlled& pip = Fly(std::string(kLevel) + R"(
+  - name: HubPip
+    at: [0, 200]
+    Rigidbody2D: {fixedRotation: true}
+    CircleCollider2D: {radius: 3}
+    PipInput: {}
+    FlightControlled: {flightSettings: pips/default}
+)");
+    FlightControlled& other = *Find("HubPip")->GetComponent<FlightControlled>();
+    other.SetupCharacter();
+    other.SetFlightState(S::flight);
+    Run().SetGameState(G::PreGame);  // the run's pip is held: its flight is not updated
+    pip.SetFlightState(S::flight);
+    pip.SetInvincible(true);
+    other.SetInvincible(true);
+    Frames(25);
+    EXPECT_FLOAT_EQ(pip.invincibleTimer, FlightControlled::kInvincibleTime);
+    EXPECT_NEAR(other.invincibleTimer, FlightControlled::kInvincibleTime - 0.5f, 0.03f);
+}
+
 TEST_F(PipRun, ARestartPutsTheFlowersAndPiecesBackAndCountsAfresh) {
     FlightControlled& pip = Fly(kLevel);
     Run().SetGameState(G::Flight);

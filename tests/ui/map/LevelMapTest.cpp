@@ -28,6 +28,7 @@ protected:
             Write("data/levels/l" + std::to_string(i) + ".yaml",
                   fmt::format("type: LevelData\nLevel: {}\nSceneName: Scene{}\nIsTutorial: {}\n", i, i,
                               tutorial));
+            Write("scenes/Scene" + std::to_string(i) + ".yaml", "objects: []\n");  // each can be flown
             list += (i ? ", " : "") + std::string("levels/l") + std::to_string(i);
         }
         map = OpenWith<UI_LevelMap>(fmt::format(R"(objects:
@@ -126,17 +127,21 @@ TEST_F(LevelMapTest, ANewSaveOpensTheFirstLevelAndTheTutorials) {
     EXPECT_EQ(map->levelDataList.size(), 5u);
 }
 
-TEST_F(LevelMapTest, ALeadingTutorialWithoutContentCountsAsFlownSoTheNextLevelOpens) {
-    // The first launch skips a tutorial whose content is not in the build; only one that can be
-    // flown holds the next level back.
-    Write("scenes/Scene0.yaml", "objects: []\n");
+TEST_F(LevelMapTest, ALeadingTutorialWithoutContentCountsAsFlownAndIsNeverStarted) {
+    // The first launch skips a tutorial whose content is not in the build: the level after it opens
+    // and is offered first, and the tutorial cannot be started. One that can be flown holds it back.
     for (bool contentThere : {true, false}) {
         SCOPED_TRACE(contentThere ? "tutorial content present" : "no tutorial content");
-        if (!contentThere) std::filesystem::remove(Resources::ContentRoot() + "/scenes/Scene0.yaml");
         OpenMap(3, {0});
+        if (!contentThere) std::filesystem::remove(Resources::ContentRoot() + "/scenes/Scene0.yaml");
         map->EnterMap();
         State second = contentThere ? State::Locked : State::Unlocked;
         EXPECT_EQ(States(), (std::vector<State>{State::Unlocked, second, State::Locked}));
+        EXPECT_EQ(Highlighted(), contentThere ? 0 : 1);
+        map->SetActiveArea(Area(0));
+        map->PlayLevel_Pickup();
+        EXPECT_EQ(PersistantData::LevelDataToPlay, contentThere ? Area(0)._levelData : nullptr);
+        PersistantData::LevelDataToPlay = nullptr;
     }
 }
 
