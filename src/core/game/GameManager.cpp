@@ -245,12 +245,23 @@ void GameManager::ConfirmRestart_InGame() {
     EventButtonDetails yes;
     yes.buttonTitle = "Again!";
     yes.action = [self] {
-        if (GameManager* gm = self.Get()) gm->Restart();
+        GameManager* gm = self.Get();
+        if (!gm) return;
+        gm->Restart();
+        // The new run's opening view is no time for the pause screen.
+        UI_Manager* ui = Ui();
+        if (ui && ui->currentState == UIState::Pause) ui->SetUIState(UIState::PlayPreGame);
     };
     EventButtonDetails no;
     no.buttonTitle = "Continue";
     no.action = [self] {
-        if (GameManager* gm = self.Get()) gm->UnpauseGame();
+        // Asked over the pause screen, going on means leaving that screen, which releases the run
+        // too; releasing the run alone would fly it on under the pause screen.
+        UI_Manager* ui = Ui();
+        if (ui && ui->currentState == UIState::Pause)
+            ui->SetPreviousState();
+        else if (GameManager* gm = self.Get())
+            gm->UnpauseGame();
     };
     panel->NewChoice(yes, no, "Restart Flight?!");
 }
