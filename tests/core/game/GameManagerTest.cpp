@@ -1,5 +1,7 @@
 // The run controller: what each run state does on entry, continue, pause, restart, leaving, and the
 // banking of a run's flowers at its level end.
+#include <functional>
+
 #include "core/game/RunFixture.h"
 #include "core/save/SaveLoad.h"
 #include "platform/SaveStore.h"
@@ -64,18 +66,19 @@ TEST_F(GameManagerTest, ARestartBroadcastsTheResetReleasesThePauseAndSetsUpANewR
 TEST_F(GameManagerTest, TheCrashScreenOpensOnlyWhileTheRunIsStillCrashed) {
     struct Case {
         const char* what;
-        void (GameManager::*after)();
+        std::function<void(GameManager&)> after;
         bool opens;
     };
-    for (Case c : {Case{"left alone", nullptr, true}, Case{"restarted", &GameManager::Restart, false},
-                   Case{"continued", &GameManager::Continue, false},
-                   Case{"left for the hub", &GameManager::BackToTown, false}}) {
+    for (const Case& c :
+         {Case{"left alone", nullptr, true}, Case{"restarted", [](GameManager& g) { g.Restart(); }, false},
+          Case{"continued", [](GameManager& g) { g.Continue(); }, false},
+          Case{"left for the hub", [](GameManager& g) { g.BackToTown(); }, false}}) {
         Singleton<UI_Manager>::Instance()->SetUIState(UIState::PlayPickup);
         run->SetGameState(GS::PreGame);
         run->SetGameState(GS::Flight);
         run->SetGameState(GS::Crashed);
         Run(0.5);
-        if (c.after) (run->*c.after)();
+        if (c.after) c.after(*run);
         Run(1);
         EXPECT_EQ(UiState() == UIState::LevelEnd_Fail, c.opens) << c.what;
     }
@@ -101,19 +104,20 @@ TEST_F(GameManagerTest, EachFlowerIsBankedOnceHoweverOftenTheLevelEnds) {
 
 TEST_F(GameManagerTest, LeavingSetsTheHubScreenAndSwitchesToTheHub) {
     struct Case {
-        void (GameManager::*leave)();
+        std::function<void(GameManager&)> leave;
         UI_MenuStates screen;
         int levelStep;
     };
-    for (Case c : {Case{&GameManager::BackToTown, UI_MenuStates::MainMenu, 0},
-                   Case{&GameManager::BackToTownEndScreen, UI_MenuStates::LevelSelect, 0},
-                   Case{&GameManager::BackToTown_Map, UI_MenuStates::MainMenu, 0},
-                   Case{&GameManager::BackToTown_NextLevel, UI_MenuStates::LevelSelect, 1},
-                   Case{&GameManager::BackToTown_NewCharacter, UI_MenuStates::CharacterSelect, 0}}) {
+    for (const Case& c :
+         {Case{[](GameManager& g) { g.BackToTown(); }, UI_MenuStates::MainMenu, 0},
+          Case{[](GameManager& g) { g.BackToTownEndScreen(); }, UI_MenuStates::LevelSelect, 0},
+          Case{[](GameManager& g) { g.BackToTown_Map(); }, UI_MenuStates::MainMenu, 0},
+          Case{[](GameManager& g) { g.BackToTown_NextLevel(); }, UI_MenuStates::LevelSelect, 1},
+          Case{[](GameManager& g) { g.BackToTown_NewCharacter(); }, UI_MenuStates::CharacterSelect, 0}}) {
         globalsC->gameState = MainGameState::levels;
         PersistantData::LevelToPlay = 3;
         Time::timeScale = 0.01f;
-        (run->*c.leave)();
+        c.leave(*run);
         EXPECT_EQ(PersistantData::ui_targetScreen, c.screen);
         EXPECT_EQ(PersistantData::LevelToPlay, 3 + c.levelStep);
         EXPECT_FLOAT_EQ(Time::timeScale, 1);
