@@ -47,7 +47,9 @@ void GameplayData::Describe(Type<GameplayData>& type) {
         .FIELD(spriteLit)
         .FIELD(spriteAdditive)
         .FIELD(powerLine_active)
-        .FIELD(powerLine_passive);
+        .FIELD(powerLine_passive)
+        .FIELD(powerLine)
+        .FIELD(spriteSheet);
     type.FIELD(tunnelCharge).FIELD(tutorialQuest).FIELD(activationQuest).FIELD(pickupQuest);
     type.FIELD(photoQuest)
         .FIELD(puzzleQuest)

@@ -2,6 +2,7 @@
 // Shared tuning and presentation values of the whole game, authored once (resource "GameplayData")
 // and read-only while the game runs. Sprites and materials are asset paths in content; an unset one
 // is null.
+#include <string>
 #include <vector>
 
 #include "platform/Material.h"
@@ -120,6 +121,8 @@ public:
     Material* spriteAdditive = nullptr;
     Material* powerLine_active = nullptr;  // a power line while it shows active
     Material* powerLine_passive = nullptr;
+    std::string powerLine;    // template path of the power lines, e.g. "level/power_line"
+    std::string spriteSheet;  // the atlas that rich-text sprite tags in menus draw from
     Material* tunnelCharge = nullptr;
     PipQuest* tutorialQuest = nullptr;
     PipQuest* activationQuest = nullptr;
