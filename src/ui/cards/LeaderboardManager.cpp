@@ -9,7 +9,8 @@ void LeaderboardManager::Describe(Type<LeaderboardManager>& type) {
 
 void LeaderboardManager::ReportScore(long score) {
     Log::Info("Reporting score {} on leaderboard LeaderTest", score);
-    GameServices::ReportScore(score, leaderboardId, [this](bool) { DoLeaderboard(); }, this);
+    GameServices::ReportScore(
+        score, leaderboardId, [this](bool) { DoLeaderboard(); }, this);
 }
 
 void LeaderboardManager::DoLeaderboard() {

@@ -14,7 +14,11 @@
 
 void UI_LeaderboardPanel::Describe(Type<UI_LeaderboardPanel>& type) {
     type.FIELD(_LeaderboardsButton).FIELD(_mainCanvasGroup).FIELD(_currentTime).FIELD(_bestTime);
-    type.FIELD(_currentTimeHeader).FIELD(_bestTimeHeader).FIELD(_BestTimeStamp).FIELD(_newCurrent).FIELD(_newBest);
+    type.FIELD(_currentTimeHeader)
+        .FIELD(_bestTimeHeader)
+        .FIELD(_BestTimeStamp)
+        .FIELD(_newCurrent)
+        .FIELD(_newBest);
     type.ACTION(SetData).ACTION(OpenPanel).ACTION(ClosePanel).ACTION(FormatTime);
 }
 

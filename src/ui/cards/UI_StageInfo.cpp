@@ -59,10 +59,14 @@ struct StoredScore {
 };
 StoredScore ScoreFor(const LevelData_Save& save, const LevelData& level, QuestType type) {
     switch (type) {
-        case QuestType::Puzzle: return {save.Q_Puzzle_Score, level.Text_PuzzleQuest};
-        case QuestType::TimeTrial: return {save.Q_Time_Score, level.Text_TimeTrialQuest};
-        case QuestType::Pickup: return {save.Q_Pickup_Score, level.Text_PickupQuest};
-        default: return {};
+        case QuestType::Puzzle:
+            return {save.Q_Puzzle_Score, level.Text_PuzzleQuest};
+        case QuestType::TimeTrial:
+            return {save.Q_Time_Score, level.Text_TimeTrialQuest};
+        case QuestType::Pickup:
+            return {save.Q_Pickup_Score, level.Text_PickupQuest};
+        default:
+            return {};
     }
 }
 }  // namespace
@@ -95,7 +99,9 @@ void UI_StageInfo::Describe(Type<UI_StageInfo>& type) {
         .ACTION(Doubled);
 }
 
-std::array<Ref<CanvasImage>*, 5> UI_StageInfo::Stamps() { return {&Stamp1, &Stamp2, &Stamp3, &Stamp4, &Stamp5}; }
+std::array<Ref<CanvasImage>*, 5> UI_StageInfo::Stamps() {
+    return {&Stamp1, &Stamp2, &Stamp3, &Stamp4, &Stamp5};
+}
 std::array<Ref<ParticleSystem>*, 5> UI_StageInfo::StampFX() {
     return {&_Stamp1FX, &_Stamp2FX, &_Stamp3FX, &_Stamp4FX, &_Stamp5FX};
 }
@@ -268,7 +274,8 @@ void UI_StageInfo::PayStamp(int k) {
         label->SetText(fmt::format("+{}", reward));
     }
     _addedCurrency += reward;
-    if (UI_Manager* ui = UI_Manager::Instance(); ui && ui->ui_currency) ui->ui_currency->AddSoftCurrency(reward);
+    if (UI_Manager* ui = UI_Manager::Instance(); ui && ui->ui_currency)
+        ui->ui_currency->AddSoftCurrency(reward);
     if (FlowersEarned) ShowFlowerTally(_addedCurrency + RunPickups());
 }
 
@@ -279,7 +286,8 @@ ResumableRoutine UI_StageInfo::OpenScoreStamps(int _amount, bool _quickScore) {
     const std::vector<Sprite*>* stars = nullptr;
     if (tuning) {
         stars = race ? &tuning->Quest_Stars_purple() : &tuning->Quest_Stars_blue();
-        if (type == QuestType::Pickup || type == QuestType::Tutorial) ColorStampActive = tuning->Quest_Bits_Color();
+        if (type == QuestType::Pickup || type == QuestType::Tutorial)
+            ColorStampActive = tuning->Quest_Bits_Color();
         if (race) ColorStampActive = tuning->Quest_Balloon_Color();
     }
     auto star = [stars](int k) -> Sprite* {
@@ -431,6 +439,7 @@ void UI_StageInfo::ClosePanel() {
         if (button) Tween(*button).Fade(0, 0.1f);
     if (PlayButton_text) Tween(PlayButton_text).Fade(0, 0.1f);
     for (Button* button : {ContinueAd.Get(), ContinueBuy.Get()})
-        if (CanvasGroup* group = button ? button->GetComponent<CanvasGroup>() : nullptr) Tween(*group).Fade(0, 0.1f);
+        if (CanvasGroup* group = button ? button->GetComponent<CanvasGroup>() : nullptr)
+            Tween(*group).Fade(0, 0.1f);
     if (ui_leaderboardPanel) ui_leaderboardPanel->ClosePanel(false);
 }

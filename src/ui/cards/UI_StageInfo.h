@@ -31,8 +31,8 @@ public:
     void OpenLevelInfoPanel(LevelData* _levelDataSource, PipQuest* _q, bool _playButton, bool _homeButton,
                             bool _quickScore);
     /// Fills and opens the card; the stamps always show in their quick form.
-    void OpenPanelInformation(std::string _stageName, std::string _q, Sprite* _img, int _stamps, bool _playButton,
-                              bool _homeButton, bool _quickScore);
+    void OpenPanelInformation(std::string _stageName, std::string _q, Sprite* _img, int _stamps,
+                              bool _playButton, bool _homeButton, bool _quickScore);
     /// After a finished run with `_Score` stars.
     void OpenFinishedPanel(int _Score);
     /// After a failed run.
@@ -40,7 +40,8 @@ public:
     /// After a run: the full stamp sequence with a home button and no play button.
     void OpenPanelSequence(std::string _stageName, PipQuest* _q, int _stamps);
 
-    ResumableRoutine OpenSequence(int _stamps, bool _playButton, bool _homeButton, float _delay, bool _quickScore);
+    ResumableRoutine OpenSequence(int _stamps, bool _playButton, bool _homeButton, float _delay,
+                                  bool _quickScore);
     /// `_amount` is a star count, or -1 for the fail stamp.
     ResumableRoutine OpenScoreStamps(int _amount, bool _quickScore);
     ResumableRoutine OpenButtons(bool _playButton, bool _homeButton, bool _continueButtons);

@@ -64,7 +64,9 @@ protected:
         return g;
     }
     CanvasImage* Image(const std::string& name) const { return Get<CanvasImage>("Canvas/Reward/" + name); }
-    float Height(const std::string& name) const { return scene->Find("Canvas/Reward/" + name)->LocalScale().y; }
+    float Height(const std::string& name) const {
+        return scene->Find("Canvas/Reward/" + name)->LocalScale().y;
+    }
 
     UI_RewardPanel* panel = nullptr;
     GiftManager* gifts = nullptr;

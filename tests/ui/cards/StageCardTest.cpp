@@ -111,8 +111,12 @@ protected:
         level.Text_PickupQuest = "The storm blew Bolt's bits all over the meadow.";
         level.Text_TimeTrialQuest = "Race the balloons!";
     }
-    CanvasImage* Image(const std::string& path) const { return Get<CanvasImage>("Canvas/Card/Panel/" + path); }
-    std::string Text(const std::string& path) const { return Get<CanvasText>("Canvas/Card/Panel/" + path)->text; }
+    CanvasImage* Image(const std::string& path) const {
+        return Get<CanvasImage>("Canvas/Card/Panel/" + path);
+    }
+    std::string Text(const std::string& path) const {
+        return Get<CanvasText>("Canvas/Card/Panel/" + path)->text;
+    }
     bool Shown(const std::string& path) const {
         return scene->Find("Canvas/Card/Panel/" + path)->ActiveInHierarchy();
     }

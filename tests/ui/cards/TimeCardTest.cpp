@@ -53,8 +53,8 @@ TEST(TimeCardFormat, EverySecondIsShown) {
     struct Case {
         float seconds;
         const char* text;
-    } cases[] = {{0, "00s:000"}, {9.05f, "09s:050"}, {42, "42s:000"}, {75.25f, "75s:250"}, {65.5f, "65s:500"},
-                 {-3, "00s:000"}};
+    } cases[] = {{0, "00s:000"},      {9.05f, "09s:050"}, {42, "42s:000"},
+                 {75.25f, "75s:250"}, {65.5f, "65s:500"}, {-3, "00s:000"}};
     for (const Case& c : cases) EXPECT_EQ(UI_LeaderboardPanel::FormatTime(c.seconds), c.text) << c.seconds;
 }
 
