@@ -52,7 +52,8 @@ void CinematicContent::LoadRigContent(const CinematicContentOptions& options) {
         return;
     }
     // The canvas fits the figure to its box, so a pip and a robot both fill it; only the offset moves it.
-    if (auto* rect = figure->GetComponent<LayoutRect>()) rect->position = rigStartPosition + options.positionOffset;
+    if (auto* rect = figure->GetComponent<LayoutRect>())
+        rect->position = rigStartPosition + options.positionOffset;
     if (RigAnimation* source = options.rigAnimation.Get()) {
         figure->rig = source->rig;
         figure->skin = source->skin;

@@ -5,6 +5,11 @@
 
 void CinematicContentOptions::Describe(Type<CinematicContentOptions>& type) {
     type.FIELD(isPip).FIELD(positionOffset).FIELD(rigAnimation).FIELD(animationToPlay).FIELD(textLines);
-    type.FIELD(textPlayLine).FIELD(textColor).FIELD(TopBar).FIELD(BottomBar).FIELD(ZoomAmount).FIELD(ZoomTime);
+    type.FIELD(textPlayLine)
+        .FIELD(textColor)
+        .FIELD(TopBar)
+        .FIELD(BottomBar)
+        .FIELD(ZoomAmount)
+        .FIELD(ZoomTime);
     type.FIELD(ZoomBackOnExit).FIELD(FocusPoint);
 }

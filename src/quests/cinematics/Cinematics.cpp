@@ -1,7 +1,7 @@
 #include "quests/cinematics/Cinematics.h"
 
-#include "platform/Canvas.h"
 #include "platform/CameraRig2D.h"
+#include "platform/Canvas.h"
 #include "platform/SceneObject.h"
 #include "quests/cinematics/CinematicContent.h"
 
@@ -100,8 +100,12 @@ void Cinematics::KillBarTweens() {
 
 void Cinematics::TransitionBars(bool toOpen, float duration, bool top, bool bottom) {
     auto slide = [&](LayoutRect& bar, Vec2 LayoutRect::*anchor, Vec2 to) {
-        Tween(bar).Field(anchor).To(to, duration).Ease(transitionEasing).Owner(TweenTargetOf(*this)).OnComplete(
-            [this] { checkState(); });
+        Tween(bar)
+            .Field(anchor)
+            .To(to, duration)
+            .Ease(transitionEasing)
+            .Owner(TweenTargetOf(*this))
+            .OnComplete([this] { checkState(); });
     };
     if (toOpen) {
         if (IsTransitioning) KillBarTweens();

@@ -40,7 +40,8 @@ void DialogueContentElement::Set(const DialogueContent& c, std::string tag, bool
 bool DialogueContentElement::operator==(const DialogueContentElement& o) const {
     return _Text == o._Text && _LocalizedString == o._LocalizedString && ownerName == o.ownerName &&
            ownerAvatar == o.ownerAvatar && talkSpeed == o.talkSpeed && textVisibleTime == o.textVisibleTime &&
-           dposition == o.dposition && textType == o.textType && SFX == o.SFX && audioSource == o.audioSource &&
-           director == o.director && disableCharacterMovement == o.disableCharacterMovement && prio == o.prio &&
+           dposition == o.dposition && textType == o.textType && SFX == o.SFX &&
+           audioSource == o.audioSource && director == o.director &&
+           disableCharacterMovement == o.disableCharacterMovement && prio == o.prio &&
            colorTag == o.colorTag && forceInGameDialog == o.forceInGameDialog;
 }

@@ -20,7 +20,12 @@
 void DialoguePanel::Describe(Type<DialoguePanel>& type) {
     type.FIELD(IsDoneShowingText).FIELD(_Frame).FIELD(_UIBG).FIELD(_IngameBG).FIELD(_Avatar).FIELD(_Text);
     type.FIELD(_Name).FIELD(TalkSpeed).FIELD(TextVisibleTime).FIELD(_SFX).FIELD(BG_show_alpha);
-    type.FIELD(dialogCorner).FIELD(_PanelType).FIELD(_lr).FIELD(ShowingText).FIELD(_activeAudioSource).FIELD(cam);
+    type.FIELD(dialogCorner)
+        .FIELD(_PanelType)
+        .FIELD(_lr)
+        .FIELD(ShowingText)
+        .FIELD(_activeAudioSource)
+        .FIELD(cam);
     type.ACTION(ShowDialogue).ACTION(StopShowingText).ACTION(DisplayDialogPanel).ACTION(DialogCornerOffset);
     type.ACTION(KillDialoguePanel).ACTION(IsShowingDialog);
 }
@@ -140,7 +145,8 @@ void DialoguePanel::PlayVoice(SFXenums sfx, AudioSource* source) {
     _activeAudioSource = source;
     SFXAudioManager* sounds = SFXAudioManager::Instance();
     if (!sounds) return;
-    if (AudioClip* clip = sounds->ReturnAudioClip(sfx)) source->PlayOnce(clip, sounds->ReturnAudioClipVolume(sfx));
+    if (AudioClip* clip = sounds->ReturnAudioClip(sfx))
+        source->PlayOnce(clip, sounds->ReturnAudioClipVolume(sfx));
 }
 
 void DialoguePanel::DialogCornerOffset(float viewportX) {

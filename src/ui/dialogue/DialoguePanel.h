@@ -51,20 +51,20 @@ public:
     bool IsShowingDialog() const { return ShowingText; }
 
     DoneShowingText IsDoneShowingText;
-    Ref<SceneObject> _Frame;           // switched on to show, off once hidden
-    Ref<CanvasImage> _UIBG;            // the background; its width bounds the tail's corner
-    Ref<SpriteRenderer> _IngameBG;     // a world background of the bubble, optional
-    Ref<CanvasImage> _Avatar;          // the portrait (screen panel)
-    Ref<CanvasText> _Text;             // the line
-    Ref<CanvasText> _Name;             // the speaker
-    float TalkSpeed = 0;               // seconds per revealed word (per line)
-    float TextVisibleTime = 0;         // seconds the whole line stays up (per line)
-    SFXenums _SFX = SFXenums::none;    // the last voice given
-    float BG_show_alpha = 1;           // the backgrounds' alpha when shown
-    Ref<CanvasImage> dialogCorner;     // where the tail starts
+    Ref<SceneObject> _Frame;         // switched on to show, off once hidden
+    Ref<CanvasImage> _UIBG;          // the background; its width bounds the tail's corner
+    Ref<SpriteRenderer> _IngameBG;   // a world background of the bubble, optional
+    Ref<CanvasImage> _Avatar;        // the portrait (screen panel)
+    Ref<CanvasText> _Text;           // the line
+    Ref<CanvasText> _Name;           // the speaker
+    float TalkSpeed = 0;             // seconds per revealed word (per line)
+    float TextVisibleTime = 0;       // seconds the whole line stays up (per line)
+    SFXenums _SFX = SFXenums::none;  // the last voice given
+    float BG_show_alpha = 1;         // the backgrounds' alpha when shown
+    Ref<CanvasImage> dialogCorner;   // where the tail starts
     PanelType _PanelType = PanelType::UI;
-    Ref<LineRenderer> _lr;             // the bubble's tail: 5 points
-    bool ShowingText = false;          // a line is being revealed or held
+    Ref<LineRenderer> _lr;     // the bubble's tail: 5 points
+    bool ShowingText = false;  // a line is being revealed or held
     Ref<AudioSource> _activeAudioSource;
     Ref<Camera> cam;  // the main camera, looked up when missing
 

@@ -55,7 +55,7 @@ TEST_F(Listener, ThePipCountsAsLandedByStepKindStateAndDistance) {
         {Devent::Conversation, false, States::flight, {24, 30, 0}, false},
         {Devent::Quest, true, States::flight, {24, 30, 0}, false},
         {Devent::Quest, true, States::DisabledAndKinematic, {24, 0, 0}, true},  // only flight ends it
-        {Devent::Resolve, false, States::Landed, {24, 30, 0}, false},  // never lands a pip
+        {Devent::Resolve, false, States::Landed, {24, 30, 0}, false},           // never lands a pip
         {Devent::Resolve, true, States::Landed, {24, 30, 0}, true},
         {Devent::Resolve, true, States::Landed, {24, 10, 0}, false},
         {Devent::Custom, true, States::DisabledAndKinematic, {24, 30, 0}, false},
@@ -68,13 +68,16 @@ TEST_F(Listener, ThePipCountsAsLandedByStepKindStateAndDistance) {
         pip->flightState = c.state;
         pip->SetPosition(c.pip);
         ben->CheckIfCharacterLanded();
-        EXPECT_EQ(ben->_isCharacterLanded, c.landed) << int(c.kind) << " state " << int(c.state) << " at y " << c.pip.y;
+        EXPECT_EQ(ben->_isCharacterLanded, c.landed)
+            << int(c.kind) << " state " << int(c.state) << " at y " << c.pip.y;
         EXPECT_EQ(ben->_dialogStateChanged, c.landed != c.wasLanded);
     }
 }
 
 TEST_F(Listener, AFlyingPipHearsOneInstructionThenBoredLinesThatCountAgainstTheLimit) {
-    Open("DContent: [{Type: Conversation, MaxTriggerTimes: 2, _DialogueOrderType: Sequential}, {Type: Conversation}]");
+    Open(
+        "DContent: [{Type: Conversation, MaxTriggerTimes: 2, _DialogueOrderType: Sequential}, {Type: "
+        "Conversation}]");
     pip->flightState = States::flight;
     pip->SetPosition({24, 10, 0});
     EXPECT_EQ(Say(), "Ben/D01_I01");

@@ -25,9 +25,10 @@ Mel/Hi: "I am Mel."
 TEST_F(Manager, MarkupBecomesRichTextWithOneItemPictureForEveryRandom) {
     Open();
     DialogueContentElement line = dialogue->ProcessDialogue(Line("Ben/Cog", TextType::Instruction));
-    EXPECT_EQ(line._Text,
-              "<color=#e59a3c>My cog</color> is <b>lost</b>: <sprite name=\"meadow/cog\"> and [random], [random]"
-              " <size=1%> \xc3\xa1</size>")
+    EXPECT_EQ(
+        line._Text,
+        "<color=#e59a3c>My cog</color> is <b>lost</b>: <sprite name=\"meadow/cog\"> and [random], [random]"
+        " <size=1%> \xc3\xa1</size>")
         << "with no items in the level [random] stays as typed";
 
     dialogue->StageQuestSpriteNames = {"meadow/cog", "meadow/flower", "meadow/balloon"};
@@ -85,7 +86,8 @@ TEST_F(Manager, ASecondRobotCutsInUnlessTheFirstIsSayingThanks) {
     for (Case c : {Case{TextType::Instruction, true}, Case{TextType::Positive, false}}) {
         Open();
         pip->flightState = States::Landed;
-        dialogue->AddContentElement(Line(c.first == TextType::Positive ? "Ben/Thanks" : "Ben/Hello", c.first));
+        dialogue->AddContentElement(
+            Line(c.first == TextType::Positive ? "Ben/Thanks" : "Ben/Hello", c.first));
         ASSERT_TRUE(screen->ShowingText);
         dialogue->AddContentElement(Line("Mel/Hi", TextType::Bored, {10, 0, 0}, "Mel"));
         Run(0.1);
@@ -134,8 +136,8 @@ TEST_F(Manager, TheBubbleStaysOnScreenAndItsTailReachesTowardsTheSpeaker) {
         Vec3 line, pip;
     };
     const Vec2 half{20, 7.5f};
-    for (Case c : {Case{{0, 0, 0}, {10, 10, 0}}, Case{{200, 0, 0}, {160, 0, 0}}, Case{{-300, -200, 0}, {-250, -150, 0}},
-                   Case{{0, 300, 0}, {0, 250, 0}}}) {
+    for (Case c : {Case{{0, 0, 0}, {10, 10, 0}}, Case{{200, 0, 0}, {160, 0, 0}},
+                   Case{{-300, -200, 0}, {-250, -150, 0}}, Case{{0, 300, 0}, {0, 250, 0}}}) {
         const Vec3 mid = (c.line + c.pip) * 0.5f;
         const Vec3 placed = DialogueManager::BubblePosition(c.line, c.pip, nullptr, half);
         EXPECT_EQ(placed, mid) << "no camera: halfway";

@@ -57,13 +57,15 @@ TEST_F(DialogueTerms, ListsGiveTheirLinesInTheirOrder) {
     OpenLevel("Ben/D01_I01: hi\n");
     const std::vector<LocalizedTerm> three{LocalizedTerm("a"), LocalizedTerm("b"), LocalizedTerm("c")};
     std::vector<int> sent, picks;
-    for (int i = 0; i < 6; ++i) picks.push_back(DialogueListener::PickDialogue(three, sent, DialogueOrderType::Sequential));
+    for (int i = 0; i < 6; ++i)
+        picks.push_back(DialogueListener::PickDialogue(three, sent, DialogueOrderType::Sequential));
     EXPECT_EQ(picks, (std::vector<int>{0, 1, 2, 0, 1, 2}));
 
     for (int round = 0; round < 20; ++round) {
         sent.clear();
         std::vector<int> cycle;
-        for (int i = 0; i < 3; ++i) cycle.push_back(DialogueListener::PickDialogue(three, sent, DialogueOrderType::Random));
+        for (int i = 0; i < 3; ++i)
+            cycle.push_back(DialogueListener::PickDialogue(three, sent, DialogueOrderType::Random));
         std::sort(cycle.begin(), cycle.end());
         EXPECT_EQ(cycle, (std::vector<int>{0, 1, 2})) << "a shuffled cycle says every line once";
         EXPECT_EQ(DialogueListener::PickDialogue(three, sent, DialogueOrderType::Random), 0)

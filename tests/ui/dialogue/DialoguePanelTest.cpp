@@ -36,7 +36,8 @@ TEST_F(Panel, AFourWordLineRevealsByTheGameClockHoldsAndFades) {
         double at;
         int words;
     };
-    for (Step s : {Step{0.44, 0}, Step{0.46, 1}, Step{0.64, 1}, Step{0.66, 2}, Step{1.04, 3}, Step{1.06, 4}}) {
+    for (Step s :
+         {Step{0.44, 0}, Step{0.46, 1}, Step{0.64, 1}, Step{0.66, 2}, Step{1.04, 3}, Step{1.06, 4}}) {
         RunTo(start, s.at);
         EXPECT_EQ(text->visibleWords, s.words) << "at " << s.at << " s";
     }
@@ -86,7 +87,8 @@ TEST_F(Panel, TheTailCornerFollowsTheSpeakerAcrossTheBackgroundAndStaysOnIt) {
     struct Case {
         float viewportX, x;
     };
-    for (Case c : {Case{0, -0.5f * half}, Case{0.5f, 0}, Case{1, 0.5f * half}, Case{3, half}, Case{-4, -half}}) {
+    for (Case c :
+         {Case{0, -0.5f * half}, Case{0.5f, 0}, Case{1, 0.5f * half}, Case{3, half}, Case{-4, -half}}) {
         bubble->DialogCornerOffset(c.viewportX);
         EXPECT_NEAR(corner->position.x, c.x, 1e-3) << c.viewportX;
     }
