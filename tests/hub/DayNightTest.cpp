@@ -26,10 +26,12 @@ class DayNight : public PipScene {
 protected:
     void SetUp() override {
         PipScene::SetUp();
-        Write("data/hub/outside.yaml", "type: DayNightColorPreset\nNightColor: \"#202050\"\n"
-                                       "MorningColor: \"#ffc0a0\"\nDayColor: \"#ffffff\"\nEveningColor: \"#ff9060\"\n");
-        Write("data/hub/inside.yaml", "type: DayNightColorPreset\nNightColor: \"#000000\"\n"
-                                      "MorningColor: \"#404040\"\nDayColor: \"#808080\"\nEveningColor: \"#404040\"\n");
+        Write("data/hub/outside.yaml",
+              "type: DayNightColorPreset\nNightColor: \"#202050\"\n"
+              "MorningColor: \"#ffc0a0\"\nDayColor: \"#ffffff\"\nEveningColor: \"#ff9060\"\n");
+        Write("data/hub/inside.yaml",
+              "type: DayNightColorPreset\nNightColor: \"#000000\"\n"
+              "MorningColor: \"#404040\"\nDayColor: \"#808080\"\nEveningColor: \"#404040\"\n");
         Write("data/hub/a.yaml", "type: DayNightColorPreset\nDayColor: \"#ff0000\"\n");
         Write("data/hub/b.yaml", "type: DayNightColorPreset\nDayColor: \"#00ff00\"\n");
         RenderSettings::ambientLight = Colors::White;
@@ -48,7 +50,9 @@ protected:
         Scenes::Load("Test");
         return *Find("Cycle")->GetComponent<DayNightCycle>();
     }
-    static DayNightColorPreset& Preset(const char* path) { return *Resources::Load<DayNightColorPreset>(path); }
+    static DayNightColorPreset& Preset(const char* path) {
+        return *Resources::Load<DayNightColorPreset>(path);
+    }
     ColorTrigger& Zone(const char* name) { return *Find(name)->GetComponent<ColorTrigger>(); }
     static std::string ZoneAt(const char* name, float x, const char* preset) {
         return fmt::format(R"(  - name: {}
@@ -91,7 +95,8 @@ TEST_F(DayNight, TheClockChangesPhaseOncePerChangeAndWrapsAfterADay) {
     Frames(300, 0.02f);  // to 26 s
     EXPECT_EQ(cycle.GetCurrentDayPhase(), Phase::Morning);
     EXPECT_EQ(changes, 1);
-    ExpectNear(RenderSettings::ambientLight, DayNightCycle::ColorAt(Preset("hub/outside"), cycle.currentTime, 25),
+    ExpectNear(RenderSettings::ambientLight,
+               DayNightCycle::ColorAt(Preset("hub/outside"), cycle.currentTime, 25),
                "the outside preset lights the scene");
     Frames(3800, 0.02f);  // to 100 s and past it
     EXPECT_LT(cycle.currentTime, 10);
@@ -106,15 +111,16 @@ TEST_F(DayNight, AZoneBlendsItsPresetInAndLeavingBlendsTheOutsideBackOverASecond
     cycle.RegisterCollider(&zone);
     EXPECT_EQ(cycle._targetPreset, &Preset("hub/inside")) << "a zone without its own preset";
     Frames(55);
-    ExpectNear(RenderSettings::ambientLight, DayNightCycle::ColorAt(Preset("hub/inside"), cycle.currentTime, 25),
-               "inside after the blend");
+    ExpectNear(RenderSettings::ambientLight,
+               DayNightCycle::ColorAt(Preset("hub/inside"), cycle.currentTime, 25), "inside after the blend");
     cycle.DeRegisterCollider(&zone);
     Frames(25);  // half way
     Color half = RenderSettings::ambientLight;
     Color out = DayNightCycle::ColorAt(Preset("hub/outside"), cycle.currentTime, 25);
     EXPECT_LT(half.r, out.r - 0.05f) << "still blending";
     Frames(30);
-    ExpectNear(RenderSettings::ambientLight, DayNightCycle::ColorAt(Preset("hub/outside"), cycle.currentTime, 25),
+    ExpectNear(RenderSettings::ambientLight,
+               DayNightCycle::ColorAt(Preset("hub/outside"), cycle.currentTime, 25),
                "outside after a second");
 }
 
@@ -203,7 +209,8 @@ TEST_F(DayNight, TheSimpleSkyStartsInTheDayAndTurnsAQuarterPerPhase) {
     EXPECT_EQ(sky.colorStep, 1);
     EXPECT_NEAR(Find("Sky/Wheel")->LocalEuler().z, -180, 0.1f);
     Frames(275, 0.02f);  // 5.5 s: half way through the day
-    ExpectNear(RenderSettings::ambientLight, Mix(sky.Color_start, sky.Color_mid, sky.timer / 10), "day blend");
+    ExpectNear(RenderSettings::ambientLight, Mix(sky.Color_start, sky.Color_mid, sky.timer / 10),
+               "day blend");
     EXPECT_NEAR(Find("Sky/Wheel")->LocalEuler().z, -180 - 90 * sky.timer / 10, 0.1f);
     Frames(300, 0.02f);  // into the evening
     EXPECT_EQ(sky.colorStep, 2);

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/data/PersistantData.h"
+#include "core/save/SaveLoad.h"
 #include "flight/camera/RegisterCamera.h"
 #include "flight/pip/CharacterInfo.h"
 #include "flight/pip/PipFixture.h"
@@ -12,11 +13,10 @@
 #include "hub/daynight/DayNightCycle.h"
 #include "hub/gifts/GiftManager.h"
 #include "hub/gifts/StatusList.h"
-#include "hub/parts/PipParts.h"
 #include "hub/lineup/PipUnlockSequence.h"
 #include "hub/lineup/UI_CharacterButton.h"
 #include "hub/lineup/UI_CharacterSelectManager.h"
-#include "core/save/SaveLoad.h"
+#include "hub/parts/PipParts.h"
 #include "platform/SpriteRenderer.h"
 
 namespace {
@@ -40,11 +40,15 @@ protected:
             RegisterUiLevel();
         });
         Write("data/pips/heavy.yaml", "type: FlightSettings\np_Mass: 80\np_LinearDrag: 3\ne_energy: 2\n");
-        Write("data/pips/sunny.yaml", "type: CharacterInfo\n_characterName: Sunny\n_flightSettings: pips/default\n");
-        Write("data/pips/tinker.yaml", "type: CharacterInfo\n_characterName: Tinker\n_flightSettings: pips/heavy\n");
-        Write("data/pips/dreamer.yaml", "type: CharacterInfo\n_characterName: Dreamer\n_flightSettings: pips/default\n");
-        Write("data/hub/open.yaml", "type: DayNightColorPreset\nNightColor: \"#ff0000\"\nMorningColor: \"#ff0000\"\n"
-                                    "DayColor: \"#ff0000\"\nEveningColor: \"#ff0000\"\n");
+        Write("data/pips/sunny.yaml",
+              "type: CharacterInfo\n_characterName: Sunny\n_flightSettings: pips/default\n");
+        Write("data/pips/tinker.yaml",
+              "type: CharacterInfo\n_characterName: Tinker\n_flightSettings: pips/heavy\n");
+        Write("data/pips/dreamer.yaml",
+              "type: CharacterInfo\n_characterName: Dreamer\n_flightSettings: pips/default\n");
+        Write("data/hub/open.yaml",
+              "type: DayNightColorPreset\nNightColor: \"#ff0000\"\nMorningColor: \"#ff0000\"\n"
+              "DayColor: \"#ff0000\"\nEveningColor: \"#ff0000\"\n");
         Write("data/hub/outside.yaml", "type: DayNightColorPreset\n");
         Write("data/hub/shut.yaml", "type: DayNightColorPreset\nDayColor: \"#202040\"\n");
         Write("data/gifts/status.yaml", "type: StatusList\n");

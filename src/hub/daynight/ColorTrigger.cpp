@@ -1,8 +1,8 @@
 #include "hub/daynight/ColorTrigger.h"
 
 #include "flight/pip/FlightControlled.h"
-#include "hub/daynight/DayNightCycle.h"
 #include "hub/daynight/DayNightColorPreset.h"
+#include "hub/daynight/DayNightCycle.h"
 #include "platform/Collider2D.h"
 #include "platform/Rigidbody2D.h"
 

@@ -4,8 +4,8 @@
 
 #include "hub/daynight/ColorTrigger.h"
 #include "hub/daynight/DayNightColorPreset.h"
-#include "platform/Random.h"
 #include "platform/Material.h"
+#include "platform/Random.h"
 #include "platform/RenderSettings.h"
 #include "platform/Time.h"
 
@@ -92,7 +92,8 @@ void DayNightCycle::OnFrame() {
     if (_presetSwitchTimer < _presetSwitchDuration) {
         _presetSwitchTimer += _presetSwitchDuration > 0 ? Time::deltaTime / _presetSwitchDuration : 1;
         float f = std::clamp(_presetSwitchTimer, 0.0f, 1.0f);
-        _targetColor = _targetPreset == _activePreset ? glm::mix(ambient, _targetC, f) : glm::mix(_newC, _targetC, f);
+        _targetColor =
+            _targetPreset == _activePreset ? glm::mix(ambient, _targetC, f) : glm::mix(_newC, _targetC, f);
     } else {
         _targetColor = _newC;
     }

@@ -54,8 +54,8 @@ public:
     /// timer reaches it, so 1 blends in over 1 s.
     float _presetSwitchDuration = 1;
     float _presetSwitchTimer = 0;
-    Color _newC = Colors::White;     // this frame's colour from the active preset
-    Color _targetC = Colors::White;  // this frame's colour from the target preset
+    Color _newC = Colors::White;         // this frame's colour from the active preset
+    Color _targetC = Colors::White;      // this frame's colour from the target preset
     Color _targetColor = Colors::White;  // the ambient light written this frame
     Event<> onDayPhaseChanged;
 

@@ -20,15 +20,15 @@ public:
     /// The colour at `timer` seconds into phase `step`.
     Color ColorOf(int step, float time) const;
 
-    float Color_Switch_Distance = 100;  // seconds per phase
-    Color Color_start = Colors::White;  // morning's end, day's start
-    Color Color_mid = Colors::White;    // day's end, evening's start
-    Color Color_end = Colors::White;    // evening's end, night's start
-    Color Color_end2 = Colors::White;   // night's end, morning's start
-    Color Color_Cur = Colors::White;    // this phase's start colour
-    Color Switch_Color = Colors::White; // this phase's end colour
-    int colorStep = 1;                  // 0 morning, 1 day, 2 evening, 3 night
-    float timer = 0;                    // seconds into the phase
+    float Color_Switch_Distance = 100;   // seconds per phase
+    Color Color_start = Colors::White;   // morning's end, day's start
+    Color Color_mid = Colors::White;     // day's end, evening's start
+    Color Color_end = Colors::White;     // evening's end, night's start
+    Color Color_end2 = Colors::White;    // night's end, morning's start
+    Color Color_Cur = Colors::White;     // this phase's start colour
+    Color Switch_Color = Colors::White;  // this phase's end colour
+    int colorStep = 1;                   // 0 morning, 1 day, 2 evening, 3 night
+    float timer = 0;                     // seconds into the phase
     Ref<SceneObject> SkyObjects;
     Ref<SceneObject> Sky;
 

@@ -24,7 +24,8 @@ void UI_CharacterButton::OnCreate() { GetRef(); }
 void UI_CharacterButton::GetRef() {
     _uiCharSelect = Object().GetComponentInParent<UI_CharacterSelectManager>();
     flightControl = GetComponent<FlightControlled>();
-    if (!characterSkinLoader) characterSkinLoader = Object().GetComponentInChildren<CharacterSkinLoader>(true);
+    if (!characterSkinLoader)
+        characterSkinLoader = Object().GetComponentInChildren<CharacterSkinLoader>(true);
     FlightControlled* pip = flightControl.Get();
     if (!pip) return;
     if (characterInfo) {
@@ -143,7 +144,8 @@ ResumableRoutine UI_CharacterButton::UnlockSequence() {
     state = UI_ButtonState::Unlocked;
     unlocked = true;
     co_await Seconds(1);
-    if ((pip = flightControl.Get())) pip->SetFlightState(FlightControlled::Flight_States::DisabledKeepVelocity);
+    if ((pip = flightControl.Get()))
+        pip->SetFlightState(FlightControlled::Flight_States::DisabledKeepVelocity);
     SelectThisCharacter();
     co_await Seconds(1);
     if ((pip = flightControl.Get())) pip->DisableControl = false;

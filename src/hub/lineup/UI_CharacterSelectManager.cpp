@@ -129,7 +129,8 @@ bool UI_CharacterSelectManager::IsCharacterUnlocked(int listLocation) const {
 
 int UI_CharacterSelectManager::GetListLocationFromID(int id) const {
     for (size_t i = 0; i < LevelCharacter_buttons.size(); ++i)
-        if (UI_CharacterButton* b = LevelCharacter_buttons[i].Get(); b && b->id == id) return static_cast<int>(i);
+        if (UI_CharacterButton* b = LevelCharacter_buttons[i].Get(); b && b->id == id)
+            return static_cast<int>(i);
     return 0;
 }
 
@@ -138,7 +139,9 @@ int UI_CharacterSelectManager::GetIDfromListLocation(int nr) const {
     return b ? b->id : 0;
 }
 
-bool UI_CharacterSelectManager::HaveValidCharacterSelected() const { return PersistantData::selectedPipID != -1; }
+bool UI_CharacterSelectManager::HaveValidCharacterSelected() const {
+    return PersistantData::selectedPipID != -1;
+}
 
 void UI_CharacterSelectManager::UnlockNewCharacter(int id) {
     if (_unlockedCharacters.size() >= LevelCharacter_buttons.size()) {
@@ -153,7 +156,8 @@ ResumableRoutine UI_CharacterSelectManager::UnlockFlow(int id) {
     if (id == -1) {
         std::vector<int> locked;
         for (auto& ref : LevelCharacter_buttons)
-            if (UI_CharacterButton* b = ref.Get(); b && !Holds(_unlockedCharacters, b->id)) locked.push_back(b->id);
+            if (UI_CharacterButton* b = ref.Get(); b && !Holds(_unlockedCharacters, b->id))
+                locked.push_back(b->id);
         if (locked.empty()) co_return;
         id = locked[static_cast<size_t>(Random::Range(0, static_cast<int>(locked.size())))];
     }

@@ -49,8 +49,8 @@ public:
     std::vector<Ref<UI_CharacterButton>> LevelCharacter_buttons;
     Ref<SceneObject> HighlightSprite;
     std::vector<int> _unlockedCharacters;  // pip ids
-    int activeCharacter = -1;    // the selected pip's id
-    int activeCharacterID = -1;  // the remembered pip id
+    int activeCharacter = -1;              // the selected pip's id
+    int activeCharacterID = -1;            // the remembered pip id
     RoutineHandle _unlockFlow;
     Ref<ParticleSystem> unlockParticles;
     Event<> OnClicked;

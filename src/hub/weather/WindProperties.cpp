@@ -3,7 +3,8 @@
 #include "platform/Random.h"
 
 void WindProperties::ResetProperties(Vec2 frequency_, Vec2 min_velocity_, Vec2 max_velocity_) {
-    if (_drawn && frequency_ == _frequency && min_velocity_ == _min_velocity && max_velocity_ == _max_velocity)
+    if (_drawn && frequency_ == _frequency && min_velocity_ == _min_velocity &&
+        max_velocity_ == _max_velocity)
         return;
     _frequency = frequency_;
     _min_velocity = min_velocity_;

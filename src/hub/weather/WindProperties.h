@@ -20,9 +20,9 @@ public:
     void Step(float seconds);
     Vec2 randomVelocity() const { return _random_velocity; }
 
-    Vec2 _frequency{0};  // shortest and longest wait between changes, seconds
+    Vec2 _frequency{0};                       // shortest and longest wait between changes, seconds
     Vec2 _min_velocity{0}, _max_velocity{0};  // units per second, per component
-    float _random_frequency = 0;  // seconds until the next change
+    float _random_frequency = 0;              // seconds until the next change
     Vec2 _random_velocity{0};
     float _ran_for_frequency = 0;  // the fraction drawn for the wait
     Vec2 _ran_for_velocity{0};     // the fractions drawn for the velocity
