@@ -19,10 +19,10 @@ public:
     /// Every piece, then every switch, back to its start.
     void ResetTriggerSystem();
 
-    std::vector<Ref<TriggerChild>> Childlist;      // collected at creation, in hierarchy order
+    std::vector<Ref<TriggerChild>> Childlist;        // collected at creation, in hierarchy order
     std::vector<Ref<UniversalTrigger>> TriggerList;  // collected at creation, in hierarchy order
-    Ref<SceneObject> Child;    // kept for level tools; nothing reads it
-    Ref<SceneObject> Graphic;  // kept for level tools; nothing reads it
+    Ref<SceneObject> Child;                          // kept for level tools; nothing reads it
+    Ref<SceneObject> Graphic;                        // kept for level tools; nothing reads it
 
 private:
     void OnCreate() override;

@@ -9,7 +9,11 @@ void TriggerSystemChild::Describe(Type<TriggerSystemChild>& type) {
     type.Base<TriggerChild>();
     type.FIELD(_dissapear).FIELD(_rotate).FIELD(_slide).FIELD(_collider).FIELD(graphic).FIELD(StartActive);
     type.FIELD(isActive).FIELD(CanBeTriggerdMultipleTimes).FIELD(isFirstActivation).FIELD(startingAlpha);
-    type.FIELD(targetAlpha).FIELD(transitionFadeTime).FIELD(fadeEasing).FIELD(startingAngle).FIELD(targetAngle);
+    type.FIELD(targetAlpha)
+        .FIELD(transitionFadeTime)
+        .FIELD(fadeEasing)
+        .FIELD(startingAngle)
+        .FIELD(targetAngle);
     type.FIELD(transitionTime).FIELD(rotationEasing).FIELD(startingPosition).FIELD(targetPosition);
     type.FIELD(transitionSlideTime).FIELD(slideEasing).FIELD(IsTestingPostion);
     type.ACTION(Triggered)
@@ -51,7 +55,8 @@ void TriggerSystemChild::ActivateChildTransition(bool isOn) {
 }
 
 void TriggerSystemChild::TransitionDissapear(bool isOn) {
-    if (graphic) Tween(*graphic).Fade(isOn ? targetAlpha : startingAlpha, transitionFadeTime).Ease(fadeEasing);
+    if (graphic)
+        Tween(*graphic).Fade(isOn ? targetAlpha : startingAlpha, transitionFadeTime).Ease(fadeEasing);
     SetCollider(!isOn);
 }
 

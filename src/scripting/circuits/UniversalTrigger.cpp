@@ -98,7 +98,8 @@ ResumableRoutine UniversalTrigger::RechargeTrigger() {
     while (timeCounter <= TimedReset) {
         timeCounter += Time::deltaTime;
         float fill = std::clamp(TimedReset > 0 ? timeCounter / TimedReset : 1.0f, 0.005f, 0.995f);
-        if (ResetChildrenAfterReset && RechargeGraphic) RechargeGraphic->SetMaterialFloat("_Cutoff", 1 - fill);
+        if (ResetChildrenAfterReset && RechargeGraphic)
+            RechargeGraphic->SetMaterialFloat("_Cutoff", 1 - fill);
         co_await NextFrame();
     }
     if (RechargeGraphic) RechargeGraphic->Object().SetActive(false);

@@ -24,7 +24,7 @@ public:
     bool IsTriggered = false;  // fired and dark
     Ref<SpriteRenderer> childGraphic;
     bool ResetAfterTime = false;
-    float TimedReset = 0;  // seconds of recharge
+    float TimedReset = 0;                  // seconds of recharge
     bool ResetChildrenAfterReset = false;  // the recharge fires the circuit back; its gauge fills
     bool IsTriggedByOtherTriggers = false;
     Ref<SpriteRenderer> RechargeGraphic;  // drawn with a "_Cutoff" material

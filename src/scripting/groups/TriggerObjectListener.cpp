@@ -119,9 +119,9 @@ void TriggerObjectListener::InitAll(MyTriggerType) {
 }
 
 void TriggerObjectListener::InitRenderer(MyRenderer _rendertype) {
-    bool keepsRenderers = (_ListenerType == MyListenerType::Action && _ListenerAction == MyListenerAction::Fade) ||
-                          (_ListenerType == MyListenerType::Behaviour &&
-                           _ListenerBehaviour == MyListenerBehavior::Fading);
+    bool keepsRenderers =
+        (_ListenerType == MyListenerType::Action && _ListenerAction == MyListenerAction::Fade) ||
+        (_ListenerType == MyListenerType::Behaviour && _ListenerBehaviour == MyListenerBehavior::Fading);
     if (keepsRenderers)
         TriggerObject::InitRenderer(_rendertype);
     else
@@ -366,7 +366,8 @@ void TriggerObjectListener::TurnOffColliders(const std::vector<Ref<Collider2D>>&
 
 bool TriggerObjectListener::HasDoorSound() const {
     if (_ListenerType == MyListenerType::Action) return _ListenerAction != MyListenerAction::Fade;
-    return _ListenerBehaviour == MyListenerBehavior::Rotating || _ListenerBehaviour == MyListenerBehavior::Moving;
+    return _ListenerBehaviour == MyListenerBehavior::Rotating ||
+           _ListenerBehaviour == MyListenerBehavior::Moving;
 }
 
 void TriggerObjectListener::SetupAudioSource() {

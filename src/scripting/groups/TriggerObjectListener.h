@@ -127,7 +127,8 @@ private:
     void OnCreate() override;
     bool HasDoorSound() const;
     bool IsRotatingConstant() const {
-        return _ListenerType == MyListenerType::Behaviour && _ListenerBehaviour == MyListenerBehavior::Rotating &&
+        return _ListenerType == MyListenerType::Behaviour &&
+               _ListenerBehaviour == MyListenerBehavior::Rotating &&
                _BehaviourLoop == MyBehaviorLoop::Constant;
     }
     /// Tweens of the body's angle about z, in degrees, on the body as their target.

@@ -37,8 +37,10 @@ void CustomLineRenderer::OnStart() {
 }
 
 void CustomLineRenderer::OnDisabled() {
-    if (TriggerGroupManager* m = manager.Get()) m->onTriggeredAction.Remove(this, &CustomLineRenderer::Triggered);
-    if (Globals* globals = Globals::GameGlobals.Get()) globals->OnResetEvent.Remove(this, &CustomLineRenderer::Init);
+    if (TriggerGroupManager* m = manager.Get())
+        m->onTriggeredAction.Remove(this, &CustomLineRenderer::Triggered);
+    if (Globals* globals = Globals::GameGlobals.Get())
+        globals->OnResetEvent.Remove(this, &CustomLineRenderer::Init);
 }
 
 void CustomLineRenderer::GetManager() {

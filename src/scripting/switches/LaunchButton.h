@@ -22,8 +22,8 @@ public:
     bool isMovingDown = false;
     float startY = 0;  // the button's local y at creation
 
-    static constexpr float kTravel = 0.75f;   // units the button sinks
-    static constexpr float kSinkTime = 3;     // seconds of resting to press it fully
+    static constexpr float kTravel = 0.75f;  // units the button sinks
+    static constexpr float kSinkTime = 3;    // seconds of resting to press it fully
     static constexpr float kReturnTime = 0.25f;
 
 private:

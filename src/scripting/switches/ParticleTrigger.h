@@ -10,8 +10,8 @@ class ParticleTrigger : public SceneComponent {
 public:
     static void Describe(Type<ParticleTrigger>& type);
 
-    Ref<ParticleSystem> ps;   // the object's own, found at start
-    Ref<SpriteRenderer> sp;   // hidden at the first touch
+    Ref<ParticleSystem> ps;             // the object's own, found at start
+    Ref<SpriteRenderer> sp;             // hidden at the first touch
     static constexpr int kBurst = 100;  // particles per touch
 
 private:

@@ -21,9 +21,9 @@ public:
     std::vector<Ref<SceneObject>> CoverObjects;
     std::vector<Ref<SpriteRenderer>> CoverObjects_Renderers;  // same order as CoverObjects
     bool InsideActive = false;
-    Color Active = Colors::White;  // the covers' colour
+    Color Active = Colors::White;   // the covers' colour
     Color Inactive{1, 1, 1, 0.3f};  // its alpha is the covers' alpha while the pip is inside
-    float SwitchTime = 0.5f;       // seconds of a fade
+    float SwitchTime = 0.5f;        // seconds of a fade
     bool _playerIsInTrigger = false;
     Ref<FlightControlled> _fcb;  // the pip waiting inside for its input to come on
 
