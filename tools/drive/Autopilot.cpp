@@ -140,7 +140,8 @@ void Autopilot::HandleCrash() {
     bool race = ActiveType() == QuestType::TimeTrial;
     bool pressed = !race && _hooks.tap("Buttons/Continue");
     if (!pressed) {
-        if (!_hooks.tap("Buttons/Restart")) throw std::runtime_error("fly: the crash screen offers no way on");
+        if (!_hooks.tap("Buttons/Restart"))
+            throw std::runtime_error("fly: the crash screen offers no way on");
         WaitFrames(1);
         _hooks.tap("Panel/Card/Yes");  // when the restart asks first
     }
@@ -283,8 +284,8 @@ bool Autopilot::Plan(const FlightControlled& pip, const Target& target) {
         Trace("points" + pts);
     }
     Trace("route of " + std::to_string(_route.Points().size()) + " points, " +
-          std::to_string(static_cast<int>(_route.Length())) + " units to " + std::to_string(target.at.x) + "," +
-          std::to_string(target.at.y));
+          std::to_string(static_cast<int>(_route.Length())) + " units to " + std::to_string(target.at.x) +
+          "," + std::to_string(target.at.y));
     return true;
 }
 
@@ -304,7 +305,8 @@ void Autopilot::Steer(FlightControlled& pip) {
         Release();
         return;
     }
-    bool changed = next.kind != _target.kind || next.what != _target.what || glm::length(next.at - _target.at) > 3;
+    bool changed =
+        next.kind != _target.kind || next.what != _target.what || glm::length(next.at - _target.at) > 3;
     if (changed) {
         _goalSince = _progressAt = _clock;
         _bestDistance = glm::length(next.at - at);
@@ -370,14 +372,15 @@ void Autopilot::Steer(FlightControlled& pip) {
             goal.arriveSpeed = 2;
             break;
     }
-    if (pip.pickupBackpack && pip.pickupBackpack->questItems_Stored() > 0) goal.pace = std::min(goal.pace, 26.0f);
+    if (pip.pickupBackpack && pip.pickupBackpack->questItems_Stored() > 0)
+        goal.pace = std::min(goal.pace, 26.0f);
     // A goal close to a wall (an item on the ground): let the pip go as close as it needs.
     if (distance < 20) goal.wall = std::min(goal.wall, std::max(3.4f, _grid.Clearance(_target.at) - 0.3f));
     Thrust thrust = _steering.Choose(now, _route, _along, goal, _clock);
     Press(thrust, pip);
     if (trace && static_cast<int>(_clock * _hooks.fps) % (_hooks.fps / 4) == 0)
-        Trace(fmt::format("at {:.1f},{:.1f} v {:.1f},{:.1f} e {:.2f} along {:.0f}/{:.0f} thrust {} state {}", at.x,
-                          at.y, now.velocity.x, now.velocity.y, now.energy, _along, _route.Length(),
+        Trace(fmt::format("at {:.1f},{:.1f} v {:.1f},{:.1f} e {:.2f} along {:.0f}/{:.0f} thrust {} state {}",
+                          at.x, at.y, now.velocity.x, now.velocity.y, now.energy, _along, _route.Length(),
                           static_cast<int>(thrust), static_cast<int>(pip.flightState)));
 }
 

@@ -48,8 +48,8 @@ private:
     enum class GoalKind { None, Via, Item, Robot, Balloon, Finish, Rest };
     struct Target {
         GoalKind kind = GoalKind::None;
-        Vec2 at{0};              // where to go
-        Vec2 land{0};            // for a landing: the spot on the ground
+        Vec2 at{0};                  // where to go
+        Vec2 land{0};                // for a landing: the spot on the ground
         const void* what = nullptr;  // identity of the thing sought, to notice a change of goal
         bool landing = false;
     };

@@ -49,7 +49,8 @@ NavGrid::NavGrid(Vec2 lowerLeft, Vec2 size, float cellSize, const Probe& probe)
     // A circle round the whole square, so that nothing inside a cell goes unseen.
     const float radius = cellSize * 0.7072f;
     for (int r = 0; r < _rows; ++r)
-        for (int c = 0; c < _columns; ++c) _cells[static_cast<size_t>(Flat({c, r}))] = probe(Center({c, r}), radius);
+        for (int c = 0; c < _columns; ++c)
+            _cells[static_cast<size_t>(Flat({c, r}))] = probe(Center({c, r}), radius);
     _clearance = DistanceTo([](Cell cell) { return cell != Cell::Free; });
     _hazardClearance = DistanceTo([](Cell cell) { return cell == Cell::Hazard; });
 }
@@ -60,9 +61,7 @@ NavGrid::Index2 NavGrid::CellAt(Vec2 p) const {
             std::clamp(static_cast<int>(std::floor(q.y)), 0, _rows - 1)};
 }
 
-Vec2 NavGrid::Center(Index2 i) const {
-    return _lowerLeft + (Vec2(i.column, i.row) + Vec2(0.5f)) * _cellSize;
-}
+Vec2 NavGrid::Center(Index2 i) const { return _lowerLeft + (Vec2(i.column, i.row) + Vec2(0.5f)) * _cellSize; }
 
 Vec2 NavGrid::Clamp(Vec2 p) const {
     Vec2 lo = _lowerLeft + Vec2(_cellSize * 0.5f);
@@ -79,15 +78,19 @@ std::vector<float> NavGrid::DistanceTo(const std::function<bool(Cell)>& blocked)
     // Columns first, then rows over the columns' results: the two passes give exact distances.
     line.resize(static_cast<size_t>(_rows));
     for (int c = 0; c < _columns; ++c) {
-        for (int r = 0; r < _rows; ++r) line[static_cast<size_t>(r)] = squared[static_cast<size_t>(Flat({c, r}))];
+        for (int r = 0; r < _rows; ++r)
+            line[static_cast<size_t>(r)] = squared[static_cast<size_t>(Flat({c, r}))];
         SquaredDistances(line, out, v, z);
-        for (int r = 0; r < _rows; ++r) squared[static_cast<size_t>(Flat({c, r}))] = out[static_cast<size_t>(r)];
+        for (int r = 0; r < _rows; ++r)
+            squared[static_cast<size_t>(Flat({c, r}))] = out[static_cast<size_t>(r)];
     }
     line.resize(static_cast<size_t>(_columns));
     for (int r = 0; r < _rows; ++r) {
-        for (int c = 0; c < _columns; ++c) line[static_cast<size_t>(c)] = squared[static_cast<size_t>(Flat({c, r}))];
+        for (int c = 0; c < _columns; ++c)
+            line[static_cast<size_t>(c)] = squared[static_cast<size_t>(Flat({c, r}))];
         SquaredDistances(line, out, v, z);
-        for (int c = 0; c < _columns; ++c) squared[static_cast<size_t>(Flat({c, r}))] = out[static_cast<size_t>(c)];
+        for (int c = 0; c < _columns; ++c)
+            squared[static_cast<size_t>(Flat({c, r}))] = out[static_cast<size_t>(c)];
     }
     std::vector<float> distance(n);
     for (size_t i = 0; i < n; ++i) {

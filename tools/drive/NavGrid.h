@@ -30,7 +30,9 @@ public:
     Vec2 LowerLeft() const { return _lowerLeft; }
     bool Empty() const { return _cells.empty(); }
 
-    bool Contains(Index2 i) const { return i.column >= 0 && i.row >= 0 && i.column < _columns && i.row < _rows; }
+    bool Contains(Index2 i) const {
+        return i.column >= 0 && i.row >= 0 && i.column < _columns && i.row < _rows;
+    }
     /// The cell under the point, clamped to the grid.
     Index2 CellAt(Vec2 p) const;
     Vec2 Center(Index2 i) const;

@@ -6,17 +6,17 @@
 #include <limits>
 
 namespace {
-constexpr float kStep = 0.03f;        // seconds per step of the look ahead
-constexpr int kSteps = 30;            // 0.9 s ahead
-constexpr float kPipRadius = 3;       // units; the pip's circle
+constexpr float kStep = 0.03f;   // seconds per step of the look ahead
+constexpr int kSteps = 30;       // 0.9 s ahead
+constexpr float kPipRadius = 3;  // units; the pip's circle
 constexpr float kTouching = kPipRadius + 0.4f;
-constexpr float kFastSpeed = 55;      // units/s beyond which speed itself costs
+constexpr float kFastSpeed = 55;  // units/s beyond which speed itself costs
 constexpr float kProgressWeight = 0.5f;
-constexpr float kLookAhead = 10;      // units along the route the pip steers for
-constexpr float kWindow = 70;         // units along the route a look ahead can cover
-constexpr float kBrake = 1.5f;        // units/s of wanted speed per unit left to go
+constexpr float kLookAhead = 10;  // units along the route the pip steers for
+constexpr float kWindow = 70;     // units along the route a look ahead can cover
+constexpr float kBrake = 1.5f;    // units/s of wanted speed per unit left to go
 constexpr float kVelocityWeight = 0.5f;
-constexpr float kBackTrack = 8;       // units the pip may be found behind where it was last
+constexpr float kBackTrack = 8;  // units the pip may be found behind where it was last
 constexpr std::array<Thrust, 4> kChoices{Thrust::None, Thrust::Left, Thrust::Right, Thrust::Both};
 constexpr std::array<float, 3> kDuties{0.7f, 0.5f, 0.3f};
 }  // namespace
@@ -27,8 +27,8 @@ Thrust PipSteering::PressedAt(const Plan& plan, double clock) {
     return phase < plan.duty ? plan.on : plan.off;
 }
 
-float PipSteering::Score(const FlightModel::State& now, const FlightRoute& route, float along, const Plan& plan,
-                         const Goal& goal, double clock) const {
+float PipSteering::Score(const FlightModel::State& now, const FlightRoute& route, float along,
+                         const Plan& plan, const Goal& goal, double clock) const {
     FlightModel::State s = now;
     float cost = 0;
     const float end = route.Length();

@@ -12,11 +12,11 @@
 class PipSteering {
 public:
     struct Goal {
-        float pace = 30;            // units/s along the route
-        float arriveSpeed = 6;      // units/s wanted at the route's end
-        float wall = 4.5f;          // units of clearance below which the look ahead is penalised
-        float hazard = 9;           // the same for hazards
-        float hitSpeed = 38;        // units/s: touching a wall faster than this is a hard hit
+        float pace = 30;             // units/s along the route
+        float arriveSpeed = 6;       // units/s wanted at the route's end
+        float wall = 4.5f;           // units of clearance below which the look ahead is penalised
+        float hazard = 9;            // the same for hazards
+        float hitSpeed = 38;         // units/s: touching a wall faster than this is a hard hit
         float energyReserve = 0.4f;  // seconds of thrust to keep
     };
 

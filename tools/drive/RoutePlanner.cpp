@@ -92,7 +92,8 @@ std::optional<FlightRoute> RoutePlanner::Plan(Vec2 from, Vec2 to, const Room& ro
     if (!closed[static_cast<size_t>(g)]) return std::nullopt;
 
     std::vector<Vec2> cells;
-    for (int at = g; at != -1; at = cameFrom[static_cast<size_t>(at)]) cells.push_back(_grid.Center(_grid.Unflat(at)));
+    for (int at = g; at != -1; at = cameFrom[static_cast<size_t>(at)])
+        cells.push_back(_grid.Center(_grid.Unflat(at)));
     std::reverse(cells.begin(), cells.end());
 
     // Pull the line straight: from each kept point, on to the farthest later one in clear sight, with a

@@ -9,9 +9,9 @@
 class RoutePlanner {
 public:
     struct Room {
-        float wall = 4.5f;     // least units from any solid or hazard to the pip's centre
-        float hazard = 9;      // least units from a hazard to the pip's centre
-        float comfort = 14;    // units of clearance below which a cell costs more, the nearer the more
+        float wall = 4.5f;   // least units from any solid or hazard to the pip's centre
+        float hazard = 9;    // least units from a hazard to the pip's centre
+        float comfort = 14;  // units of clearance below which a cell costs more, the nearer the more
         float comfortWeight = 3;
     };
 

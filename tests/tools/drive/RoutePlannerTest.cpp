@@ -21,7 +21,10 @@ struct Room {
         return glm::length(p - (a + ab * t));
     }
     std::vector<std::pair<Vec2, Vec2>> Walls() const {
-        return {{{0, 0}, {200, 0}}, {{200, 0}, {200, 80}}, {{200, 80}, {0, 80}}, {{0, 80}, {0, 0}},
+        return {{{0, 0}, {200, 0}},
+                {{200, 0}, {200, 80}},
+                {{200, 80}, {0, 80}},
+                {{0, 80}, {0, 0}},
                 {{100, 0}, {100, wallTop}}};
     }
     NavGrid::Cell Probe(Vec2 c, float r) const {
