@@ -4,7 +4,9 @@
 #include "platform/CanvasImage.h"
 #include "platform/CanvasText.h"
 
-void CharacterBio::Describe(Type<CharacterBio>& type) { type.FIELD(CharacterName_Field).FIELD(Character_Icon); }
+void CharacterBio::Describe(Type<CharacterBio>& type) {
+    type.FIELD(CharacterName_Field).FIELD(Character_Icon);
+}
 
 void CharacterBio::LoadCharacterBio(const CharacterInfo* character) {
     _selectedCharacter = character;

@@ -16,12 +16,14 @@ using Lumo::skins::PartTypeDetail;
 using Lumo::skins::Set;
 
 namespace {
-constexpr CoreType kTypes[] = {CoreType::Head, CoreType::Hair, CoreType::Body, CoreType::Legs, CoreType::Jetpack};
+constexpr CoreType kTypes[] = {CoreType::Head, CoreType::Hair, CoreType::Body, CoreType::Legs,
+                               CoreType::Jetpack};
 
 // Atlas and sprite names allow letters, digits, '_', '-' and '.' only.
 std::string AtlasSafe(std::string_view name) {
     std::string out;
-    for (char c : name) out += (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-') ? c : '_';
+    for (char c : name)
+        out += (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-') ? c : '_';
     return out;
 }
 }  // namespace
@@ -260,7 +262,8 @@ void SkinCombiner::FinishSetup() {
         // Each repack needs a page name of its own; the previous page goes once the new one is worn.
         std::string name = fmt::format("{}repacked_skin.{}", AtlasSafe(Object().Name()), ++repackCounter);
         std::string material = sourceMaterial ? sourceMaterial->AssetPath() : std::string();
-        if (std::optional<RigSkin> packed = RepackSkinOntoAtlas(dressed, MakeRepackRequest(dressed, name), material)) {
+        if (std::optional<RigSkin> packed =
+                RepackSkinOntoAtlas(dressed, MakeRepackRequest(dressed, name), material)) {
             skeleton->Pose().SetSkin(*packed);
             ReleaseAtlas();
             _atlasName = name;

@@ -7,11 +7,11 @@
 #include "core/data/GameplayData.h"
 #include "core/game/Globals.h"
 #include "hub/parts/PipParts.h"
+#include "hub/parts/SkinCombiner.h"
 #include "platform/CanvasImage.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
-#include "hub/parts/SkinCombiner.h"
 #include "platform/TweenAnimation.h"
 #include "ui/core/UiSound.h"
 #include "ui/customiser/UI_CharacterCustomizerPanel.h"
@@ -37,8 +37,12 @@ const std::vector<Lumo::skins::Set>* SetsOf(const PipParts& parts, CoreType type
 }  // namespace
 
 void UI_CharacterCustomizerElements::Describe(Type<UI_CharacterCustomizerElements>& type) {
-    type.FIELD(partsCatalog).FIELD(elementButton).FIELD(buttonContainer).FIELD(elementButtons).FIELD(_activeCat);
-    type.FIELD(ui_characterCustomizerPanel);
+    type.FIELD(partsCatalog)
+        .FIELD(elementButton)
+        .FIELD(buttonContainer)
+        .FIELD(elementButtons)
+        .FIELD(_activeCat);
+    type.FIELD(ui_characterCustomizerPanel).FIELD(cat_Head).FIELD(head_icon);
     type.FIELD(cat_Hair).FIELD(hair_icon).FIELD(cat_Body).FIELD(body_icon).FIELD(cat_Legs).FIELD(legs_icon);
     type.FIELD(cat_Jetpack).FIELD(jetpack_icon);
     type.ACTION(SelectCatagoryID).ACTION(SelectCatagory).ACTION(RevertSelection);
@@ -74,7 +78,8 @@ void UI_CharacterCustomizerElements::SelectCatagoryID(int id) {
         Ref<CanvasImage>& icon;
         CoreType type;
     };
-    Category categories[] = {{cat_Hair, hair_icon, CoreType::Hair},
+    Category categories[] = {{cat_Head, head_icon, CoreType::Head},
+                             {cat_Hair, hair_icon, CoreType::Hair},
                              {cat_Body, body_icon, CoreType::Body},
                              {cat_Legs, legs_icon, CoreType::Legs},
                              {cat_Jetpack, jetpack_icon, CoreType::Jetpack}};
@@ -82,12 +87,8 @@ void UI_CharacterCustomizerElements::SelectCatagoryID(int id) {
         if (c.icon) c.icon->color = light;
         if (c.button) c.button->color = dark;
     }
-    if (id == 0) {
-        SelectCatagory(CoreType::Head);
-        return;
-    }
-    if (id < 1 || id > 4) return;
-    Category& chosen = categories[id - 1];
+    if (id < 0 || id > 4) return;
+    Category& chosen = categories[id];
     SelectCatagory(chosen.type);
     if (chosen.button) Tween(chosen.button).Color(light, 0.15f);
     if (chosen.icon) Tween(chosen.icon).Color(dark, 0.15f);
@@ -115,11 +116,9 @@ void UI_CharacterCustomizerElements::SelectCatagory(CoreType cat) {
         if (scale.x <= 0) scale = Vec3(1);
         // One after another, each with its own little sound as it starts to grow.
         object.SetLocalScale(Vec3(0));
-        Tween(object)
-            .Scale(scale, 0.25f)
-            .Delay(static_cast<float>(i) * 0.1f)
-            .Ease(Ease::OutBack)
-            .OnStart([] { PlayUiSound(SFXenums::CC_ItemAppear); });
+        Tween(object).Scale(scale, 0.25f).Delay(static_cast<float>(i) * 0.1f).Ease(Ease::OutBack).OnStart([] {
+            PlayUiSound(SFXenums::CC_ItemAppear);
+        });
         button->LoadContent(&(*sets)[i]);
         // The part worn now shows as the chosen one.
         if (ui_characterCustomizerPanel && ui_characterCustomizerPanel->skinCombiner &&

@@ -36,6 +36,8 @@ public:
     std::vector<Ref<UI_ElementButton>> elementButtons;
     CoreType _activeCat = CoreType::Hair;
     Ref<UI_CharacterCustomizerPanel> ui_characterCustomizerPanel;
+    /// The head tab is an addition beside the four kinds of clothing; coloured like them.
+    Ref<CanvasImage> cat_Head, head_icon;
     Ref<CanvasImage> cat_Hair, hair_icon, cat_Body, body_icon, cat_Legs, legs_icon, cat_Jetpack, jetpack_icon;
 
 private:

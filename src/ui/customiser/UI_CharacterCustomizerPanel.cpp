@@ -39,8 +39,16 @@ Currency* Wallet() {
 }  // namespace
 
 void UI_CharacterCustomizerPanel::Describe(Type<UI_CharacterCustomizerPanel>& type) {
-    type.FIELD(ui_characterElements).FIELD(mainPanel).FIELD(mainPanelGroup).FIELD(_mainModel).FIELD(_characterName);
-    type.FIELD(skinCombiner).FIELD(skinLoader).FIELD(_skinCombo).FIELD(buyNowButton).FIELD(buyNowButton_Amount);
+    type.FIELD(ui_characterElements)
+        .FIELD(mainPanel)
+        .FIELD(mainPanelGroup)
+        .FIELD(_mainModel)
+        .FIELD(_characterName);
+    type.FIELD(skinCombiner)
+        .FIELD(skinLoader)
+        .FIELD(_skinCombo)
+        .FIELD(buyNowButton)
+        .FIELD(buyNowButton_Amount);
     type.FIELD(hintLabel).FIELD(speed).FIELD(agility).FIELD(weight).FIELD(pressedButton).FIELD(partsCatalog);
     type.FIELD(characterCatalog).FIELD(_startScale).FIELD(_activeCharID).FIELD(_oldSelection);
     type.FIELD(_currentSelection).FIELD(_currentType);
@@ -106,7 +114,8 @@ void UI_CharacterCustomizerPanel::LoadCharacter() {
         int id = _activeCharID < 0 ? 0 : _activeCharID;
         if (id < static_cast<int>(records.size())) _charInfo = records[static_cast<size_t>(id)];
     }
-    if (_characterName && _charInfo) _characterName->SetText(fmt::format("<b>{}</b>", _charInfo->CharacterName()));
+    if (_characterName && _charInfo)
+        _characterName->SetText(fmt::format("<b>{}</b>", _charInfo->CharacterName()));
     ShowCharacter();
     SetStats(_charInfo);
     if (ui_characterElements) ui_characterElements->SelectCatagory(CoreType::Hair);
@@ -159,7 +168,8 @@ void UI_CharacterCustomizerPanel::SelectLastItem(CoreType cat) {
 }
 
 void UI_CharacterCustomizerPanel::ResetToUnlockedChoice() {
-    if (!IsOwned(_currentSelection) && IsOwned(_oldSelection)) SelectItem(_currentType, _oldSelection, nullptr);
+    if (!IsOwned(_currentSelection) && IsOwned(_oldSelection))
+        SelectItem(_currentType, _oldSelection, nullptr);
 }
 
 void UI_CharacterCustomizerPanel::SetupBuyButton(int id) {
@@ -184,7 +194,8 @@ void UI_CharacterCustomizerPanel::HideBuyButton() {
 void UI_CharacterCustomizerPanel::CloseCurrencyPanel() {
     if (Currency* wallet = Wallet()) wallet->CloseBuyCurrency();
     // A set held from before is offered again only while it is still for sale.
-    if (unlockableSet && !IsOwned(unlockableSet->ID) && partsCatalog && partsCatalog->IsItemUnlocked(unlockableSet->ID))
+    if (unlockableSet && !IsOwned(unlockableSet->ID) && partsCatalog &&
+        partsCatalog->IsItemUnlocked(unlockableSet->ID))
         SetupBuyButton(unlockableSet->ID);
     else
         HideBuyButton();
@@ -295,8 +306,8 @@ std::string UI_CharacterCustomizerPanel::HintFor(const Lumo::skins::Set& set) co
                 if (gift.rewardMoment == RewardSet::RewardMoment::extra)
                     return fmt::format("{}  -  a gift for the time trial of level {}", name, gift.level + 1);
                 int stars = static_cast<int>(gift.rewardMoment) + 1;
-                return fmt::format("{}  -  a gift for {} star{} in level {}", name, stars, stars == 1 ? "" : "s",
-                                   gift.level + 1);
+                return fmt::format("{}  -  a gift for {} star{} in level {}", name, stars,
+                                   stars == 1 ? "" : "s", gift.level + 1);
             }
     return fmt::format("{}  -  comes in a gift: earn stars in the levels", name);
 }

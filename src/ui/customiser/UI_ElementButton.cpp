@@ -35,6 +35,10 @@ void UI_ElementButton::SetupButton(int id, UI_CharacterCustomizerElements* ui) {
     _localID = id;
     ui_characterCustomizerElements = ui;
     if (ui) ui_characterCustomizerPanel = ui->ui_characterCustomizerPanel;
+    if (Button* press = Object().GetComponent<Button>()) {
+        press->onClick.listeners.Remove(this, &UI_ElementButton::Pressed);
+        press->onClick.listeners.Add(this, &UI_ElementButton::Pressed);
+    }
     if (BuyNowPanel) {
         BuyNowPanel->onClick.Clear();
         BuyNowPanel->onClick.listeners.Add(this, &UI_ElementButton::BuySelected);
@@ -65,7 +69,8 @@ void UI_ElementButton::SetUnlockState() {
     bool owned = panel && panel->IsOwned(_localSet->ID);
     bool unlocked = parts && parts->IsItemUnlocked(_localSet->ID);
     const GameplayData* gd = _gd;
-    auto look = [&](Sprite* tile, bool lockOn, Color lockColor, Color headerColor, const LocalizedTerm& term) {
+    auto look = [&](Sprite* tile, bool lockOn, Color lockColor, Color headerColor,
+                    const LocalizedTerm& term) {
         if (_img && tile) _img->sprite = tile;
         if (_lockImage) {
             _lockImage->Object().SetActive(lockOn);
@@ -97,14 +102,16 @@ void UI_ElementButton::SetUnlockState() {
 
 void UI_ElementButton::Pressed() {
     Select();
-    if (ui_characterCustomizerElements && _localSet) ui_characterCustomizerElements->SelectBut(_localSet->ID, this);
+    if (ui_characterCustomizerElements && _localSet)
+        ui_characterCustomizerElements->SelectBut(_localSet->ID, this);
 }
 
 void UI_ElementButton::Select() {
     _isSelected = true;
     if (forSalePanel) forSalePanel->SetActive(false);
     const GameplayData* gd = _gd;
-    bool owned = _localSet && ui_characterCustomizerPanel && ui_characterCustomizerPanel->IsOwned(_localSet->ID);
+    bool owned =
+        _localSet && ui_characterCustomizerPanel && ui_characterCustomizerPanel->IsOwned(_localSet->ID);
     if (owned) {
         if (_img && gd && gd->UnlockedSelectedItem()) _img->sprite = gd->UnlockedSelectedItem();
         if (_lockImage) _lockImage->Object().SetActive(false);

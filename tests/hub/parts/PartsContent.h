@@ -28,8 +28,9 @@ clips:
   IdleNewClothes: {duration: 0.5}
 )";
 
-inline constexpr const char* kSprites[] = {"head-default", "hair-default", "head-base", "hair-base", "head-11",
-                                           "head-12",      "hair-23",      "hair-24",   "hair-25",   "blank"};
+inline constexpr const char* kSprites[] = {"head-default", "hair-default", "head-base", "hair-base",
+                                           "head-11",      "head-12",      "hair-23",   "hair-24",
+                                           "hair-25",      "blank"};
 
 /// Head 11 and 12, hair 23 (free), 24 (a premium gift, 150 flowers) and 25 (never for sale), and one
 /// set each of body 32, legs 42 and jetpack 51 without parts.
