@@ -30,7 +30,8 @@ std::string UI_LeaderboardPanel::FormatTime(float seconds) {
 
 void UI_LeaderboardPanel::OnCreate() {
     if (!_mainCanvasGroup) _mainCanvasGroup = GetComponent<CanvasGroup>();
-    _place = Object().LocalPosition();
+    _rect = GetComponent<LayoutRect>();
+    _place = _rect ? Vec3(_rect->position, 0) : Object().LocalPosition();
 }
 
 void UI_LeaderboardPanel::SetData(float _current, float _best) {
@@ -53,6 +54,8 @@ void UI_LeaderboardPanel::ClosePanel(bool _quick) {
         _LeaderboardsButton->Object().SetActive(false);
     }
     if (!_mainCanvasGroup) return;
+    // A card that is not shown lets touches through to the game.
+    _mainCanvasGroup->blocksTouches = false;
     Tweens::Kill(_mainCanvasGroup);
     if (_quick)
         _mainCanvasGroup->alpha = 0;
@@ -79,12 +82,20 @@ ResumableRoutine UI_LeaderboardPanel::OpenPanelSequence() {
     if (_LeaderboardsButton) Tweens::Kill(_LeaderboardsButton->Object());
     if (_mainCanvasGroup) {
         Tweens::Kill(_mainCanvasGroup);
+        _mainCanvasGroup->blocksTouches = true;
         Tween(_mainCanvasGroup).Fade(1, 0.25f);
     }
-    SceneObject& card = Object();
-    Tweens::Kill(card);
-    card.SetLocalPosition(_place + Vec3(200, 0, 0));
-    Tween(card).LocalMove(_place, 0.5f);
+    // On a canvas the layout places the card, so the slide moves its layout position.
+    if (LayoutRect* rect = _rect.Get()) {
+        Tweens::Kill(*rect);
+        rect->position = Vec2(_place) + Vec2(200, 0);
+        Tween(*rect).Field(&LayoutRect::position).To(Vec2(_place), 0.5f);
+    } else {
+        SceneObject& card = Object();
+        Tweens::Kill(card);
+        card.SetLocalPosition(_place + Vec3(200, 0, 0));
+        Tween(card).LocalMove(_place, 0.5f);
+    }
     if (_BestTimeStamp) {
         Tweens::Kill(_BestTimeStamp);
         _BestTimeStamp->color.a = 0;

@@ -9,6 +9,7 @@ class Button;
 class CanvasGroup;
 class CanvasImage;
 class CanvasText;
+class LayoutRect;
 
 class UI_LeaderboardPanel : public SceneComponent {
 public:
@@ -37,5 +38,6 @@ private:
     void OnCreate() override;
     void OnStart() override { ClosePanel(true); }
     RoutineHandle _openPanel;
+    Ref<LayoutRect> _rect;
     Vec3 _place{0};  // where the card rests; it slides in from the right of it
 };

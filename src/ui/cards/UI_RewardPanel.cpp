@@ -44,7 +44,7 @@ void SetHeight(SceneObject& object, float height) {
 
 void UI_RewardPanel::Describe(Type<UI_RewardPanel>& type) {
     type.FIELD(_lockedSprite).FIELD(rewardImage).FIELD(ps).FIELD(backPanel).FIELD(finishButton);
-    type.FIELD(levelName).FIELD(rewardScore).FIELD(timetrialIcon).FIELD(_corePanel);
+    type.FIELD(levelName).FIELD(rewardScore).FIELD(timetrialIcon).FIELD(tapHint).FIELD(_corePanel);
     type.FIELD(rewards).FIELD(_activeReward);
     type.ACTION(UnlockRewards)
         .ACTION(UnlockReward)
@@ -111,11 +111,14 @@ void UI_RewardPanel::SetUnlockedState() {
 }
 
 ResumableRoutine UI_RewardPanel::WaitForInput() {
+    if (tapHint) tapHint->SetActive(true);
     while (!AnyKeyDown() && Input::AllTouches().empty()) co_await NextFrame();
+    if (tapHint) tapHint->SetActive(false);
 }
 
 ResumableRoutine UI_RewardPanel::UnlockSequence() {
     GameplayData* tuning = Tuning();
+    if (tapHint) tapHint->SetActive(false);
     if (levelName) levelName->SetText("");
     if (rewardScore) rewardScore->sprite = tuning ? tuning->BlankSprite() : nullptr;
     SetLockedState();

@@ -43,6 +43,8 @@ public:
     Ref<CanvasText> levelName;
     Ref<CanvasImage> rewardScore;
     Sprite* timetrialIcon = nullptr;
+    /// "Touch to open", shown only while the gift waits for the touch.
+    Ref<SceneObject> tapHint;
     Ref<UI_CorePanel> _corePanel;
     RewardSet rewards;
     RewardSet _activeReward;
