@@ -12,6 +12,7 @@
 #include "ui/customiser/UI_CharacterCustomizerElements.h"
 #include "ui/customiser/UI_CharacterCustomizerPanel.h"
 #include "ui/customiser/UI_ElementButton.h"
+#include "ui/dialogue/DialoguePanel.h"
 #include "ui/map/UI_LevelMap.h"
 #include "ui/map/UI_Levelmap_Area.h"
 #include "ui/settings/UI_AudioVolume.h"
@@ -42,4 +43,6 @@ void RegisterUi() {
     RegisterComponent<UI_CharacterCustomizerPanel>("UI_CharacterCustomizerPanel");
     RegisterComponent<UI_CharacterCustomizerElements>("UI_CharacterCustomizerElements");
     RegisterComponent<UI_ElementButton>("UI_ElementButton");
+
+    RegisterComponent<DialoguePanel>("DialoguePanel");
 }
