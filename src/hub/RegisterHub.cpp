@@ -13,7 +13,10 @@
 #include "hub/lineup/PipUnlockSequence.h"
 #include "hub/lineup/UI_CharacterButton.h"
 #include "hub/lineup/UI_CharacterSelectManager.h"
+#include "hub/parts/CharacterBio.h"
 #include "hub/parts/PipParts.h"
+#include "hub/parts/SkinCombiner.h"
+#include "hub/parts/SkinOption.h"
 #include "hub/parts/SkinSet.h"
 #include "hub/progress/FinalGate.h"
 #include "hub/progress/UnlockedSprites.h"
@@ -26,6 +29,7 @@ void RegisterHub() {
     RegisterRecord<Lumo::skins::Part>("Part");
     RegisterRecord<Lumo::skins::Set>("Set");
     RegisterRecord<RewardSet>("RewardSet");
+    RegisterRecord<SkinOption>("SkinOption");
     RegisterDataAsset<PipParts>("PipParts");
     RegisterDataAsset<StatusList>("StatusList");
     RegisterDataAsset<DayNightColorPreset>("DayNightColorPreset");
@@ -46,4 +50,6 @@ void RegisterHub() {
     RegisterComponent<SkyColor>("SkyColor");
     RegisterComponent<WeatherData>("WeatherData");
     RegisterComponent<WindSway>("WindSway");
+    RegisterComponent<SkinCombiner>("SkinCombiner");
+    RegisterComponent<CharacterBio>("CharacterBio");
 }
