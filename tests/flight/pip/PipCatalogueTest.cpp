@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         const std::string game = Resources::ContentRoot();  // before the fixture points at its own folder
         PipScene::SetUp();
-        for (const char* name : {"catalog", "sunny", "tinker", "dreamer", "default", "tinker-flight", "dreamer-flight"}) {
+        for (const char* name :
+             {"catalog", "sunny", "tinker", "dreamer", "default", "tinker-flight", "dreamer-flight"}) {
             std::ifstream in(game + "/data/pips/" + name + ".yaml");
             ASSERT_TRUE(in) << name;
             std::string text, line;
@@ -29,11 +30,13 @@ protected:
 };
 
 TEST_F(PipCatalogue, EachPipFliesWithItsOwnTuningAndCarryLimit) {
-    Fly("  - name: Builder\n    CharacterConstructor: {characterCatalog: pips/catalog, flightControlled: /Pip}\n");
+    Fly("  - name: Builder\n    CharacterConstructor: {characterCatalog: pips/catalog, flightControlled: "
+        "/Pip}\n");
     auto* catalogue = Resources::Load<CharacterInfoCatalog>("pips/catalog");
     const auto& pips = catalogue->CharacterInfos();
     ASSERT_EQ(pips.size(), 3u);
-    EXPECT_EQ(pips[0]->GetFlightSettings()->AssetPath(), "pips/default");  // what the first level is flown with
+    EXPECT_EQ(pips[0]->GetFlightSettings()->AssetPath(),
+              "pips/default");  // what the first level is flown with
 
     auto& builder = *Find("Builder")->GetComponent<CharacterConstructor>();
     auto* backpack = Find("Pip")->AddComponent<PickupBackpack>();

@@ -40,7 +40,8 @@ protected:
   - name: Figure
     RigAnimation: {rig: pip, startClip: wait}
     RigRenderer: {}
-    SkinCombiner: {repack: )") + (repack ? "true" : "false") + "}\n");
+    SkinCombiner: {repack: )") + (repack ? "true" : "false") +
+                                      "}\n");
         return *Scenes::Load("Test")->Find("Figure")->GetComponent<SkinCombiner>();
     }
     static std::string Shown(SkinCombiner& c, const char* slot) {

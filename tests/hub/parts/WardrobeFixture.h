@@ -4,9 +4,9 @@
 // the first gift and head 12 in the second; a test sets their statuses.
 #include <string>
 
+#include "core/audio/RegisterAudio.h"
 #include "core/data/PersistantData.h"
 #include "core/save/SaveLoad.h"
-#include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
 #include "flight/pip/CharacterSkinLoader.h"
 #include "hub/HubFixture.h"
