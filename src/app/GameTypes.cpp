@@ -8,6 +8,7 @@
 #include "quests/RegisterQuests.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
+#include "ui/RegisterUiCards.h"
 #include "ui/RegisterUiLevel.h"
 
 void RegisterGameTypes() {
@@ -20,4 +21,5 @@ void RegisterGameTypes() {
     RegisterScripting();
     RegisterUi();
     RegisterUiLevel();
+    RegisterUiCards();
 }
