@@ -42,7 +42,8 @@ protected:
                 name, x, sound, onCollect);
             x += 20;
         }
-        Write("data/pips/carry.yaml", fmt::format("type: FlightSettings\no_MaxPickupCarryAmount: {}\n", carry));
+        Write("data/pips/carry.yaml",
+              fmt::format("type: FlightSettings\no_MaxPickupCarryAmount: {}\n", carry));
         FlightControlled& pip = Fly(text + more);
         Body().gravityScale = 0;
         pip.flightSettings = Resources::Load<FlightSettings>("pips/carry");

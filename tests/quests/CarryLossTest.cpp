@@ -26,7 +26,8 @@ TEST_F(CarryLoss, AKnockDropsOrLosesOnlyTheTopItemByItsFragility) {
         announced.clear();
         Pip().LoseItem({0, -40});
         EXPECT_EQ(Item("Top").carryState, c.afterFirst) << c.sound;
-        EXPECT_EQ(announced, (decltype(announced){{"Top", c.afterFirst}})) << c.sound << ": its own marker only";
+        EXPECT_EQ(announced, (decltype(announced){{"Top", c.afterFirst}}))
+            << c.sound << ": its own marker only";
         EXPECT_EQ(Item("Under").carryState, State::Carried);
         if (c.afterFirst == State::Dropped) {
             Frames(60);  // collectable again after a second; the glass one flashes its warning

@@ -9,7 +9,9 @@ namespace {
 class Mel : public CarryScene {
 protected:
     void OpenMel() {
-        Open({{"Eye1", "Breakable_Glass"}, {"Eye2", "Breakable_Glass"}, {"Eye3", "Breakable_Glass"},
+        Open({{"Eye1", "Breakable_Glass"},
+              {"Eye2", "Breakable_Glass"},
+              {"Eye3", "Breakable_Glass"},
               {"Arm", "Breakable_hard"}},
              10, R"(  - name: Mel
     at: [60, 0]
@@ -34,7 +36,8 @@ protected:
     std::string Shown() {
         std::string out;
         for (const char* part : {"EyeL", "EyeR", "Antenna", "ArmU", "ArmL", "EarL", "EarR"})
-            if (Find((std::string("Mel/") + part).c_str())->ActiveSelf()) out += std::string(out.empty() ? "" : " ") + part;
+            if (Find((std::string("Mel/") + part).c_str())->ActiveSelf())
+                out += std::string(out.empty() ? "" : " ") + part;
         return out;
     }
     MelQuestItemDelivery* mel = nullptr;

@@ -8,13 +8,14 @@ namespace {
 class Zones : public CarryScene {
 protected:
     Pip_QuestTrigger& OpenZone(const char* kind) {
-        Open({{"Cog", "Breakable_hard"}}, 10, fmt::format(R"(  - name: Zone
+        Open({{"Cog", "Breakable_hard"}}, 10,
+             fmt::format(R"(  - name: Zone
     at: [0, 0]
     Pip_QuestTrigger: {{type: {}, TimeBeforeTriggered: 2}}
     CircleCollider2D: {{radius: 8, isTrigger: true}}
     SpriteRenderer: {{}}
 )",
-                                                        kind));
+                         kind));
         auto& zone = *Find("Zone")->GetComponent<Pip_QuestTrigger>();
         zone.OnTriggered.Add(&zone, [this] { ++raised; });
         return zone;
