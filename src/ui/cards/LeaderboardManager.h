@@ -18,7 +18,7 @@ public:
     void DidLoadLeaderboard(bool result);
 
     /// The game's leaderboard as the game services know it; set in the scene.
-    std::string leaderboardId = "quiverdale.best_time";
+    std::string leaderboardId = "Fastest";
     /// The board of the last load.
     std::shared_ptr<Leaderboard> m_Leaderboard;
 };

@@ -153,6 +153,8 @@ void UI_StageInfo::DisableAllElements() {
     Show(QuestTypeName.Get(), false);
     Show(ContinueBuy.Get(), false);
     Show(ContinueAd.Get(), false);
+    // The story box belongs to the card before a level; after a run it would stand empty.
+    Show(ui_storyPanel.Get(), false);
 }
 
 void UI_StageInfo::OpenLevelInfoPanel(LevelData* _levelDataSource, PipQuest* _q, bool _playButton,
@@ -169,7 +171,10 @@ void UI_StageInfo::OpenLevelInfoPanel(LevelData* _levelDataSource, PipQuest* _q,
     std::string name = _levelData->LevelName.Resolve().value_or(_levelData->Name);
     OpenPanelInformation(name, _quest ? _quest->Description : std::string(), _quest ? _quest->Icon : nullptr,
                          std::max(stored.stars, 0), _playButton, _homeButton, _quickScore);
-    if (ui_storyPanel) ui_storyPanel->SetText(stored.story);
+    if (ui_storyPanel) {
+        Show(ui_storyPanel.Get(), true);
+        ui_storyPanel->SetText(stored.story);
+    }
 }
 
 void UI_StageInfo::OpenPanelInformation(std::string _stageName, std::string _q, Sprite* _img, int _stamps,
@@ -290,8 +295,10 @@ ResumableRoutine UI_StageInfo::OpenScoreStamps(int _amount, bool _quickScore) {
             ColorStampActive = tuning->Quest_Bits_Color();
         if (race) ColorStampActive = tuning->Quest_Balloon_Color();
     }
-    auto star = [stars](int k) -> Sprite* {
-        return stars && k >= 1 && k <= static_cast<int>(stars->size()) ? (*stars)[k - 1] : nullptr;
+    Sprite* blank = tuning ? tuning->BlankSprite() : nullptr;
+    // A score beyond the sprites authored shows the blank one rather than a bare rectangle.
+    auto star = [stars, blank](int k) -> Sprite* {
+        return stars && k >= 1 && k <= static_cast<int>(stars->size()) ? (*stars)[k - 1] : blank;
     };
     if (RatingStamps) {
         RatingStamps->sprite = tuning ? tuning->BlankSprite() : nullptr;
