@@ -9,6 +9,7 @@
 #include "quests/RegisterQuests.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
+#include "ui/RegisterUiCards.h"
 #include "ui/RegisterUiLevel.h"
 
 void RegisterGameTypes() {
@@ -22,4 +23,5 @@ void RegisterGameTypes() {
     RegisterScripting();
     RegisterUi();
     RegisterUiLevel();
+    RegisterUiCards();
 }

@@ -15,6 +15,8 @@
 #include "platform/SceneObject.h"
 #include "platform/TweenAnimation.h"
 #include "quests/dialogue/DialogueManager.h"
+#include "ui/cards/UI_RewardPanel.h"
+#include "ui/cards/UI_StageInfo.h"
 #include "ui/core/UIAnimation.h"
 #include "ui/core/UI_Confirm.h"
 #include "ui/core/UI_CorePanel.h"
@@ -37,6 +39,7 @@ void UI_Manager::Describe(Type<UI_Manager>& type) {
     type.FIELD(ui_currency).FIELD(ui_confirm).FIELD(ui_levelMap).FIELD(ui_volume).FIELD(ui_animation);
     type.FIELD(ui_Danger).FIELD(ui_questInformation).FIELD(ui_introImages).FIELD(ui_endgamecancelation);
     type.FIELD(ui_endscreen).FIELD(ui_LoadingImage);
+    type.FIELD(ui_stageInfo).FIELD(ui_stageInfo_Game).FIELD(ui_RewardPanel);
     type.FIELD(TutorialImage_left).FIELD(TutorialImage_right).FIELD(_loadingGroup).FIELD(MoveingImage);
     type.FIELD(UI_Target).FIELD(UI_CameraButton).FIELD(RestartPanel).FIELD(ui_particles);
     type.FIELD(ui_particles_balloon).FIELD(ui_particles_hearts).FIELD(ui_pausemenu_map);

@@ -32,6 +32,8 @@ class UI_EndgameCancelation;
 class UI_IntroImages;
 class UI_LevelMap;
 class UI_QuestInformation;
+class UI_RewardPanel;
+class UI_StageInfo;
 
 class UI_Manager : public Singleton<UI_Manager> {
 public:
@@ -95,6 +97,9 @@ public:
     Ref<UI_IntroImages> ui_introImages;
     Ref<UI_EndgameCancelation> ui_endgamecancelation;
     Ref<UI_EndScreen> ui_endscreen;
+    Ref<UI_StageInfo> ui_stageInfo;       // the stage card of the map
+    Ref<UI_StageInfo> ui_stageInfo_Game;  // the stage card of a run
+    Ref<UI_RewardPanel> ui_RewardPanel;
     Ref<CanvasImage> ui_LoadingImage;
     Ref<SceneObject> TutorialImage_left;
     Ref<SceneObject> TutorialImage_right;
