@@ -23,9 +23,9 @@ public:
     void DisableGraphic();
 
     Ref<CircleCollider2D> coll;
-    float baseRadius = 1.5f;  // units; the collider's own radius, taken at start
-    float ActiveRadius = 10;  // units
-    float magnetTimer = 0;    // seconds
+    float baseRadius = 1.5f;   // units; the collider's own radius, taken at start
+    float ActiveRadius = 10;   // units
+    float magnetTimer = 0;     // seconds
     float MagnetDuration = 6;  // seconds
     bool MagnetOn = false;
     Ref<SceneObject> RadiusIcon;  // the ring

@@ -32,15 +32,15 @@ public:
 
     bool isOn = false;
     Ref<FlightControlled> flightControlled;
-    float PulsePower = 500;        // not read
-    float PulseDuration = 0.5f;    // seconds of push; the dash itself ends at half of it
+    float PulsePower = 500;           // not read
+    float PulseDuration = 0.5f;       // seconds of push; the dash itself ends at half of it
     float InvincibleDuration = 1.5f;  // not read
-    float timeStart = 0;           // seconds since the start, counted in the pip's physics steps
-    float ChargeTime = 5;          // not read
+    float timeStart = 0;              // seconds since the start, counted in the pip's physics steps
+    float ChargeTime = 5;             // not read
     std::string specialDescription = "special";
-    float DragFallofTime = 1;      // seconds over which the drag goes back
+    float DragFallofTime = 1;  // seconds over which the drag goes back
     float BoostDivideDragBy = 2;
-    float _dragFallofTimer = 0;    // seconds left of the drag change
+    float _dragFallofTimer = 0;  // seconds left of the drag change
     bool takeForceControl = true;
     bool _isAvailable = true;
     float BoostPauseDuration = 1;  // seconds of frames after a dash before the next

@@ -13,7 +13,7 @@
 #include "platform/TweenAnimation.h"
 
 namespace {
-constexpr float kIdleX = 0.2f;   // the top magnet's local x at rest
+constexpr float kIdleX = 0.2f;    // the top magnet's local x at rest
 constexpr float kSwingX = 0.75f;  // and at the far end of its swing
 constexpr float kSwingDelay = 0.1f;
 constexpr float kFallbackSwing = 0.5f;  // seconds, for a hum without a clip

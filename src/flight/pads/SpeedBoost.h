@@ -24,9 +24,9 @@ public:
     /// The top magnet's jump as the booster fires, with the firing sound.
     void LaunchEffect();
 
-    float _force = 1800;  // impulse per unit of the pip's direction
-    float _startAngle = 0;         // not read
-    Vec2 _startAngleV2{0, 1};      // not read
+    float _force = 1800;                      // impulse per unit of the pip's direction
+    float _startAngle = 0;                    // not read
+    Vec2 _startAngleV2{0, 1};                 // not read
     std::vector<Ref<SpriteRenderer>> images;  // every sprite on and below, gathered at creation
     Ref<SpriteRenderer> topMagnet;
     Ref<SpriteRenderer> bottomMagnet;

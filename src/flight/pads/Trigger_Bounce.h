@@ -27,20 +27,20 @@ public:
     bool CanBounce = true;
     bool VariableUpDownDirection = true;
     float BounceStrenght = 2000;
-    float ScaleFactor = 6000;   // strength per unit of wobble
+    float ScaleFactor = 6000;    // strength per unit of wobble
     float BounceDirection = 90;  // degrees in the pad's frame from its up; 90 points to its -x
-    Vec3 direction{0};          // not read
-    Vec3 wDirection{0};         // world direction of the bounce
+    Vec3 direction{0};           // not read
+    Vec3 wDirection{0};          // world direction of the bounce
     Ref<Collider2D> localCollider;
     bool AutoBounce = false;  // not read
     bool PreventVelocityCollision = false;
-    Vec3 rotationValue{0};  // not read
+    Vec3 rotationValue{0};     // not read
     double _bouncedAt = -1e9;  // game time of the last bounce
 
-    static constexpr float kRestTime = 1;           // seconds
-    static constexpr float kRestSlack = 0.05f;      // a wobble that ends a frame early still re-arms
+    static constexpr float kRestTime = 1;       // seconds
+    static constexpr float kRestSlack = 0.05f;  // a wobble that ends a frame early still re-arms
     static constexpr float kMaxWobble = 0.25f;
-    static constexpr float kSoundStrength = 1000;   // pads above it sound
+    static constexpr float kSoundStrength = 1000;  // pads above it sound
 
 private:
     void OnCreate() override;

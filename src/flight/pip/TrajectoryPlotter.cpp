@@ -47,7 +47,8 @@ const std::vector<Vec3>& TrajectoryPlotter::Plot(Rigidbody2D& rigidbody, Vec2 po
     const Vec2 a = force / mass * h * h;
     const Vec2 g = Physics2D::gravity * rigidbody.gravityScale * h * h;
     const float k = 1 - h * rigidbody.linearDrag;
-    const bool thrust = _flightControl && _flightControl->pipInput && _flightControl->pipInput->Input_PressTime() > 0;
+    const bool thrust =
+        _flightControl && _flightControl->pipInput && _flightControl->pipInput->Input_PressTime() > 0;
     Vec2 m = velocity * h;
     const int n = std::clamp(count, 0, int(results.size()));
     for (int i = 0; i < n; ++i) {
@@ -68,9 +69,10 @@ void TrajectoryPlotter::UsePlot() {
     const int drawn = std::min(points, _lr->PositionCount());
     for (int i = 0; i < drawn; ++i) {
         // Within the path, whatever the settings: the last point stands for any beyond it.
-        const Vec3 at = plottedPoints.empty()
-                            ? Position()
-                            : plottedPoints[size_t(std::min(i * stepsToPoints, int(plottedPoints.size()) - 1))];
+        const Vec3 at =
+            plottedPoints.empty()
+                ? Position()
+                : plottedPoints[size_t(std::min(i * stepsToPoints, int(plottedPoints.size()) - 1))];
         _lr->SetPosition(i, at);
     }
 }

@@ -20,7 +20,12 @@ FlightControlled* FlownPip() {
 }  // namespace
 
 void RocketLaunchTrigger::Describe(Type<RocketLaunchTrigger>& type) {
-    type.FIELD(ps).FIELD(_isLaunched).FIELD(director).FIELD(_PlayerTarget).FIELD(_Eddy).FIELD(_FallingObjects);
+    type.FIELD(ps)
+        .FIELD(_isLaunched)
+        .FIELD(director)
+        .FIELD(_PlayerTarget)
+        .FIELD(_Eddy)
+        .FIELD(_FallingObjects);
     type.FIELD(shakeModule).FIELD(TimeBeforeObjectsFallDisable).FIELD(ObjectToEnable);
     type.ACTION(ResetTrigger).ACTION(StartRubbleAvalanche).ACTION(DisableFallingObjects).ACTION(DisablePS);
 }
@@ -71,7 +76,8 @@ ResumableRoutine RocketLaunchTrigger::WaitForHit() {
         if (pip->flightState != FS::flight) {
             pip->SetFlightState(FS::DisabledKeepVelocity);
             pip->DisableControl = true;
-            if (_PlayerTarget) Tween(pip->Object()).Move(_PlayerTarget->Position(), kPullTime).Ease(Ease::OutBack);
+            if (_PlayerTarget)
+                Tween(pip->Object()).Move(_PlayerTarget->Position(), kPullTime).Ease(Ease::OutBack);
             co_return;
         }
         co_await NextFrame();

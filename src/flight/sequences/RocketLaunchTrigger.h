@@ -38,7 +38,7 @@ public:
     /// The colour zone shown once the launch is over; hidden at creation.
     Ref<SceneObject> ObjectToEnable;
 
-    static constexpr float kPullTime = 3;       // seconds to the target after a hit
+    static constexpr float kPullTime = 3;  // seconds to the target after a hit
     static constexpr float kLatePullTime = 0.1f;
 
 private:

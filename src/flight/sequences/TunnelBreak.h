@@ -29,10 +29,10 @@ public:
     void CreateAudioSource();
 
     RoutineHandle _startGameRoutine;
-    Ref<SpawnPoint> spawn;  // on the same object; its tunnel is the one that breaks
+    Ref<SpawnPoint> spawn;   // on the same object; its tunnel is the one that breaks
     Ref<ParticleSystem> ps;  // smoke of the broken pipe
     Ref<ParticleSystem> psFirstExplosion;
-    Ref<SceneObject> _tunnelPart;      // where the blasted door lands
+    Ref<SceneObject> _tunnelPart;     // where the blasted door lands
     Ref<SceneObject> tunnelEffector;  // shown while the pipe is broken
     SFXenums tunnelBreakSound = SFXenums::PipeFire;
     Vec3 tunnelDoorStartPos{0};  // the door's place after the blast, where the repair puts it

@@ -11,8 +11,9 @@ namespace {
 class Preview : public MachineScene {
 protected:
     TrajectoryPlotter& Plotter(int steps, int points, bool on = true) {
-        Fly(fmt::format("    TrajectoryPlotter: {{steps: {}, points: {}, UsePlotter: {}, trail: Model/Trail}}\n",
-                        steps, points, on),
+        Fly(fmt::format(
+                "    TrajectoryPlotter: {{steps: {}, points: {}, UsePlotter: {}, trail: Model/Trail}}\n",
+                steps, points, on),
             R"(        children:
           - {name: Trail, TrailRenderer: {}}
           - {name: Path, LineRenderer: {}}
@@ -58,7 +59,7 @@ TEST_F(Preview, WithTheFingerUpThePathFallsWithDragAndTheFingerDownAddsTheThrust
     for (size_t i = 2; i < up.size(); ++i) {
         const float step = up[i].x - up[i - 1].x, last = up[i - 1].x - up[i - 2].x;
         ASSERT_GT(step, 0) << i;
-        ASSERT_LT(step, last) << i;       // drag slows it
+        ASSERT_LT(step, last) << i;            // drag slows it
         ASSERT_LT(up[i].y, up[i - 1].y) << i;  // gravity pulls it down
     }
 
