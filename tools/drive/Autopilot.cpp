@@ -109,8 +109,9 @@ Autopilot::Result Autopilot::Fly(double limit) {
             HandleCrash();
             continue;
         }
+        // A pip held by a robot's line, or taken aboard the balloon, is not the player's to fly.
         if ((state == GameManager::GameStates::Flight || state == GameManager::GameStates::Ready) && pip &&
-            CurrentUi() != UIState::Pause)
+            !pip->DisableControl && CurrentUi() != UIState::Pause)
             Steer(*pip);
         else
             Release();
