@@ -7,6 +7,7 @@
 #include "core/game/Globals.h"
 #include "hub/gifts/GiftManager.h"
 #include "hub/gifts/StatusList.h"
+#include "hub/lineup/UI_CharacterSelectManager.h"
 #include "hub/parts/PipParts.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -84,7 +85,12 @@ bool UI_RewardPanel::HasUnlockableSet(const Lumo::skins::Set* _set) const {
 
 bool UI_RewardPanel::IsSetUnlockable(RewardSet sets) {
     _activeSet = nullptr;
-    // A pip gift counts while its pip waits in the line-up, locked (the line-up answers that here).
+    if (sets.rewardType != RewardSet::RewardType::clothing) {
+        // A pip gift counts while its pip waits in the line-up, locked.
+        const int place = sets.rewardType == RewardSet::RewardType::character1 ? 1 : 2;
+        UI_CharacterSelectManager* lineUp = LineUp();
+        if (lineUp && !lineUp->IsCharacterUnlocked(place)) return true;
+    }
     _activeReward = sets;
     PipParts* parts = Parts();
     _activeSet = parts ? parts->GetItemOnIcon(sets.sprite) : nullptr;
@@ -127,7 +133,7 @@ ResumableRoutine UI_RewardPanel::UnlockSequence() {
     if (backPanel) Tween(backPanel->Object()).ScaleY(1, 0.25f).Ease(Ease::OutBounce);
     co_await Seconds(0.25f);
 
-    UI_Manager* ui = UI_Manager::Instance();
+    UI_Manager* ui = UI_Manager::IsClosed() ? nullptr : UI_Manager::Instance();
     UI_LevelMap* map = ui ? ui->ui_levelMap.Get() : nullptr;
     LevelData* level = map ? map->GetLevelDataFromLevel(_activeReward.level) : nullptr;
     if (levelName) {
@@ -172,5 +178,14 @@ ResumableRoutine UI_RewardPanel::UnlockSequence() {
 }
 
 void UI_RewardPanel::FinishUnlock() {
-    // A pip gift opens its pip at list place 1 or 2 of the line-up here.
+    if (_activeReward.rewardType == RewardSet::RewardType::clothing) return;
+    if (UI_CharacterSelectManager* lineUp = LineUp())
+        lineUp->UnlockCharacterFirstTime(_activeReward.rewardType == RewardSet::RewardType::character1 ? 1
+                                                                                                       : 2);
+}
+
+UI_CharacterSelectManager* UI_RewardPanel::LineUp() {
+    UI_Manager* ui = UI_Manager::IsClosed() ? nullptr : UI_Manager::Instance();
+    if (UI_CharacterSelectManager* lineUp = ui ? ui->ui_characterSelectManager.Get() : nullptr) return lineUp;
+    return FindAnyOfType<UI_CharacterSelectManager>();
 }

@@ -13,6 +13,7 @@ class CanvasText;
 class LayoutRect;
 class ParticleSystem;
 class PipParts;
+class UI_CharacterSelectManager;
 class UI_CorePanel;
 struct Sprite;
 
@@ -56,5 +57,6 @@ public:
 private:
     void OnCreate() override;
     static PipParts* Parts();
+    static UI_CharacterSelectManager* LineUp();
     RoutineHandle unlockSequence;
 };
