@@ -83,14 +83,27 @@ bool UI_RewardPanel::HasUnlockableSet(const Lumo::skins::Set* _set) const {
     return _set && parts && !parts->IsItemUnlocked(_set->ID);
 }
 
+namespace {
+UI_CharacterSelectManager* LineUp() {
+    UI_Manager* ui = UI_Manager::IsClosed() ? nullptr : UI_Manager::Instance();
+    if (UI_CharacterSelectManager* lineUp = ui ? ui->ui_characterSelectManager.Get() : nullptr) return lineUp;
+    return FindAnyOfType<UI_CharacterSelectManager>();
+}
+
+/// The line-up place of a pip gift's pip; 0 for clothing.
+int PipPlace(const RewardSet& gift) {
+    if (gift.rewardType == RewardSet::RewardType::character1) return 1;
+    if (gift.rewardType == RewardSet::RewardType::character2) return 2;
+    return 0;
+}
+}  // namespace
+
 bool UI_RewardPanel::IsSetUnlockable(RewardSet sets) {
     _activeSet = nullptr;
-    if (sets.rewardType != RewardSet::RewardType::clothing) {
-        // A pip gift counts while its pip waits in the line-up, locked.
-        const int place = sets.rewardType == RewardSet::RewardType::character1 ? 1 : 2;
-        UI_CharacterSelectManager* lineUp = LineUp();
-        if (lineUp && !lineUp->IsCharacterUnlocked(place)) return true;
-    }
+    // A pip gift counts while its pip waits in the line-up, locked.
+    if (int place = PipPlace(sets))
+        if (UI_CharacterSelectManager* lineUp = LineUp(); lineUp && !lineUp->IsCharacterUnlocked(place))
+            return true;
     _activeReward = sets;
     PipParts* parts = Parts();
     _activeSet = parts ? parts->GetItemOnIcon(sets.sprite) : nullptr;
@@ -178,14 +191,7 @@ ResumableRoutine UI_RewardPanel::UnlockSequence() {
 }
 
 void UI_RewardPanel::FinishUnlock() {
-    if (_activeReward.rewardType == RewardSet::RewardType::clothing) return;
-    if (UI_CharacterSelectManager* lineUp = LineUp())
-        lineUp->UnlockCharacterFirstTime(_activeReward.rewardType == RewardSet::RewardType::character1 ? 1
-                                                                                                       : 2);
-}
-
-UI_CharacterSelectManager* UI_RewardPanel::LineUp() {
-    UI_Manager* ui = UI_Manager::IsClosed() ? nullptr : UI_Manager::Instance();
-    if (UI_CharacterSelectManager* lineUp = ui ? ui->ui_characterSelectManager.Get() : nullptr) return lineUp;
-    return FindAnyOfType<UI_CharacterSelectManager>();
+    int place = PipPlace(_activeReward);
+    if (!place) return;
+    if (UI_CharacterSelectManager* lineUp = LineUp()) lineUp->UnlockCharacterFirstTime(place);
 }

@@ -13,7 +13,6 @@ class CanvasText;
 class LayoutRect;
 class ParticleSystem;
 class PipParts;
-class UI_CharacterSelectManager;
 class UI_CorePanel;
 struct Sprite;
 
@@ -57,6 +56,5 @@ public:
 private:
     void OnCreate() override;
     static PipParts* Parts();
-    static UI_CharacterSelectManager* LineUp();
     RoutineHandle unlockSequence;
 };
