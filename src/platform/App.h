@@ -85,6 +85,8 @@ public:
 
     /// Set by the host: whether frames should be drawn now (the driver draws only for pictures).
     bool drawEnabled = true;
+    /// Draws the coming frame even while drawEnabled is off: a screen capture needs its picture.
+    void RequestDraw() { _drawRequested = true; }
 
 private:
     AppOptions _options;
@@ -92,6 +94,7 @@ private:
     double _lastNow = 0;
     double _physicsDebt = 0;
     bool _quitRequested = false;
+    bool _drawRequested = false;
     bool _started = false;
     bool _shutDown = false;
     bool _background = false;

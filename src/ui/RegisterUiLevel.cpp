@@ -10,7 +10,16 @@
 #include "ui/level/UI_InGame.h"
 #include "ui/level/UI_QuestInformation.h"
 #include "ui/level/UI_QuestInformationBar.h"
+#include "ui/photo/AlbumButtonCounter.h"
+#include "ui/photo/EnableOnPhoto.h"
+#include "ui/photo/FindPhotoObject.h"
+#include "ui/photo/ObjectProperties.h"
+#include "ui/photo/ObjectProperty.h"
+#include "ui/photo/PhotoButton.h"
 #include "ui/photo/PhotoModeManager.h"
+#include "ui/photo/PhotoObject.h"
+#include "ui/photo/PhotoObjectActivation.h"
+#include "ui/photo/PhotoPickItem.h"
 
 void RegisterUiLevel() {
     RegisterComponent<UI_InGame>("UI_InGame");
@@ -23,4 +32,14 @@ void RegisterUiLevel() {
     RegisterComponent<UI_EndScreen>("UI_EndScreen");
     RegisterComponent<UI_EndgameCancelation>("UI_EndgameCancelation");
     RegisterComponent<PhotoModeManager>("PhotoModeManager");
+    RegisterComponent<PhotoPickItem>("PhotoPickItem");
+    RegisterComponent<AlbumButtonCounter>("AlbumButtonCounter");
+    RegisterComponent<PhotoButton>("PhotoButton");
+    RegisterComponent<PhotoObject>("PhotoObject");
+    RegisterComponent<ObjectProperties>("ObjectProperties");
+    RegisterComponent<EnableOnPhoto>("EnableOnPhoto");
+    RegisterComponent<FindPhotoObject>("FindPhotoObject");
+    RegisterComponent<PhotoObjectActivation>("PhotoObjectActivation");
+    RegisterDataAsset<ObjectProperty>("ObjectProperty");
+    RegisterRecord<PropertyCount>("PropertyCount");
 }

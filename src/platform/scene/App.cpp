@@ -126,8 +126,9 @@ void App::Frame() {
     for (auto& s : _systems) s->Animate();
     world.RunCallback(ComponentCallback::AfterFrame);
     for (auto& s : _systems) s->UpdateCameras();
-    if (drawEnabled)
+    if (drawEnabled || _drawRequested)
         for (auto& s : _systems) s->Draw();
+    _drawRequested = false;
     world.ResumeWaiting(RoutineWait::EndOfFrame);
     world.DestroyPending();
     for (auto& s : _systems) s->EndFrame();

@@ -1,0 +1,186 @@
+// The album through a run: photos stored newest first, the counter and its limit, the thumbnails,
+// what is kept of older photos, the way back to flight, and a share written to the outbox.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/game/GameManager.h"
+#include "platform/CanvasImage.h"
+#include "platform/CanvasText.h"
+#include "platform/SocialShare.h"
+#include "platform/Time.h"
+#include "ui/UiFixture.h"
+#include "ui/photo/AlbumButtonCounter.h"
+#include "ui/photo/PhotoModeManager.h"
+#include "ui/photo/PhotoPickItem.h"
+
+namespace {
+using States = PhotoModeManager::PhotoModeStates;
+using RunStates = GameManager::GameStates;
+
+class PhotoAlbumTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        Open(R"(objects:
+  - {name: Run, GameManager: {photomanager: Canvas/Photo}}
+  - name: Canvas
+    Canvas: {}
+    children:
+      - name: Photo
+        PhotoModeManager: {photoSharingPanel: Share, photoAlbumPanel: Album, photoEditPanel: Edit,
+                           photoAlbumPhotoPicker: Album/Picker, photoAlbumButton: AlbumButton,
+                           PhotoResult: Result, WaterMark: Mark, PhotoPickItem: Album/Template}
+        children:
+          - {name: Share, LayoutRect: {}}
+          - {name: Edit, LayoutRect: {}}
+          - name: AlbumButton
+            LayoutRect: {}
+            AlbumButtonCounter: {}
+            children:
+              - {name: Count, LayoutRect: {}, CanvasText: {color: "#fff8ec"}}
+          - {name: Result, LayoutRect: {}, CanvasImage: {}}
+          - {name: Mark, LayoutRect: {}, CanvasImage: {}}
+          - name: Album
+            LayoutRect: {}
+            children:
+              - {name: Picker, LayoutRect: {}}
+              - {name: Template, LayoutRect: {}, CanvasImage: {}, PhotoPickItem: {PhotoManager: Canvas/Photo}}
+)");
+        Frames(1);
+        photo = Get<PhotoModeManager>("Canvas/Photo");
+        run = Get<GameManager>("Run");
+        label = Get<CanvasText>("Canvas/Photo/AlbumButton/Count");
+        photo->Init();
+    }
+    bool Shown(const std::string& path) const { return scene->Find("Canvas/Photo/" + path)->ActiveSelf(); }
+    /// A photo of `width` pixels across, told apart by its first pixel's red.
+    void Snap(int width, uint8_t mark) {
+        PixelImage pixels(width, 2, 3);
+        pixels.pixels[0] = mark;
+        photo->AddPhoto(std::move(pixels));
+        photo->UpdateAlbumCounter();
+    }
+    std::vector<int> ShownThumbnails() const {
+        std::vector<int> ids;
+        for (const auto& button : photo->GalleryButtons)
+            if (button->ActiveSelf()) ids.push_back(button->GetComponent<PhotoPickItem>()->myID);
+        return ids;
+    }
+
+    PhotoModeManager* photo = nullptr;
+    GameManager* run = nullptr;
+    CanvasText* label = nullptr;
+};
+}  // namespace
+
+TEST_F(PhotoAlbumTest, PhotosBeyondTheLimitAreKeptAndTheCounterStaysAtItInRed) {
+    const Color authored = label->color;
+    for (uint8_t i = 1; i <= 5; ++i) {
+        Snap(8, i);
+        EXPECT_TRUE(Shown("AlbumButton"));
+        EXPECT_EQ(label->text, std::to_string(std::min<int>(i, photo->MaxPhotoAmount)));
+        EXPECT_EQ(label->color == authored, i < photo->MaxPhotoAmount) << int(i);
+    }
+    ASSERT_EQ(photo->PhotoCount(), 5);
+    EXPECT_EQ(photo->PhotoLibrary.front().pixels.pixels[0], 5) << "newest first";
+
+    photo->OpenPhotoAlbum();
+    EXPECT_EQ(photo->State, States::PhotoAlbum);
+    EXPECT_EQ(run->getGameState(), RunStates::AlbumMode);
+    EXPECT_EQ(ShownThumbnails(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(photo->GalleryButtons[0]->GetComponent<PhotoPickItem>()->Selected);
+}
+
+TEST_F(PhotoAlbumTest, OnlyTheNewestPhotosKeepTheirPixels) {
+    const int kept = PhotoModeManager::MaxPhotosWithPixels;
+    for (int i = 0; i < kept + 3; ++i) Snap(8, uint8_t(i));
+    ASSERT_EQ(photo->PhotoCount(), kept + 3);
+    for (int i = 0; i < photo->PhotoCount(); ++i)
+        EXPECT_EQ(photo->PhotoLibrary[size_t(i)].HasPixels(), i < kept) << i;
+}
+
+TEST_F(PhotoAlbumTest, ThumbnailsPastTheAlbumStayHidden) {
+    Snap(8, 1);
+    Snap(8, 2);
+    struct Case {
+        int first;
+        std::vector<int> shown;
+    };
+    for (const Case& c : {Case{0, {0, 1}}, Case{1, {1}}, Case{5, {}}}) {
+        photo->FirstGalleryPhoto = c.first;
+        photo->ActivateGalleryButtons(true);
+        EXPECT_EQ(ShownThumbnails(), c.shown) << c.first;
+    }
+}
+
+TEST_F(PhotoAlbumTest, ARestartFromTheAlbumStartsOverInGameplay) {
+    for (int i = 0; i < photo->MaxPhotoAmount; ++i) Snap(8, 1);
+    photo->OpenPhotoAlbum();
+    photo->OpenEditPhoto();
+    ASSERT_NE(label->color, Colors::Hex("#fff8ec"));
+
+    photo->Init();
+    EXPECT_EQ(photo->State, States::Gameplay);
+    EXPECT_EQ(label->color, Colors::Hex("#fff8ec"));
+    EXPECT_EQ(photo->PhotoCount(), 0);
+    EXPECT_FALSE(Shown("AlbumButton"));
+    EXPECT_FALSE(Shown("Album"));
+    Snap(8, 1);
+    photo->OpenPhotoAlbum();
+    EXPECT_EQ(photo->State, States::PhotoAlbum) << "the album opens again";
+    EXPECT_EQ(ShownThumbnails(), (std::vector<int>{0}));
+}
+
+TEST_F(PhotoAlbumTest, TheReturnToFlightActsOnlyOnARunStillHeldByTheAlbum) {
+    Snap(8, 1);
+    photo->OpenPhotoAlbum();
+    photo->ContinueGamePlay();
+    EXPECT_EQ(photo->State, States::Gameplay);
+    EXPECT_EQ(Time::timeScale, 1);
+    EXPECT_TRUE(Shown("AlbumButton"));
+    Run(0.5);
+    EXPECT_EQ(run->getGameState(), RunStates::Flight);
+
+    photo->OpenPhotoAlbum();
+    photo->ContinueGamePlay();
+    run->SetGameState(RunStates::GameEnd);  // the level ended before the delay ran out
+    Run(0.5);
+    EXPECT_EQ(run->getGameState(), RunStates::GameEnd);
+}
+
+TEST_F(PhotoAlbumTest, SharingWritesTheSelectedPhotoAndGoesBackToPlay) {
+    Snap(6, 10);
+    Snap(9, 20);
+    photo->OpenPhotoAlbum();
+    photo->SetActivePhotoPickItem(photo->GalleryButtons[1]->GetComponent<PhotoPickItem>());
+    photo->OpenSharePanel();
+    ASSERT_EQ(photo->State, States::PhotoShare);
+    photo->ShareToWhatsapp();
+    EXPECT_EQ(photo->State, States::Gameplay);
+
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& e : std::filesystem::directory_iterator(SocialShare::OutboxFolder()))
+        if (e.path().extension() == ".png") pictures.push_back(e.path());
+    ASSERT_EQ(pictures.size(), 1u) << "one share, one picture";
+    PixelImage written = PixelImage::LoadPng(pictures[0].string());
+    EXPECT_EQ(written.width, 6) << "the selected, older photo";
+    EXPECT_NEAR(written.At(0, written.height - 1).r, 10 / 255.0f, 0.002f);
+}
+
+TEST_F(PhotoAlbumTest, TheShutterStoresAPhotoWithTheWatermarkShownMeanwhile) {
+    int heard = 0;
+    photo->TakePhoto();
+    EXPECT_TRUE(Shown("Mark"));
+    Frames(3);
+    EXPECT_FALSE(Shown("Mark"));
+    EXPECT_EQ(photo->PhotoCount(), 1) << "stored with no listener";
+    EXPECT_TRUE(Shown("AlbumButton"));
+
+    photo->OnPhotoTaken.Add(this, [&heard] { ++heard; });
+    photo->TakePhoto();
+    photo->TakePhoto();
+    Frames(3);
+    EXPECT_EQ(photo->PhotoCount(), 3) << "a press during a capture is a photo of its own";
+    EXPECT_EQ(heard, 2);
+}
