@@ -126,10 +126,14 @@ void App::Frame() {
     for (auto& s : _systems) s->Animate();
     world.RunCallback(ComponentCallback::AfterFrame);
     for (auto& s : _systems) s->UpdateCameras();
-    if (drawEnabled || _drawRequested)
+    // A capture's request draws this one frame even where drawing is off; the systems read the flag.
+    const bool drawWanted = drawEnabled;
+    if (_drawRequested) drawEnabled = true;
+    if (drawEnabled)
         for (auto& s : _systems) s->Draw();
-    _drawRequested = false;
     world.ResumeWaiting(RoutineWait::EndOfFrame);
+    drawEnabled = drawWanted;
+    _drawRequested = false;
     world.DestroyPending();
     for (auto& s : _systems) s->EndFrame();
 }

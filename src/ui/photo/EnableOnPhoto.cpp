@@ -36,7 +36,8 @@ void EnableOnPhoto::OnStart() {
 void EnableOnPhoto::OnDisabled() {
     if (Pip_QuestController* quests = Pip_QuestController::Instance())
         quests->OnQuestStart.Remove(this, &EnableOnPhoto::EnableStartState);
-    if (PhotoModeManager* photo = PhotoMode()) photo->OnPhotoTaken.Remove(this, &EnableOnPhoto::CheckValidPhoto);
+    if (PhotoModeManager* photo = PhotoMode())
+        photo->OnPhotoTaken.Remove(this, &EnableOnPhoto::CheckValidPhoto);
 }
 
 void EnableOnPhoto::EnableStartState() {

@@ -11,7 +11,8 @@ void FindPhotoObject::Describe(Type<FindPhotoObject>& type) {
 }
 
 void FindPhotoObject::OnCreate() {
-    if (GameManager* run = GameManager::gameManager.Get(); run && !_PhotoManager) _PhotoManager = run->photomanager;
+    if (GameManager* run = GameManager::gameManager.Get(); run && !_PhotoManager)
+        _PhotoManager = run->photomanager;
     if (!_Listener) _Listener = GetComponent<DialogueListener>();
 }
 

@@ -17,9 +17,12 @@ bool PhotoObject::IsVisibleInPhoto() {
     // The main camera may have come later than this object (a level loads before its camera rig).
     if (!_camera) _camera = Camera::Main();
     const Camera* camera = _camera.Get();
+    if (!camera) return false;
+    // An object drawn otherwise (a rig, a shape) is judged by its place alone.
     const SpriteRenderer* renderer = _renderer.Get();
-    if (!camera || !renderer) return false;
-    if (!camera->Sees(renderer->WorldBounds())) return false;
+    const Bounds box =
+        renderer && renderer->sprite ? renderer->WorldBounds() : Bounds{Object().Position(), Vec3(0)};
+    if (!camera->Sees(box)) return false;
     onVisible.Raise();
     return true;
 }

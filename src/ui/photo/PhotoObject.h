@@ -1,6 +1,7 @@
 #pragma once
 // Marks an object that can be photographed: it is in a photo when its drawn bounds lie inside or
-// across the main camera's view. What covers it, UI included, plays no part.
+// across the main camera's view (an object without a sprite: its place). What covers it, UI
+// included, plays no part.
 #include "platform/Event.h"
 #include "platform/SceneComponent.h"
 

@@ -19,7 +19,11 @@ PhotoModeManager* PhotoMode() {
 }  // namespace
 
 void PhotoObjectActivation::Describe(Type<PhotoObjectActivation>& type) {
-    type.FIELD(_Listener).FIELD(_PhotoFinder).FIELD(photoObject).ACTION(ResetConditions).ACTION(AddPhotoObjectTo);
+    type.FIELD(_Listener)
+        .FIELD(_PhotoFinder)
+        .FIELD(photoObject)
+        .ACTION(ResetConditions)
+        .ACTION(AddPhotoObjectTo);
 }
 
 void PhotoObjectActivation::OnCreate() {

@@ -9,7 +9,13 @@
 #include "ui/photo/PhotoModeManager.h"
 
 void PhotoPickItem::Describe(Type<PhotoPickItem>& type) {
-    type.FIELD(myID).FIELD(PhotoManager).FIELD(MyButton).FIELD(BtnSize).FIELD(Selected).FIELD(img).FIELD(rect);
+    type.FIELD(myID)
+        .FIELD(PhotoManager)
+        .FIELD(MyButton)
+        .FIELD(BtnSize)
+        .FIELD(Selected)
+        .FIELD(img)
+        .FIELD(rect);
     type.ACTION(IsSelected).ACTION(SetPhotoResult);
 }
 

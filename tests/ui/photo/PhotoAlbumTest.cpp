@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         Open(R"(objects:
-  - {name: Run, GameManager: {photomanager: Canvas/Photo}}
+  - {name: Run, GameManager: {photomanager: /Canvas/Photo}}
   - name: Canvas
     Canvas: {}
     children:
@@ -45,7 +45,7 @@ protected:
             LayoutRect: {}
             children:
               - {name: Picker, LayoutRect: {}}
-              - {name: Template, LayoutRect: {}, CanvasImage: {}, PhotoPickItem: {PhotoManager: Canvas/Photo}}
+              - {name: Template, LayoutRect: {}, CanvasImage: {}, PhotoPickItem: {PhotoManager: /Canvas/Photo}}
 )");
         Frames(1);
         photo = Get<PhotoModeManager>("Canvas/Photo");

@@ -18,13 +18,13 @@ class PhotoObjectivesTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        // A is related to B and B to A: a cycle. C stands alone.
+        // A is related to B; C stands alone.
         Write("data/photo/a.yaml", "type: ObjectProperty\nvalue: robot\nrelatedProperties: [photo/b]\n");
-        Write("data/photo/b.yaml", "type: ObjectProperty\nvalue: machine\nrelatedProperties: [photo/a]\n");
+        Write("data/photo/b.yaml", "type: ObjectProperty\nvalue: machine\n");
         Write("data/photo/c.yaml", "type: ObjectProperty\nvalue: flower\n");
         Open(R"(objects:
   - {name: Camera, at: [0, 0, -100], Camera: {}}
-  - {name: Run, GameManager: {photomanager: Photo}}
+  - {name: Run, GameManager: {photomanager: /Photo}}
   - {name: Photo, PhotoModeManager: {}}
   - {name: Robot1, at: [5, 5], SpriteRenderer: {}, PhotoObject: {}, ObjectProperties: {properties: [photo/a]}}
   - {name: Robot2, at: [-5, 0], SpriteRenderer: {}, PhotoObject: {}, ObjectProperties: {properties: [photo/a, photo/c, photo/c]}}
@@ -54,6 +54,14 @@ TEST_F(PhotoObjectivesTest, RelatedTagsJoinOnceAndAuthoredOnesStay) {
     EXPECT_EQ(second->GetPropertyCount(c), 2);
     EXPECT_TRUE(second->HasProperties({a, b, c}));
     EXPECT_FALSE(Get<ObjectProperties>("Robot1")->HasProperties({a, c}));
+
+    // B related back to A: the cycle ends, each tag once.
+    b->relatedProperties = {a};
+    auto* first = Get<ObjectProperties>("Robot1");
+    first->properties = {a, nullptr};
+    first->GetExtendedProperties();
+    EXPECT_EQ(first->properties, (std::vector<ObjectProperty*>{a, nullptr, b}));
+    b->relatedProperties.clear();
 }
 
 TEST_F(PhotoObjectivesTest, APhotoCountsTheTagsOfWhatIsInView) {
@@ -66,11 +74,11 @@ TEST_F(PhotoObjectivesTest, APhotoCountsTheTagsOfWhatIsInView) {
         bool met;
     };
     const Case cases[] = {
-        {{}, true},                  {{{a, 2}, {b, 2}}, true}, {{{c, 2}}, true},
-        {{{a, 3}}, false},           {{{c, 3}}, false},        {{{b, 1}, {a, 3}}, false},
-        {{{c, 0}, {a, 1}}, true},
+        {{}, true},        {{{a, 2}, {b, 2}}, true},  {{{c, 2}}, true},         {{{a, 3}}, false},
+        {{{c, 3}}, false}, {{{b, 1}, {a, 3}}, false}, {{{c, 0}, {a, 1}}, true},
     };
-    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(shot.HasRequirements(cases[i].wanted), cases[i].met) << i;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(shot.HasRequirements(cases[i].wanted), cases[i].met) << i;
 }
 
 TEST_F(PhotoObjectivesTest, AnObjectiveIsMetOnceByTheRightPhoto) {
@@ -112,7 +120,7 @@ TEST_F(RobotWishTest, ARobotsWishMovesItsDialogueOnOnce) {
     Open(R"(objects:
   - {name: Camera, at: [0, 0, -100], Camera: {}}
   - {name: Globals, Globals: {}}
-  - {name: Run, GameManager: {photomanager: Photo}}
+  - {name: Run, GameManager: {photomanager: /Photo}}
   - {name: Photo, PhotoModeManager: {}}
   - name: Ben
     at: [0, 0]
