@@ -100,7 +100,8 @@ TEST_F(Circuits, ARechargingSwitchFiresTheCircuitBackWhenItLightsAgain) {
 
 TEST_F(Circuits, AOneShotPieceNeverReturnsAndAResetRestoresTheStart) {
     Place("");
-    Pip().SetFlightState(FlightControlled::Flight_States::DisabledAndKinematic);  // only the calls here fire it
+    Pip().SetFlightState(
+        FlightControlled::Flight_States::DisabledAndKinematic);  // only the calls here fire it
     auto& wall = *Part("Wall").GetComponent<TriggerSystemChild>();
     wall.StartActive = false;
     wall.CanBeTriggerdMultipleTimes = false;

@@ -103,7 +103,8 @@ TEST_F(Listeners, WallsFadeAndSwitchTheirCollidersOnlyWhenTheLastFadeEnds) {
     const Case cases[] = {{"Disappear", true, false}, {"Appear", false, true}};
     for (const Case& c : cases) {
         TriggerObjectListener& wall =
-            Open(fmt::format("_ListenerType: Action, _ListenerAction: Fade, _FadeType: {}, _Duration: 0.5", c.fade),
+            Open(fmt::format("_ListenerType: Action, _ListenerAction: Fade, _FadeType: {}, _Duration: 0.5",
+                             c.fade),
                  kWall);
         RunStart();
         Frames(30);
@@ -124,7 +125,8 @@ TEST_F(Listeners, WallsFadeAndSwitchTheirCollidersOnlyWhenTheLastFadeEnds) {
 
 TEST_F(Listeners, AnAliveFanTurnsUntilItsRecipeCompletesAndThenTurnsBack) {
     TriggerObjectListener& fan = Open(
-        "_ListenerType: Behaviour, _ListenerBehaviour: Rotating, _BehaviourLoop: Constant, _BehaviourStart: Alive, "
+        "_ListenerType: Behaviour, _ListenerBehaviour: Rotating, _BehaviourLoop: Constant, _BehaviourStart: "
+        "Alive, "
         "_BehaviourDir: Clockwise, _Duration: 1, _Pivot: [10, 0, 0]");
     RunStart();
     EXPECT_TRUE(fan._IsActivated) << "alive from the run start";
@@ -140,8 +142,10 @@ TEST_F(Listeners, AnAliveFanTurnsUntilItsRecipeCompletesAndThenTurnsBack) {
 
 TEST_F(Listeners, TheSpawnPoolIsReusedByEveryRestart) {
     TriggerObjectListener& vent = Open(
-        "_ListenerType: Behaviour, _ListenerBehaviour: Spawning, _BehaviourStart: AliveWhenTriggered, _Interval: 0.2, "
-        "_MaxSpawnObjects: 4, _SpawnObject: Drop, _Pivot: [10, 5, 0], _UseCollider: Custom, _MyCollidersList: [Area]",
+        "_ListenerType: Behaviour, _ListenerBehaviour: Spawning, _BehaviourStart: AliveWhenTriggered, "
+        "_Interval: 0.2, "
+        "_MaxSpawnObjects: 4, _SpawnObject: Drop, _Pivot: [10, 5, 0], _UseCollider: Custom, "
+        "_MyCollidersList: [Area]",
         "        children:\n          - {name: Area, BoxCollider2D: {isTrigger: true, size: [10, 10]}}\n"
         "          - {name: Drop, active: false}\n");
     RunStart();
@@ -165,8 +169,10 @@ TEST_F(Listeners, TheSpawnPoolIsReusedByEveryRestart) {
 
 TEST_F(Listeners, AQuickReverseAndPerformKeepsOneReleasePerInterval) {
     TriggerObjectListener& vent = Open(
-        "_ListenerType: Behaviour, _ListenerBehaviour: Spawning, _BehaviourStart: AliveWhenTriggered, _Interval: 1, "
-        "_MaxSpawnObjects: 10, _SpawnObject: Drop, _Pivot: [10, 5, 0], _UseCollider: Custom, _MyCollidersList: [Area]",
+        "_ListenerType: Behaviour, _ListenerBehaviour: Spawning, _BehaviourStart: AliveWhenTriggered, "
+        "_Interval: 1, "
+        "_MaxSpawnObjects: 10, _SpawnObject: Drop, _Pivot: [10, 5, 0], _UseCollider: Custom, "
+        "_MyCollidersList: [Area]",
         "        children:\n          - {name: Area, BoxCollider2D: {isTrigger: true, size: [10, 10]}}\n"
         "          - {name: Drop, active: false}\n");
     RunStart();
