@@ -15,10 +15,11 @@ void EnvironmentToxicManager::OnCreate() {
     if (RewardOwner)
         for (Collectable* c : RewardOwner->GetComponentsInChildren<Collectable>()) _rewards.emplace_back(c);
     if (BubblesOwner)
-        for (GP_ToxicBubble* b : BubblesOwner->GetComponentsInChildren<GP_ToxicBubble>()) _bubbles.emplace_back(b);
+        for (GP_ToxicBubble* b : BubblesOwner->GetComponentsInChildren<GP_ToxicBubble>())
+            _bubbles.emplace_back(b);
     if (LightningOwner) {
         std::function<void(SceneObject&)> gather = [&](SceneObject& o) {
-            if (!o.ActiveInHierarchy()) return;
+            if (!o.ActiveSelf()) return;
             _lightning.emplace_back(&o);
             for (const auto& child : o.Children()) gather(*child);
         };

@@ -22,7 +22,8 @@ ResumableRoutine FallingBGObjectsTrigger::HideAtStart() {
 }
 
 void FallingBGObjectsTrigger::GetFallingObjects() {
-    for (ResetableObject* piece : Object().GetComponentsInChildren<ResetableObject>()) FallingObjects.emplace_back(piece);
+    for (ResetableObject* piece : Object().GetComponentsInChildren<ResetableObject>())
+        FallingObjects.emplace_back(piece);
 }
 
 void FallingBGObjectsTrigger::ActivateObjects(bool _isKinematic, bool _isActivated) {

@@ -10,7 +10,8 @@ void FallingObjectsTrigger::Describe(Type<FallingObjectsTrigger>& type) {
 
 void FallingObjectsTrigger::OnStart() {
     fallingObject.clear();
-    for (Rigidbody2D* body : Object().GetComponentsInChildren<Rigidbody2D>()) fallingObject.emplace_back(body);
+    for (Rigidbody2D* body : Object().GetComponentsInChildren<Rigidbody2D>())
+        fallingObject.emplace_back(body);
     DisableFallingObjects();
 }
 

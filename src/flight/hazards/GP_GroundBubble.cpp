@@ -8,7 +8,11 @@
 
 void GP_GroundBubble::Describe(Type<GP_GroundBubble>& type) {
     type.FIELD(UpTime).FIELD(UpScale).FIELD(TransferUpScale).FIELD(TimeToUp).FIELD(_target);
-    type.FIELD(ObjectToEnableOnTrigger).FIELD(UpPosition).FIELD(IsLethal).FIELD(IsReward).FIELD(_currentState);
+    type.FIELD(ObjectToEnableOnTrigger)
+        .FIELD(UpPosition)
+        .FIELD(IsLethal)
+        .FIELD(IsReward)
+        .FIELD(_currentState);
     type.ACTION(SwitchState);
 }
 

@@ -39,9 +39,10 @@ void GP_ToxicBubble::SwitchState(States _newState) {
         case States::Enable:
             ResetBubbles();
             if (sp) {
-                Tween(sp->Object()).Scale(startScale.x, ReactivationTime).Ease(Ease::OutBounce).OnComplete([this] {
-                    SwitchState(States::Waiting);
-                });
+                Tween(sp->Object())
+                    .Scale(startScale.x, ReactivationTime)
+                    .Ease(Ease::OutBounce)
+                    .OnComplete([this] { SwitchState(States::Waiting); });
                 Tween(*sp).Fade(1, ReactivationTime);
             }
             if (DeathCenter) DeathCenter->SetActive(false);
@@ -57,7 +58,8 @@ void GP_ToxicBubble::SwitchState(States _newState) {
             }
             if (MoveAround) {
                 Tweens::Kill(Object());
-                Vec3 to = startPosition + Vec3(MoveAroundX ? MoveXAmount : 0, MoveAroundY ? MoveYAmount : 0, 0);
+                Vec3 to =
+                    startPosition + Vec3(MoveAroundX ? MoveXAmount : 0, MoveAroundY ? MoveYAmount : 0, 0);
                 Tween(Object()).Move(to, MoveDuration).Ease(Ease::InOutBack).Loop(Loop::Yoyo);
             }
             break;
@@ -72,7 +74,8 @@ void GP_ToxicBubble::SwitchState(States _newState) {
                 Tween(*sp).Fade(0.5f, TimeToBloat / float(flashes)).Loop(flashes, Loop::Yoyo);
             }
             Restart(_keepactive, KeepActive());
-            if (SFXAudioManager* sfx = SFXAudioManager::Instance()) sfx->Play_SFX(SFXenums::Breakable_soft, -1);
+            if (SFXAudioManager* sfx = SFXAudioManager::Instance())
+                sfx->Play_SFX(SFXenums::Breakable_soft, -1);
             break;
         case States::Exploded: {
             Tweens::Kill(Object());
@@ -82,7 +85,8 @@ void GP_ToxicBubble::SwitchState(States _newState) {
             if (ParticlesToExplode) ParticlesToExplode->Emit(100);
             CallLater("DisableDanger", d * 0.25f);
             CallLater("DisableObject", d);
-            if (SFXAudioManager* sfx = SFXAudioManager::Instance()) sfx->Play_SFX(SFXenums::Breakable_Glass, -1);
+            if (SFXAudioManager* sfx = SFXAudioManager::Instance())
+                sfx->Play_SFX(SFXenums::Breakable_Glass, -1);
             break;
         }
         case States::Disable:

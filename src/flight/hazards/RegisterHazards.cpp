@@ -1,21 +1,25 @@
 #include "flight/hazards/RegisterHazards.h"
 
+#include "flight/decor/FadeSprite.h"
+#include "flight/decor/LightController.h"
+#include "flight/decor/RotateBackground.h"
+#include "flight/decor/RotateFan.h"
 #include "flight/hazards/Chaser.h"
 #include "flight/hazards/CollisionTrigger.h"
-#include "flight/hazards/EnvironmentToxicManager.h"
-#include "flight/hazards/GP_GroundBubble.h"
-#include "flight/hazards/GP_ToxicBubble.h"
-#include "flight/hazards/ToxicBubble.h"
 #include "flight/hazards/DeactivateSelf.h"
+#include "flight/hazards/EnvironmentToxicManager.h"
 #include "flight/hazards/FallingBGObjectsTrigger.h"
 #include "flight/hazards/FallingObjectsTrigger.h"
 #include "flight/hazards/FallingRock.h"
+#include "flight/hazards/GP_GroundBubble.h"
+#include "flight/hazards/GP_ToxicBubble.h"
 #include "flight/hazards/HazardBehavior.h"
 #include "flight/hazards/Obstacle_Breakable.h"
 #include "flight/hazards/PlayerKnockOut.h"
 #include "flight/hazards/Spawn_Hazard.h"
 #include "flight/hazards/StormTrigger.h"
 #include "flight/hazards/TimeWarp.h"
+#include "flight/hazards/ToxicBubble.h"
 #include "flight/mesh/CombineChildren.h"
 #include "flight/mesh/MeshCombiner.h"
 #include "flight/mesh/MeshMerger.h"
@@ -50,4 +54,8 @@ void RegisterHazards() {
     RegisterComponent<CombineChildren>("CombineChildren");
     RegisterComponent<MeshCombiner>("MeshCombiner");
     RegisterComponent<MeshMerger>("MeshMerger");
+    RegisterComponent<RotateFan>("RotateFan");
+    RegisterComponent<LightController>("LightController");
+    RegisterComponent<FadeSprite>("FadeSprite");
+    RegisterComponent<RotateBackground>("RotateBackground");
 }

@@ -64,7 +64,8 @@ ResumableRoutine Spawn_Hazard::Spawner() {
             if (!copy || copy->ActiveInHierarchy()) continue;
             copy->SetActive(true);
             copy->SetPosition(ReleasePoint());
-            if (DeactivateSelf* d = copy->GetComponent<DeactivateSelf>()) d->Start_DeactivateAfterTime(ResetTime);
+            if (DeactivateSelf* d = copy->GetComponent<DeactivateSelf>())
+                d->Start_DeactivateAfterTime(ResetTime);
             break;
         }
         co_await Seconds(IntervalTime);

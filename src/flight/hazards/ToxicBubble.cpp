@@ -23,7 +23,9 @@ void ToxicBubble::Triggered() {
     if (!_graphic) return;
     Tweens::Kill(_graphic->Object());
     Tween(*_graphic).Fade(0, 0.25f);
-    Tween(_graphic->Object()).PunchScale(Vec3(0.5f, 1.5f, 1.5f), 0.75f, 5, 1).OnComplete([this] { SetInactive(); });
+    Tween(_graphic->Object()).PunchScale(Vec3(0.5f, 1.5f, 1.5f), 0.75f, 5, 1).OnComplete([this] {
+        SetInactive();
+    });
 }
 
 void ToxicBubble::SetInactive() {

@@ -6,5 +6,6 @@
 
 void SetSkyColors::OnStart() {
     Camera* cam = Camera::Main();
-    if (SkyBoxColor* sky = cam ? cam->GetComponent<SkyBoxColor>() : nullptr) sky->LoadSkySettings(skyColorSettings);
+    if (SkyBoxColor* sky = cam ? cam->GetComponent<SkyBoxColor>() : nullptr)
+        sky->LoadSkySettings(skyColorSettings);
 }

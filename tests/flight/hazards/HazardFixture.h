@@ -13,20 +13,23 @@ class HazardScene : public SceneFixture {
 protected:
     /// Loads `objects` (YAML list items, indented by two) with the probe far to the left.
     void Load(const std::string& objects) {
-        Write("project.yaml", "tags: [Player, Obstacle, Obstacle_Breakable, Draggable]\nlayers: [Default, Pip]\n");
+        app.reset();  // one app at a time: a test may load several scenes
+        Write("project.yaml",
+              "tags: [Player, Obstacle, Obstacle_Breakable, Draggable]\nlayers: [Default, Pip]\n");
         MakeApp([] {
             RegisterCore();
             RegisterAudio();
             RegisterFlight();
             RegisterHazards();
         });
-        Write("scenes/Test.yaml", "objects:\n"
-                                  "  - name: Probe\n"
-                                  "    tags: [Player]\n"
-                                  "    at: [-100, 0]\n"
-                                  "    Rigidbody2D: {bodyType: Kinematic}\n"
-                                  "    CircleCollider2D: {radius: 0.5}\n" +
-                                      objects);
+        Write("scenes/Test.yaml",
+              "objects:\n"
+              "  - name: Probe\n"
+              "    tags: [Player]\n"
+              "    at: [-100, 0]\n"
+              "    Rigidbody2D: {bodyType: Kinematic}\n"
+              "    CircleCollider2D: {radius: 0.5}\n" +
+                  objects);
         Scenes::Load("Test");
         Frames(1);
     }

@@ -6,14 +6,15 @@
 #include "platform/ParticleSystem.h"
 
 TEST_F(HazardScene, ABrokenObstacleLosesItsLookAndCollidersForGoodAndBreakingAgainOnlyBurstsAgain) {
-    Load("  - name: Wall\n"
-         "    tags: [Obstacle]\n"
-         "    BoxCollider2D: {size: [1, 4]}\n"
-         "    Obstacle_Breakable: {Graphic: /Wall/Look, BreakEffect: /Wall/Rubble}\n"
-         "    children:\n"
-         "      - name: Look\n"
-         "      - name: Rubble\n"
-         "        ParticleSystem: {}\n");
+    Load(
+        "  - name: Wall\n"
+        "    tags: [Obstacle]\n"
+        "    BoxCollider2D: {size: [1, 4]}\n"
+        "    Obstacle_Breakable: {Graphic: /Wall/Look, BreakEffect: /Wall/Rubble}\n"
+        "    children:\n"
+        "      - name: Look\n"
+        "      - name: Rubble\n"
+        "        ParticleSystem: {}\n");
     Obstacle_Breakable& wall = *Find("Wall")->GetComponent<Obstacle_Breakable>();
     ASSERT_EQ(wall.colliders.size(), 1u);
     for (int time = 1; time <= 2; ++time) {
@@ -25,16 +26,17 @@ TEST_F(HazardScene, ABrokenObstacleLosesItsLookAndCollidersForGoodAndBreakingAga
 }
 
 TEST_F(HazardScene, AChaserFleesInProportionToItsDistanceAndStaysPutWithNoSpeed) {
-    Load("  - name: Mouse\n"
-         "    at: [2, 0]\n"
-         "    Rigidbody2D: {bodyType: Kinematic}\n"
-         "    CircleCollider2D: {radius: 3, isTrigger: true}\n"
-         "    Chaser: {moveSpeed: 1}\n"
-         "  - name: Still\n"
-         "    at: [-2, 0]\n"
-         "    Rigidbody2D: {bodyType: Kinematic}\n"
-         "    CircleCollider2D: {radius: 3, isTrigger: true}\n"
-         "    Chaser: {moveSpeed: 0}\n");
+    Load(
+        "  - name: Mouse\n"
+        "    at: [2, 0]\n"
+        "    Rigidbody2D: {bodyType: Kinematic}\n"
+        "    CircleCollider2D: {radius: 3, isTrigger: true}\n"
+        "    Chaser: {moveSpeed: 1}\n"
+        "  - name: Still\n"
+        "    at: [-2, 0]\n"
+        "    Rigidbody2D: {bodyType: Kinematic}\n"
+        "    CircleCollider2D: {radius: 3, isTrigger: true}\n"
+        "    Chaser: {moveSpeed: 0}\n");
     MoveProbe({0, 0});
     Frames(5);
     // About 2 * 0.02 per step at first: well past 2.05 after a handful of steps.

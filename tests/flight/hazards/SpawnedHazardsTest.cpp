@@ -7,16 +7,16 @@ namespace {
 class Spawner : public HazardScene {
 protected:
     Spawn_Hazard& Make(int pool, float interval, float life, bool startActive) {
-        Load("  - name: Rock\n"
-             "    active: false\n"
-             "    DeactivateSelf: {}\n"
-             "  - name: Spout\n"
-             "    at: [5, 7]\n"
-             "  - name: Spawner\n"
-             "    Spawn_Hazard: {TargetObject: /Rock, TargetPos: /Spout, MaxSpawnObjects: " +
-             std::to_string(pool) + ", IntervalTime: " + std::to_string(interval) +
-             ", ResetTime: " + std::to_string(life) + ", _StartActive: " + (startActive ? "true" : "false") +
-             "}\n");
+        Load(
+            "  - name: Rock\n"
+            "    active: false\n"
+            "    DeactivateSelf: {}\n"
+            "  - name: Spout\n"
+            "    at: [5, 7]\n"
+            "  - name: Spawner\n"
+            "    Spawn_Hazard: {TargetObject: /Rock, TargetPos: /Spout, MaxSpawnObjects: " +
+            std::to_string(pool) + ", IntervalTime: " + std::to_string(interval) + ", ResetTime: " +
+            std::to_string(life) + ", _StartActive: " + (startActive ? "true" : "false") + "}\n");
         Frames(1);
         return *Find("Spawner")->GetComponent<Spawn_Hazard>();
     }
@@ -54,7 +54,7 @@ TEST_F(Spawner, ResetSwitchesReleasedCopiesOffAndRestartsOnlyWhenStartActive) {
             s.ResetObject();
         else
             s.Triggered();
-        Frames(15);
+        Frames(25);  // releases at 0, 0.2 and 0.4 s
         ASSERT_EQ(Active(s), 3) << startActive;
         s.ResetObject();
         EXPECT_EQ(Active(s), startActive ? 1 : 0) << "off, and one released again at once when start-active";

@@ -10,21 +10,22 @@ using B = GP_ToxicBubble::States;
 
 namespace {
 // A bubble at the origin with an outer trigger of radius 3, a lethal core, and a burst of 0.4 s.
-constexpr const char* kBubble = "  - name: Bubble\n"
-                                "    CircleCollider2D: {radius: 3, isTrigger: true}\n"
-                                "    GP_ToxicBubble: {DeathCenter: /Bubble/Core, ParticlesToTrigger: /Bubble/Swell,\n"
-                                "                     ParticlesToExplode: /Bubble/Burst, TimeToBloat: 0.5,\n"
-                                "                     ReactivationTime: 0.3, TimeToReactivate: 0.5}\n"
-                                "    children:\n"
-                                "      - name: Look\n"
-                                "        SpriteRenderer: {}\n"
-                                "      - name: Core\n"
-                                "        tags: [Obstacle]\n"
-                                "        CircleCollider2D: {radius: 1}\n"
-                                "      - name: Swell\n"
-                                "        ParticleSystem: {playOnAwake: false}\n"
-                                "      - name: Burst\n"
-                                "        ParticleSystem: {playOnAwake: false, looping: false, duration: 0.4}\n";
+constexpr const char* kBubble =
+    "  - name: Bubble\n"
+    "    CircleCollider2D: {radius: 3, isTrigger: true}\n"
+    "    GP_ToxicBubble: {DeathCenter: Core, ParticlesToTrigger: Swell,\n"
+    "                     ParticlesToExplode: Burst, TimeToBloat: 0.5,\n"
+    "                     ReactivationTime: 0.3, TimeToReactivate: 0.5}\n"
+    "    children:\n"
+    "      - name: Look\n"
+    "        SpriteRenderer: {}\n"
+    "      - name: Core\n"
+    "        tags: [Obstacle]\n"
+    "        CircleCollider2D: {radius: 1}\n"
+    "      - name: Swell\n"
+    "        ParticleSystem: {playOnAwake: false}\n"
+    "      - name: Burst\n"
+    "        ParticleSystem: {playOnAwake: false, looping: false, duration: 0.4}\n";
 
 class Bubble : public HazardScene {
 protected:

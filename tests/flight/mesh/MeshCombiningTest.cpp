@@ -21,8 +21,9 @@ class Meshes : public HazardScene {
 protected:
     void SetUp() override {
         HazardScene::SetUp();
-        Load("  - name: Group\n"
-             "    at: [10, 0]\n");
+        Load(
+            "  - name: Group\n"
+            "    at: [10, 0]\n");
         group = Find("Group");
     }
     SceneObject& Part(const char* name, Vec3 at, Material* material, const char* tag = nullptr) {
@@ -94,8 +95,7 @@ TEST_F(Meshes, MeshMergerOffsetsEachSourcesTrianglesAndBindsItToItsOwnBone) {
     const Mesh& m = skin->mesh;
     ASSERT_EQ(m.triangles.size(), 18u);
     for (int source = 0; source < 3; ++source)
-        for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(m.triangles[source * 6 + i], Quad().triangles[i] + 4u * source);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(m.triangles[source * 6 + i], Quad().triangles[i] + 4u * source);
     ASSERT_EQ(m.boneWeights.size(), 12u);
     EXPECT_EQ(m.boneWeights[5].bone[0], 1);
     EXPECT_EQ(skin->bones[1].Get(), &b);

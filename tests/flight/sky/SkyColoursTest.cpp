@@ -23,9 +23,11 @@ TEST(SkyColours, AZoneBlendsFromItsEntryColourByTheDistanceToItsCentre) {
 }
 
 TEST_F(HazardScene, TheStartFadeHoldsBlackThenReachesTheFirstSkyLevel) {
-    Load("  - name: Cam\n"
-         "    SkyBoxColor:\n"
-         "      DefaultSky: {SkyLevels: [{levelAmbient_Color: \"#ffd84a\"}, {levelAmbient_Color: \"#203050\"}]}\n");
+    Load(
+        "  - name: Cam\n"
+        "    SkyBoxColor:\n"
+        "      DefaultSky: {SkyLevels: [{levelAmbient_Color: \"#ffd84a\"}, {levelAmbient_Color: "
+        "\"#203050\"}]}\n");
     SkyBoxColor& sky = *Find("Cam")->GetComponent<SkyBoxColor>();
     const Color black{0, 0, 0, 1}, first = Colors::Hex("#ffd84a");
     struct Case {
