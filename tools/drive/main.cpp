@@ -272,7 +272,17 @@ public:
         } else if (c == "fly") {
             Fly(w);
         } else if (c == "stats") {
-            for (auto& [name, value] : Binding::Stats()) std::cout << name << " " << value << "\n";
+            // `stats mark` keeps the counts; `stats nomore` then fails when objects, routines or tweens
+            // have grown past them, as a leak over many restarts would make them.
+            const auto stats = Binding::Stats();
+            for (auto& [name, value] : stats) std::cout << name << " " << value << "\n";
+            if (w.size() > 1 && w[1] == "mark") _marked = stats;
+            if (w.size() > 1 && w[1] == "nomore")
+                for (auto& [name, value] : stats)
+                    for (auto& [kept, was] : _marked)
+                        if (name == kept && (name == "objects" || name == "routines" || name == "tweens") &&
+                            value > was)
+                            throw Failure(fmt::format("{} {} is more than the {} marked", name, value, was));
         } else {
             throw Failure("unknown command '" + c + "'");
         }
@@ -287,6 +297,7 @@ private:
     int _fps;
     fs::path _scriptDir;
     int _faultsSeen = 0;
+    std::vector<std::pair<std::string, long long>> _marked;  // counts kept by `stats mark`
 };
 }  // namespace
 
