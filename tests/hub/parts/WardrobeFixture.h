@@ -10,6 +10,7 @@
 #include "flight/RegisterFlight.h"
 #include "flight/pip/CharacterSkinLoader.h"
 #include "hub/HubFixture.h"
+#include "hub/gifts/GiftManager.h"
 #include "hub/gifts/StatusList.h"
 #include "hub/parts/PartsContent.h"
 #include "hub/parts/PipParts.h"
@@ -46,11 +47,15 @@ children:
   - {name: Lock, LayoutRect: {}, CanvasImage: {}}
   - {name: Header, LayoutRect: {}, CanvasText: {}}
 )");
+        Write("data/gifts/Status.yaml", "type: StatusList\nparts: PipPartCatalog\n");
         catalogue = Resources::Load<PipParts>("PipPartCatalog");
-        gifts._itemID = {24, 12};
-        gifts._status = {0, 0};
-        catalogue->giftStatus = &gifts;
         scene = Open(R"(objects:
+  - name: Gifts
+    GiftManager:
+      giftStats: gifts/Status
+      gifts:
+        - {level: 0, rewardMoment: star3, rewardType: clothing, sprite: parts/hair-24}
+        - {level: 1, rewardMoment: star1, rewardType: clothing, sprite: parts/head-12}
   - name: Canvas
     Canvas: {}
     children:
@@ -88,14 +93,13 @@ children:
     SkinCombiner: {repack: false}
     CharacterSkinLoader: {}
 )");
+        // The gift list maps each gift to its set; a test then writes the statuses.
+        scene->Find("Gifts")->GetComponent<GiftManager>()->LoadRewardData();
+        gifts = catalogue->giftStatus;
         panel = scene->Find("Canvas/Customiser")->GetComponent<UI_CharacterCustomizerPanel>();
         elements = scene->Find("Canvas/Customiser/Parts")->GetComponent<UI_CharacterCustomizerElements>();
         wallet = scene->Find("Canvas/Wallet")->GetComponent<Currency>();
         for (int id : {1, 2}) Loader(id).LoadID(id);
-    }
-    void TearDown() override {
-        if (catalogue) catalogue->giftStatus = nullptr;
-        HubFixture::TearDown();
     }
 
     CharacterSkinLoader& Loader(int pip) {
@@ -132,7 +136,7 @@ children:
     bool BuyOffered() const { return panel->buyNowButton->Object().ActiveSelf(); }
 
     PipParts* catalogue = nullptr;
-    StatusList gifts;
+    StatusList* gifts = nullptr;  // the statuses of the two gifts, by gift index
     Scene* scene = nullptr;
     UI_CharacterCustomizerPanel* panel = nullptr;
     UI_CharacterCustomizerElements* elements = nullptr;

@@ -31,7 +31,7 @@ TEST_F(WardrobeFixture, BuyingPaysOnlyForAnUnlockedSetNotOwnedYet) {
     };
     Select(1);
     for (const Row& r : rows) {
-        gifts._status[0] = r.status;
+        gifts->_status[0] = r.status;
         Flowers(r.flowers);
         OpenWardrobe();
         Tile(kSprout).Pressed();
@@ -47,7 +47,7 @@ TEST_F(WardrobeFixture, BuyingPaysOnlyForAnUnlockedSetNotOwnedYet) {
 }
 
 TEST_F(WardrobeFixture, ABoughtSetIsNeverOfferedNorPaidForAgain) {
-    gifts._status[0] = 2;
+    gifts->_status[0] = 2;
     Select(1);
     Flowers(400);
     OpenWardrobe();
@@ -83,7 +83,7 @@ TEST_F(WardrobeFixture, AnUnownedChoiceComesOffAtTheNextCategoryAndIsNeverSaved)
 }
 
 TEST_F(WardrobeFixture, DressingOnePipNeverChangesAnother) {
-    gifts._status[0] = 3;
+    gifts->_status[0] = 3;
     Select(1);
     OpenWardrobe();
     Tile(kSprout).Pressed();
