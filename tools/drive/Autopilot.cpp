@@ -24,7 +24,9 @@
 #include "quests/PipQuest.h"
 #include "quests/Pip_QuestController.h"
 #include "quests/Pip_QuestItem.h"
+#include "quests/QuestConditionTrigger.h"
 #include "quests/QuestItem_Holder.h"
+#include "quests/Quest_Conditions.h"
 #include "quests/dialogue/DialogueListener.h"
 #include "ui/core/UI_Manager.h"
 
@@ -250,15 +252,24 @@ Autopilot::Target Autopilot::ChooseTarget(FlightControlled& pip) {
         // when it has one, else landed by the robot, which then talks and at last ends the level.
         PipQuest* quest = Pip_QuestController::Instance()->ActiveQuest();
         bool done = quest && quest->Delivered >= quest->Target;
-        // With something carried, or everything resolved, the robot: landed by, it talks and at last
-        // ends the level.
-        for (DialogueListener* robot : FindAllOfType<DialogueListener>()) {
-            if (!Usable(robot) || (carried == 0 && !done)) continue;
+        for (Quest_Conditions* giver : FindAllOfType<Quest_Conditions>()) {
+            if (!Usable(giver)) continue;
+            const QuestConditionTrigger* zone = giver->GetComponent<QuestConditionTrigger>();
+            const Collider2D* area = zone ? giver->GetComponent<Collider2D>() : nullptr;
+            if (area && area->IsActive() && carried > 0) {
+                Bounds b = area->WorldBounds();
+                t.kind = GoalKind::Robot;
+                t.at = Vec2(b.center);
+                t.what = giver;
+                return t;
+            }
+            DialogueListener* robot = giver->_Listener.Get();
+            if (!robot || !Usable(robot) || (carried == 0 && !done)) continue;
             if (auto spot = LandingBy(TalkPoint(*robot), robot->CloseDialogueDistance)) {
                 t.kind = GoalKind::Robot;
                 t.land = *spot;
                 t.at = t.land + Vec2(0, kLandAbove);
-                t.what = robot;
+                t.what = giver;
                 t.landing = true;
                 return t;
             }
