@@ -6,9 +6,11 @@
 #include "flight/camera/RegisterCamera.h"
 #include "hub/RegisterHub.h"
 #include "quests/RegisterQuests.h"
+#include "quests/race/RegisterRace.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiLevel.h"
+#include "ui/quest/RegisterUiQuest.h"
 
 void RegisterGameTypes() {
     RegisterCore();
@@ -16,8 +18,10 @@ void RegisterGameTypes() {
     RegisterFlight();
     RegisterCamera();
     RegisterQuests();
+    RegisterRace();
     RegisterHub();
     RegisterScripting();
     RegisterUi();
     RegisterUiLevel();
+    RegisterUiQuest();
 }

@@ -11,10 +11,17 @@
 #include "platform/TweenAnimation.h"
 #include "quests/PipQuest.h"
 #include "quests/Pip_QuestController.h"
+#include "ui/core/UI_Manager.h"
+#include "ui/quest/UI_PickupCounterBar.h"
 
 namespace {
 constexpr int kSturdyHits = 9999;
+
+UI_PickupCounterBar* CounterBar() {
+    UI_Manager* ui = UI_Manager::Instance();
+    return ui ? ui->ui_pickupCounterBar.Get() : nullptr;
 }
+}  // namespace
 
 void Pickup_QuestItem::Describe(Type<Pickup_QuestItem>& type) {
     type.Base<Pip_QuestItem>();
@@ -50,8 +57,8 @@ void Pickup_QuestItem::ReturnItemToLevel(Vec2 force, float timeBeforeActive) {
         Pip_QuestController* quests = Pip_QuestController::Instance();
         if (!quests) return;
         quests->AddQuestProgress(1);
-        // The pickup counter bar marks the item lost here once it exists.
         PipQuest* quest = quests->ActiveQuest();
+        if (UI_PickupCounterBar* bar = CounterBar()) bar->ItemLost(quest ? quest->Delivered : 0);
         if (quest && quest->Target == quest->Delivered) {
             GameManager* run = GameManager::gameManager.Get();
             if (SpawnPoint* spawn = run ? run->spawnPoint.Get() : nullptr) {
@@ -64,7 +71,7 @@ void Pickup_QuestItem::ReturnItemToLevel(Vec2 force, float timeBeforeActive) {
     SetPhysics(false);
     Restart(_delayBeforeActive, DelayBeforeActive(timeBeforeActive));
     if (Rigidbody2D* body = _rb2d.Get()) body->AddForce(force * 25.0f);
-    // The pickup counter bar shows no carried item here once it exists.
+    if (UI_PickupCounterBar* bar = CounterBar()) bar->ItemNone();
 }
 
 void Pickup_QuestItem::ShowHitEffect(int hit) {

@@ -4,7 +4,10 @@
 
 #include "flight/pip/FlightControlled.h"
 #include "platform/SceneObject.h"
+#include "quests/Pickup_QuestItem.h"
 #include "quests/Pip_QuestItem.h"
+#include "ui/core/UI_Manager.h"
+#include "ui/quest/UI_PickupCounterBar.h"
 
 void PickupBackpack::Describe(Type<PickupBackpack>& type) {
     type.FIELD(OnBackpackStateChanged).FIELD(_questItemStorage).FIELD(_activeCount);
@@ -38,7 +41,9 @@ void PickupBackpack::AddCollectable(Pip_QuestItem& collectable) {
     if (std::find(_questItemStorage.begin(), _questItemStorage.end(), item) == _questItemStorage.end())
         _questItemStorage.push_back(item);
     Backpack_UpdateContent();
-    // The pickup counter bar hears of the new item here once it exists.
+    if (UI_Manager* ui = UI_Manager::Instance())
+        if (UI_PickupCounterBar* bar = ui->ui_pickupCounterBar.Get())
+            bar->ItemPickupup(dynamic_cast<Pickup_QuestItem*>(&collectable));
 }
 
 Ref<Pip_QuestItem> PickupBackpack::RemoveCollectableWithItem() {

@@ -14,6 +14,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/SceneObject.h"
 #include "platform/TweenAnimation.h"
+#include "quests/Pip_QuestController.h"
 #include "quests/dialogue/DialogueManager.h"
 #include "ui/core/UIAnimation.h"
 #include "ui/core/UI_Confirm.h"
@@ -25,6 +26,8 @@
 #include "ui/level/UI_Danger.h"
 #include "ui/level/UI_QuestInformation.h"
 #include "ui/map/UI_LevelMap.h"
+#include "ui/quest/UI_PickupCounterBar.h"
+#include "ui/quest/WaypointMarker.h"
 #include "ui/settings/UI_AudioVolume.h"
 
 void UI_Manager::Describe(Type<UI_Manager>& type) {
@@ -35,7 +38,12 @@ void UI_Manager::Describe(Type<UI_Manager>& type) {
     type.FIELD(PhotoMode).FIELD(PhotoAlbumMode).FIELD(Settings).FIELD(Pause).FIELD(LevelEnd_Finish);
     type.FIELD(LevelEnd_Screen).FIELD(LevelEnd_Fail);
     type.FIELD(ui_currency).FIELD(ui_confirm).FIELD(ui_levelMap).FIELD(ui_volume).FIELD(ui_animation);
-    type.FIELD(ui_Danger).FIELD(ui_questInformation).FIELD(ui_introImages).FIELD(ui_endgamecancelation);
+    type.FIELD(ui_Danger)
+        .FIELD(ui_questInformation)
+        .FIELD(ui_pickupCounterBar)
+        .FIELD(ui_WaypointMarker)
+        .FIELD(ui_introImages)
+        .FIELD(ui_endgamecancelation);
     type.FIELD(ui_endscreen).FIELD(ui_LoadingImage);
     type.FIELD(TutorialImage_left).FIELD(TutorialImage_right).FIELD(_loadingGroup).FIELD(MoveingImage);
     type.FIELD(UI_Target).FIELD(UI_CameraButton).FIELD(RestartPanel).FIELD(ui_particles);
@@ -61,6 +69,14 @@ void UI_Manager::OnCreate() {
     if (UI_Confirm* confirm = ui_confirm.Get()) confirm->ClosePanel();
     for (const Ref<ParticleSystem>* p : {&ui_particles, &ui_particles_balloon, &ui_particles_hearts})
         if (ParticleSystem* system = p->Get()) system->Stop();
+}
+
+void UI_Manager::OnFrame() {
+    GameManager* run = Run();
+    if (!run || run->getGameState() != GameManager::GameStates::Flight) return;
+    Pip_QuestController* quests = Pip_QuestController::Instance();
+    if (!quests || quests->activeQuestType != QuestType::TimeTrial) return;
+    if (WaypointMarker* marker = ui_WaypointMarker.Get()) marker->ShowWayPoint();
 }
 
 const UI_Manager::PanelList* UI_Manager::ListOf(UIState state) const {
