@@ -9,6 +9,7 @@
 #include "quests/race/RegisterRace.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
+#include "ui/RegisterUiCards.h"
 #include "ui/RegisterUiLevel.h"
 #include "ui/quest/RegisterUiQuest.h"
 
@@ -24,4 +25,5 @@ void RegisterGameTypes() {
     RegisterUi();
     RegisterUiLevel();
     RegisterUiQuest();
+    RegisterUiCards();
 }

@@ -7,6 +7,13 @@
 #include "quests/Pip_QuestController.h"
 #include "quests/Pip_QuestItem.h"
 #include "quests/QuestItem_Holder.h"
+#include "quests/cinematics/AnimationHandler.h"
+#include "quests/cinematics/CinematicContent.h"
+#include "quests/cinematics/CinematicContentOptions.h"
+#include "quests/cinematics/Cinematics.h"
+#include "quests/cinematics/TeletypeCustom.h"
+#include "quests/cinematics/TextReveal.h"
+#include "quests/cinematics/TriggerTeleType.h"
 #include "quests/dialogue/DialogueContent.h"
 #include "quests/dialogue/DialogueListener.h"
 #include "quests/dialogue/DialogueManager.h"
@@ -21,4 +28,12 @@ void RegisterQuests() {
     RegisterRecord<DialogueContentElement>("DialogueContentElement");
     RegisterComponent<DialogueManager>("DialogueManager");
     RegisterComponent<DialogueListener>("DialogueListener");
+    RegisterRecord<AnimationSound>("AnimationSound");
+    RegisterComponent<AnimationHandler>("AnimationHandler");
+    RegisterRecord<CinematicContentOptions>("CinematicContentOptions");
+    RegisterComponent<CinematicContent>("CinematicContent");
+    RegisterComponent<Cinematics>("Cinematics");
+    RegisterComponent<TextReveal>("TextReveal");
+    RegisterComponent<TeletypeCustom>("TeletypeCustom");
+    RegisterComponent<TriggerTeleType>("TriggerTeleType");
 }

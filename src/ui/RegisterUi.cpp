@@ -9,6 +9,7 @@
 #include "ui/core/UI_IntroImages.h"
 #include "ui/core/UI_Manager.h"
 #include "ui/core/UI_Permanent.h"
+#include "ui/dialogue/DialoguePanel.h"
 #include "ui/map/UI_LevelMap.h"
 #include "ui/map/UI_Levelmap_Area.h"
 #include "ui/settings/UI_AudioVolume.h"
@@ -35,4 +36,6 @@ void RegisterUi() {
 
     RegisterComponent<UI_Levelmap_Area>("UI_Levelmap_Area");
     RegisterComponent<UI_LevelMap>("UI_LevelMap");
+
+    RegisterComponent<DialoguePanel>("DialoguePanel");
 }

@@ -12,6 +12,9 @@
 #include <sstream>
 
 #include "app/GameTypes.h"
+#include "core/data/LevelData.h"
+#include "core/data/PersistantData.h"
+#include "drive/Autopilot.h"
 #include "platform/App.h"
 #include "platform/Binding.h"
 #include "platform/DataNode.h"
@@ -20,7 +23,11 @@
 #include "platform/Log.h"
 #include "platform/PixelImage.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
+#include "ui/core/UI_CorePanel.h"
+#include "ui/core/UI_Manager.h"
+#include "ui/map/UI_LevelMap.h"
 
 namespace fs = std::filesystem;
 
@@ -50,8 +57,8 @@ bool SameValue(const std::string& actual, const std::string& expected) {
 
 class Driver {
 public:
-    Driver(App& app, ManualClock& clock, Window* window, int fps)
-        : _app(app), _clock(clock), _window(window), _fps(fps) {}
+    Driver(App& app, ManualClock& clock, Window* window, int fps, fs::path scriptDir)
+        : _app(app), _clock(clock), _window(window), _fps(fps), _scriptDir(std::move(scriptDir)) {}
 
     void Frame() {
         _clock.Advance(1.0 / _fps);
@@ -128,6 +135,56 @@ public:
         if (held >= 0) {
             Finger(InputEvent::Kind::FingerUp, kDriverFinger, at);
             Frame();
+        }
+    }
+
+    /// Starts level `number` (its asset's `Level`) with a quest kind as the map's play and race buttons
+    /// do, whether the map shows it open or not.
+    void StartLevel(const std::string& number, const std::string& kind) {
+        QuestType type = kind == "pickup"      ? QuestType::Pickup
+                         : kind == "timetrial" ? QuestType::TimeTrial
+                                               : QuestType::None;
+        if (type == QuestType::None) throw Failure("level: the quest is pickup or timetrial, not " + kind);
+        UI_LevelMap* map = FindAnyOfType<UI_LevelMap>(true);
+        if (!map) throw Failure("level: no level map in the open scenes");
+        LevelData* level = map->GetLevelDataFromLevel(std::stoi(number));
+        if (!level) throw Failure("level: the map has no level " + number);
+        if (!Scenes::Exists(level->SceneName))
+            throw Failure("level: " + level->SceneName + " is not in this build");
+        UI_Manager* ui = UI_Manager::Instance();
+        if (!ui) throw Failure("level: no UI manager");
+        PersistantData::QuestTypeToPlay = type;
+        PersistantData::LevelDataToPlay = level;
+        ui->SetPlayLevel();
+        if (map->corePanel && map->Object().ActiveInHierarchy()) map->corePanel->Close();
+        Frame();
+    }
+
+    void Fly(const std::vector<std::string>& w) {
+        AutopilotHints hints;
+        if (w.size() >= 2) {
+            fs::path file = w[1];
+            if (file.is_relative()) file = _scriptDir / file;
+            hints = AutopilotHints::Read(file.string());
+        }
+        Autopilot::Hooks hooks;
+        hooks.frame = [this] { Frame(); };
+        hooks.tap = [this](std::string_view name) {
+            std::string why;
+            auto at = Binding::LocateTap(name, why);
+            if (!at) return false;
+            Tap(*at);
+            return true;
+        };
+        hooks.fps = _fps;
+        Autopilot pilot(hooks, hints);
+        pilot.trace = std::getenv("QD_FLY_TRACE") != nullptr;
+        try {
+            auto r = pilot.Fly(kFlyLimit);
+            std::cout << "fly " << std::lround(r.seconds * 10) / 10.0 << " s, " << r.crashes << " crashes, "
+                      << r.plans << " plans\n";
+        } catch (const std::runtime_error& e) {
+            throw Failure(e.what());
         }
     }
 
@@ -209,6 +266,11 @@ public:
         } else if (c == "shot") {
             need(1);
             Shot(w[1]);
+        } else if (c == "level") {
+            need(2);
+            StartLevel(w[1], w[2]);
+        } else if (c == "fly") {
+            Fly(w);
         } else if (c == "stats") {
             for (auto& [name, value] : Binding::Stats()) std::cout << name << " " << value << "\n";
         } else {
@@ -218,10 +280,12 @@ public:
 
 private:
     static constexpr int kDriverFinger = 9;
+    static constexpr double kFlyLimit = 600;  // seconds of game time one `fly` may take
     App& _app;
     ManualClock& _clock;
     Window* _window;
     int _fps;
+    fs::path _scriptDir;
     int _faultsSeen = 0;
 };
 }  // namespace
@@ -292,7 +356,8 @@ int main(int argc, char** argv) {
         // `relaunch` quits the app in the ordinary way and starts a new one on the same save folder,
         // as a player closing and reopening the game would.
         auto app = std::make_unique<App>(options);
-        auto driver = std::make_unique<Driver>(*app, *clock, window.get(), fps);
+        fs::path scriptDir = script.empty() ? fs::current_path() : fs::absolute(script).parent_path();
+        auto driver = std::make_unique<Driver>(*app, *clock, window.get(), fps, scriptDir);
         int lineNumber = 0;
         std::string line;
         try {
@@ -309,7 +374,7 @@ int main(int argc, char** argv) {
                     driver.reset();
                     app.reset();
                     app = std::make_unique<App>(options);
-                    driver = std::make_unique<Driver>(*app, *clock, window.get(), fps);
+                    driver = std::make_unique<Driver>(*app, *clock, window.get(), fps, scriptDir);
                     app->Start();
                     driver->CheckFaults();
                     continue;

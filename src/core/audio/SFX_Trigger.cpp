@@ -1,6 +1,7 @@
 #include "core/audio/SFX_Trigger.h"
 
 #include "core/audio/SFXAudioManager.h"
+#include "core/game/Globals.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
@@ -29,6 +30,18 @@ void SFX_Trigger::SetupSource() {
     audioSource->volume = customVolume;
     if (Effect == SFXenums::none || !player) return;
     if (AudioClip* clip = player->ReturnAudioClip(Effect)) audioSource->clip = clip;
+}
+
+void SFX_Trigger::OnEnabled() {
+    if (Globals* globals = Globals::GameGlobals.Get()) {
+        globals->OnResetEvent.Remove(this, &SFX_Trigger::StartConditions);
+        globals->OnResetEvent.Add(this, &SFX_Trigger::StartConditions);
+    }
+}
+
+void SFX_Trigger::OnDisabled() {
+    if (Globals* globals = Globals::GameGlobals.Get())
+        globals->OnResetEvent.Remove(this, &SFX_Trigger::StartConditions);
 }
 
 void SFX_Trigger::OnStart() {

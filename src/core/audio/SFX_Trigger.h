@@ -33,6 +33,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void OnStart() override;
     void OnOverlapBegin(Collider2D& other) override;
     void OnContactBegin(const Contact2D& contact) override;

@@ -28,6 +28,7 @@
 #include "quests/dialogue/DialogueManager.h"
 #include "scripting/groups/TriggerGroupManager.h"
 #include "scripting/reset/ResetableObject.h"
+#include "ui/cards/UI_StageInfo.h"
 #include "ui/core/ModalConfirmPanel.h"
 #include "ui/core/UIAnimation.h"
 #include "ui/core/UI_Manager.h"
@@ -186,7 +187,8 @@ void GameManager::OpenCrashEndScreen() {
 }
 
 void GameManager::Continue() {
-    // the in-level stage panel closes here (UI_StageInfo::ClosePanel) once it exists
+    if (UI_Manager* ui = Ui())
+        if (UI_StageInfo* card = ui->ui_stageInfo_Game.Get()) card->ClosePanel();
     Pip_QuestController* quests = pip_questController.Get();
     if (!quests) quests = Singleton<Pip_QuestController>::Instance();
     if (quests && quests->ActiveQuest())

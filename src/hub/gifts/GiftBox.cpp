@@ -1,5 +1,8 @@
 #include "hub/gifts/GiftBox.h"
 
+#include "ui/cards/UI_RewardPanel.h"
+#include "ui/core/UI_Manager.h"
+
 void GiftBox::DisableGiftBox() {
     _holds = false;
     if (graphic) graphic->SetActive(false);
@@ -17,6 +20,7 @@ void GiftBox::SetupReward(const RewardSet& reward) {
 
 void GiftBox::UnlockRewards() {
     if (!_holds) return;
-    // The reward panel reveals and claims the gift here (UI_RewardPanel::UnlockRewards) once it exists.
+    if (UI_Manager* ui = UI_Manager::Instance())
+        if (UI_RewardPanel* panel = ui->ui_RewardPanel.Get()) panel->UnlockRewards(unlockableReward);
     if (graphic) graphic->SetActive(false);
 }

@@ -16,6 +16,8 @@
 #include "platform/TweenAnimation.h"
 #include "quests/Pip_QuestController.h"
 #include "quests/dialogue/DialogueManager.h"
+#include "ui/cards/UI_RewardPanel.h"
+#include "ui/cards/UI_StageInfo.h"
 #include "ui/core/UIAnimation.h"
 #include "ui/core/UI_Confirm.h"
 #include "ui/core/UI_CorePanel.h"
@@ -45,6 +47,7 @@ void UI_Manager::Describe(Type<UI_Manager>& type) {
         .FIELD(ui_introImages)
         .FIELD(ui_endgamecancelation);
     type.FIELD(ui_endscreen).FIELD(ui_LoadingImage);
+    type.FIELD(ui_stageInfo).FIELD(ui_stageInfo_Game).FIELD(ui_RewardPanel);
     type.FIELD(TutorialImage_left).FIELD(TutorialImage_right).FIELD(_loadingGroup).FIELD(MoveingImage);
     type.FIELD(UI_Target).FIELD(UI_CameraButton).FIELD(RestartPanel).FIELD(ui_particles);
     type.FIELD(ui_particles_balloon).FIELD(ui_particles_hearts).FIELD(ui_pausemenu_map);

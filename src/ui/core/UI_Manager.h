@@ -33,6 +33,8 @@ class UI_IntroImages;
 class UI_LevelMap;
 class UI_PickupCounterBar;
 class UI_QuestInformation;
+class UI_RewardPanel;
+class UI_StageInfo;
 class WaypointMarker;
 
 class UI_Manager : public Singleton<UI_Manager> {
@@ -99,6 +101,9 @@ public:
     Ref<UI_IntroImages> ui_introImages;
     Ref<UI_EndgameCancelation> ui_endgamecancelation;
     Ref<UI_EndScreen> ui_endscreen;
+    Ref<UI_StageInfo> ui_stageInfo;       // the stage card of the map
+    Ref<UI_StageInfo> ui_stageInfo_Game;  // the stage card of a run
+    Ref<UI_RewardPanel> ui_RewardPanel;
     Ref<CanvasImage> ui_LoadingImage;
     Ref<SceneObject> TutorialImage_left;
     Ref<SceneObject> TutorialImage_right;

@@ -21,6 +21,8 @@
 #include "platform/ScrollView.h"
 #include "platform/Time.h"
 #include "platform/TweenAnimation.h"
+#include "quests/PipQuest.h"
+#include "ui/cards/UI_StageInfo.h"
 #include "ui/core/UI_CorePanel.h"
 #include "ui/core/UI_Manager.h"
 #include "ui/map/UI_Levelmap_Area.h"
@@ -29,7 +31,13 @@ void UI_LevelMap::Describe(Type<UI_LevelMap>& type) {
     type.FIELD(backButton).FIELD(playRaceButton).FIELD(playRaceButton_locked).FIELD(playButtonAnimatedItem);
     type.FIELD(areaTemplate).Required().FIELD(levelsParent).Required().FIELD(levelDatas).FIELD(homeArea);
     type.FIELD(toggle_Score).FIELD(toggle_Gifts).FIELD(toggle_Photo).FIELD(toggle_Time);
-    type.FIELD(scrollRect).FIELD(contentPanel).FIELD(levelDataList).FIELD(_areas).FIELD(_highlightedArea);
+    type.FIELD(scrollRect)
+        .FIELD(contentPanel)
+        .FIELD(questPickup)
+        .FIELD(questTimeTrial)
+        .FIELD(levelDataList)
+        .FIELD(_areas)
+        .FIELD(_highlightedArea);
     type.FIELD(corePanel).FIELD(_highestUnlockedAreaInt).FIELD(_nextAreaToUnlock);
     type.FIELD(_raceButtonState);
     type.ACTION(SetStartConditions)
@@ -353,7 +361,15 @@ void UI_LevelMap::StartLevel(QuestType type) {
     PersistantData::QuestTypeToPlay = type;
     PersistantData::LevelDataToPlay = _highlightedArea->_levelData;
     _entered = false;
-    if (UI_Manager* ui = UI_Manager::Instance()) ui->SetPlayLevel();
+    UI_Manager* ui = UI_Manager::Instance();
+    // The stage card tells the level's story first; its own play button goes on from there.
+    if (UI_StageInfo* card = ui ? ui->ui_stageInfo.Get() : nullptr) {
+        card->OpenLevelInfoPanel(_highlightedArea->_levelData,
+                                 type == QuestType::TimeTrial ? questTimeTrial : questPickup, true, true,
+                                 true);
+        return;
+    }
+    if (ui) ui->SetPlayLevel();
     if (corePanel) corePanel->Close();
 }
 

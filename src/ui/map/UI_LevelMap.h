@@ -19,6 +19,7 @@ class FlightControlled;
 class GiftManager;
 class LayoutRect;
 class LevelData;
+class PipQuest;
 class ScrollView;
 class Toggle;
 class UI_CorePanel;
@@ -40,6 +41,10 @@ public:
     Ref<Toggle> toggle_Score, toggle_Gifts, toggle_Photo, toggle_Time;
     Ref<ScrollView> scrollRect;
     Ref<LayoutRect> contentPanel;
+    /// What the stage card tells of each kind of run before the level is played; without a stage
+    /// card the play buttons start the level at once.
+    PipQuest* questPickup = nullptr;
+    PipQuest* questTimeTrial = nullptr;
 
     /// The saved records, one per area, same index.
     std::vector<LevelData_Save> levelDataList;

@@ -1,0 +1,25 @@
+#pragma once
+// Keeps a Move or Rotate listener's target point at a fixed offset from the listener, so that a level
+// can place the listener and have its target follow. Nothing moves it by itself during play: the
+// level asks for PlaceTarget when it builds its pieces.
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/SceneComponent.h"
+
+class TriggerObjectListener;
+
+class TriggerTargetModifier : public SceneComponent {
+public:
+    static void Describe(Type<TriggerTargetModifier>& type);
+
+    Vec3 targetPosition() const { return m_TargetPosition; }
+    void SetTargetPosition(Vec3 p) { m_TargetPosition = p; }
+    /// The listener's _Pivot becomes this object's position plus the offset, unless it fades.
+    void PlaceTarget();
+
+    Vec3 m_TargetPosition{1, 0, 2};  // world units from the object
+    Ref<TriggerObjectListener> _Listener;
+
+private:
+    void OnCreate() override;
+};
