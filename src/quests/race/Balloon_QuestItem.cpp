@@ -30,7 +30,10 @@ void Balloon_QuestItem::Describe(Type<Balloon_QuestItem>& type) {
     type.FIELD(ScoreTimeWindow).FIELD(TargetTime).FIELD(targetScore).FIELD(_feedbackSprites).FIELD(_balloon);
     type.FIELD(_balloonSprite).FIELD(_oldSPsprite).FIELD(ShowScoreFeeback).FIELD(_useBalloonMovement);
     type.FIELD(_isTriggered);
-    type.ACTION(SetStartCondition).ACTION(StartBalloonCountdown).ACTION(SetExplode).ACTION(ShowSpriteFeedback);
+    type.ACTION(SetStartCondition)
+        .ACTION(StartBalloonCountdown)
+        .ACTION(SetExplode)
+        .ACTION(ShowSpriteFeedback);
     type.ACTION(StartScaling).ACTION(CalculateTargetScores).ACTION(ClockRunning);
 }
 
@@ -152,7 +155,9 @@ void Balloon_QuestItem::StartScaling(float timeToMaxScale) {
         .OnComplete([pulsing] {
             SpriteRenderer* b = pulsing.Get();
             if (!b) return;
-            Tween(*b).Color(Color(kDangerRed.r, kDangerRed.g, kDangerRed.b, b->color.a), 0.1f).Loop(Loop::Yoyo);
+            Tween(*b)
+                .Color(Color(kDangerRed.r, kDangerRed.g, kDangerRed.b, b->color.a), 0.1f)
+                .Loop(Loop::Yoyo);
             Tween(b->Object()).Scale(kPulseScale, 0.15f).Ease(Ease::InOutBack).Loop(Loop::Yoyo);
         })
         .Owner(TweenTargetOf(*this));

@@ -78,7 +78,8 @@ void UI_PickupCounterBar::SetupTypes() {
         Tweens::Kill(*marker, true);
         marker->color = _emptyColor;
         marker->Object().SetActive(true);
-        Pip_QuestItem* item = holder && i < holder->questItemsList.size() ? holder->questItemsList[i].Get() : nullptr;
+        Pip_QuestItem* item =
+            holder && i < holder->questItemsList.size() ? holder->questItemsList[i].Get() : nullptr;
         SpriteRenderer* sp = item ? item->_sp.Get() : nullptr;
         marker->sprite = sp ? sp->sprite : _empty;
         Tweens::Kill(marker->Object(), true);

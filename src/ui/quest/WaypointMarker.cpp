@@ -49,7 +49,9 @@ Vec2 WaypointMarker::EdgePoint(Vec2 v) {
     return {std::clamp(p.x, kEdgeLow, kEdgeHigh), std::clamp(p.y, kEdgeLow, kEdgeHigh)};
 }
 
-float WaypointMarker::ScaleFor(float distance) { return std::clamp(distance / kUnitsPerScale, kMinScale, kMaxScale); }
+float WaypointMarker::ScaleFor(float distance) {
+    return std::clamp(distance / kUnitsPerScale, kMinScale, kMaxScale);
+}
 
 void WaypointMarker::ResetObject() {
     Pip_QuestController* quests = Pip_QuestController::Instance();
@@ -87,7 +89,9 @@ void WaypointMarker::Flicker() {
     CanvasImage* image = _MyImg.Get();
     if (!image) return;
     Tweens::Kill(*image, true);
-    Tween(*image).Color(Color(kDangerRed.r, kDangerRed.g, kDangerRed.b, image->color.a), kFlickerTime).Loop(Loop::Yoyo);
+    Tween(*image)
+        .Color(Color(kDangerRed.r, kDangerRed.g, kDangerRed.b, image->color.a), kFlickerTime)
+        .Loop(Loop::Yoyo);
 }
 
 void WaypointMarker::ShowWayPoint() {

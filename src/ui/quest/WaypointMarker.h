@@ -1,8 +1,8 @@
 #pragma once
 // The time trial's arrow on the screen edge: it points at the next balloon whenever that balloon lies
-// off the middle of the screen, standing on the line from the middle towards it, grows with the balloon's distance from the pip and flickers red while
-// the balloon is in danger. The holder resets it at the race's set-up and arms it at the start; the UI
-// manager moves it each frame of a time-trial flight.
+// off the middle of the screen, standing on the line from the middle towards it, grows with the balloon's
+// distance from the pip and flickers red while the balloon is in danger. The holder resets it at the race's
+// set-up and arms it at the start; the UI manager moves it each frame of a time-trial flight.
 #include "platform/Ref.h"
 #include "platform/SceneComponent.h"
 

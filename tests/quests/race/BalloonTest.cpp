@@ -67,7 +67,7 @@ TEST_F(Balloons, BandsFollowTheTargetTimeAndWindow) {
     const Case cases[] = {
         {10, 3, 9.7f, 0, 3},   {10, 3, 10.0f, 0, 3},  {10, 3, 10.5f, -1, 1}, {10, 3, 11.5f, -2, 2},
         {10, 3, 12.0f, -2, 2}, {10, 3, 12.5f, -2, 0},  // past the last band the authored picture stays
-        {20, 6, 19.9f, 0, 3},  {20, 6, 21.0f, -1, 1},  {20, 6, 23.5f, -2, 2}, {20, 6, 25.0f, -2, 0},
+        {20, 6, 19.9f, 0, 3},  {20, 6, 21.0f, -1, 1}, {20, 6, 23.5f, -2, 2}, {20, 6, 25.0f, -2, 0},
     };
     for (const Case& c : cases) {
         Balloon_QuestItem* b = Balloon(0);

@@ -17,9 +17,9 @@ TEST(TimeTrialTime, ReadsSecondsAndMillisecondsWithoutCuttingMinutes) {
         float seconds;
         const char* text;
     };
-    const Case cases[] = {{0, "00:000"},       {9.05f, "09:050"},       {7.25f, "07:250"},
-                          {65.5f, "65:500"},   {59.9996f, "60:000"},    {125.001f, "125:001"},
-                          {-1, "00:000"},      {0.0004f, "00:000"}};
+    const Case cases[] = {{0, "00:000"},     {9.05f, "09:050"},    {7.25f, "07:250"},
+                          {65.5f, "65:500"}, {59.9996f, "60:000"}, {125.001f, "125:001"},
+                          {-1, "00:000"},    {0.0004f, "00:000"}};
     for (const Case& c : cases) EXPECT_EQ(UI_TimeTrialPanel::FormatTime(c.seconds), c.text) << c.seconds;
 }
 

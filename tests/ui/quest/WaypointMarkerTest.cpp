@@ -14,15 +14,17 @@ TEST(WaypointMarkerGeometry, HidesInTheMiddleBoxStandsOnTheEdgeAndGrowsWithDista
         Vec2 viewport;
         bool middle;
     };
-    const Spot spots[] = {{{0.5f, 0.5f}, true},   {{0.35f, 0.65f}, true}, {{0.65f, 0.35f}, true},
+    const Spot spots[] = {{{0.5f, 0.5f}, true},    {{0.35f, 0.65f}, true},  {{0.65f, 0.35f}, true},
                           {{0.349f, 0.5f}, false}, {{0.5f, 0.651f}, false}, {{1.2f, -0.3f}, false}};
     for (const Spot& s : spots)
         EXPECT_EQ(WaypointMarker::InMiddle(s.viewport), s.middle) << s.viewport.x << ", " << s.viewport.y;
     struct Edge {
         Vec2 viewport, edge;
     };
-    const Edge edges[] = {{{0.7f, 0.5f}, {0.95f, 0.5f}}, {{0.5f, 0.1f}, {0.5f, 0.05f}},
-                          {{2.5f, 1.5f}, {0.95f, 0.725f}}, {{-1, -1}, {0.05f, 0.05f}}};
+    const Edge edges[] = {{{0.7f, 0.5f}, {0.95f, 0.5f}},
+                          {{0.5f, 0.1f}, {0.5f, 0.05f}},
+                          {{2.5f, 1.5f}, {0.95f, 0.725f}},
+                          {{-1, -1}, {0.05f, 0.05f}}};
     for (const Edge& e : edges) {
         const Vec2 p = WaypointMarker::EdgePoint(e.viewport);
         EXPECT_NEAR(p.x, e.edge.x, 1e-5f) << e.viewport.x << ", " << e.viewport.y;
