@@ -53,6 +53,7 @@ private:
 
     mutable RigDrawList _list;
     mutable std::map<std::string, const Sprite*, std::less<>> _sprites;
+    mutable int _pagesGeneration = 0;        // of the runtime atlas pages, when _sprites was filled
     mutable const void* _fitData = nullptr;  // the rig data the fit was measured on
     mutable Rect _fit;
     mutable bool _flipped = false;

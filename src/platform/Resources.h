@@ -57,6 +57,10 @@ std::vector<std::string> List(const std::string& folder, const std::string& exte
 const std::string& ContentRoot();
 const std::string& BakedRoot();
 void SetRoots(std::string content, std::string baked);
+/// Drops one cached asset, for assets made at run time and released again (a runtime atlas's sprites).
+/// Pointers to it dangle afterwards: only for assets whose users look them up again. False when the
+/// cache did not hold it.
+bool Forget(const std::string& typeName, std::string_view path);
 /// Drops every cached asset; the app does this when it ends.
 void Clear();
 }  // namespace Resources

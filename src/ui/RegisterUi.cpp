@@ -9,6 +9,9 @@
 #include "ui/core/UI_IntroImages.h"
 #include "ui/core/UI_Manager.h"
 #include "ui/core/UI_Permanent.h"
+#include "ui/customiser/UI_CharacterCustomizerElements.h"
+#include "ui/customiser/UI_CharacterCustomizerPanel.h"
+#include "ui/customiser/UI_ElementButton.h"
 #include "ui/dialogue/DialoguePanel.h"
 #include "ui/map/UI_LevelMap.h"
 #include "ui/map/UI_Levelmap_Area.h"
@@ -36,6 +39,10 @@ void RegisterUi() {
 
     RegisterComponent<UI_Levelmap_Area>("UI_Levelmap_Area");
     RegisterComponent<UI_LevelMap>("UI_LevelMap");
+
+    RegisterComponent<UI_CharacterCustomizerPanel>("UI_CharacterCustomizerPanel");
+    RegisterComponent<UI_CharacterCustomizerElements>("UI_CharacterCustomizerElements");
+    RegisterComponent<UI_ElementButton>("UI_ElementButton");
 
     RegisterComponent<DialoguePanel>("DialoguePanel");
 }

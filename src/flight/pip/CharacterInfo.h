@@ -27,7 +27,7 @@ public:
     static void Describe(Type<CharacterInfo>& type) {
         type.FIELD(_characterName).FIELD(_description).FIELD(_attributes).FIELD(_special).FIELD(_icon);
         type.FIELD(_cost).FIELD(_defaultUnlocked).FIELD(_color).FIELD(_speed).FIELD(_agility);
-        type.FIELD(_weight).FIELD(skins).FIELD(_flightSettings);
+        type.FIELD(_weight).FIELD(_model).FIELD(skins).FIELD(_flightSettings);
     }
 
     const std::string& CharacterName() const { return _characterName; }
@@ -53,6 +53,8 @@ public:
     bool _defaultUnlocked = false;
     Color _color{1};
     int _speed = 0, _agility = 0, _weight = 0;  // ratings from 0 to 5
+    /// The pip's model as it stands in the hub and the towns, dressed in its own default sets.
+    Template* _model = nullptr;
     std::vector<CharacterSkin> skins;
     FlightSettings* _flightSettings = nullptr;
 };

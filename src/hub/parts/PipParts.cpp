@@ -28,7 +28,15 @@ void PipParts::ClaimOwnedItem(int itemID) {
     if (giftStatus) giftStatus->SetStateOnID(itemID, 3);
 }
 
-int PipParts::StatusOf(int itemID) const { return giftStatus ? giftStatus->GetStatusOfID(itemID) : 0; }
+int PipParts::StatusOf(int itemID) const {
+    // A set that no gift carries has no entry of its own and never borrows another's: it is owned
+    // when it is worn from the start, and locked otherwise.
+    if (!giftStatus || giftStatus->GetIndexOfID(itemID) < 0) {
+        const Lumo::skins::Set* set = GetItemOnID(itemID);
+        return set && set->defaultUnlocked ? 3 : 0;
+    }
+    return giftStatus->GetStatusOfID(itemID);
+}
 
 bool PipParts::IsItemUnlocked(int itemID) const { return StatusOf(itemID) > 1; }
 

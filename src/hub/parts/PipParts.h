@@ -29,7 +29,8 @@ public:
     /// Drawn where a part leaves an attachment empty.
     Sprite* _blankSprite = nullptr;
 
-    /// Raise the set's status to 2 (unlocked) or 3 (owned); the status list saves when it rises.
+    /// Raise the set's status to 2 (unlocked) or 3 (owned); the status list saves when it rises. A set
+    /// that no gift carries keeps its fixed status: owned when unlocked by default, else locked.
     void UnlockItem(int itemID);
     void ClaimOwnedItem(int itemID);
     /// Status above 1.

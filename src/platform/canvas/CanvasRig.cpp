@@ -5,6 +5,7 @@
 #include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/SkeletalRig.h"
+#include "platform/render/RenderAssetLoaders.h"
 
 const RigSpriteRegion* CanvasRig::Atlas::FindSprite(std::string_view name) const {
     const Sprite* sprite = _owner.FindSprite(name);
@@ -14,6 +15,11 @@ const RigSpriteRegion* CanvasRig::Atlas::FindSprite(std::string_view name) const
 }
 
 const Sprite* CanvasRig::FindSprite(std::string_view name) const {
+    // A released runtime page takes its sprites with it: look every name up again.
+    if (_pagesGeneration != RuntimePagesGeneration()) {
+        _sprites.clear();
+        _pagesGeneration = RuntimePagesGeneration();
+    }
     if (auto it = _sprites.find(name); it != _sprites.end()) return it->second;
     // Remembered either way, so that a missing sprite costs one look-up and not one a frame.
     const Sprite* sprite = Resources::TryLoad<Sprite>(name);

@@ -22,7 +22,8 @@ struct AtlasCatalogue {
     std::vector<std::unique_ptr<AtlasPage>> pages;
     std::map<std::string, const Sprite*, std::less<>> sprites;
     std::map<const Sprite*, const AtlasPage*> pageOf;
-    std::vector<std::unique_ptr<Texture>> pictures;  // whole-picture sprites' textures
+    std::vector<std::unique_ptr<Texture>> pictures;                // whole-picture sprites' textures
+    std::map<std::string, const AtlasPage*, std::less<>> runtime;  // pages made at run time, by name
 
     void Scan() {
         if (scanned && root == Resources::BakedRoot()) return;
@@ -177,7 +178,32 @@ bool AtlasHasSprite(std::string_view sprite) {
     return catalogue.sprites.count(sprite) > 0;
 }
 
-bool AddRuntimeAtlasPage(std::unique_ptr<AtlasPage> page) {
+namespace {
+int& Generation() {
+    static int generation = 0;
+    return generation;
+}
+}  // namespace
+
+int RuntimePagesGeneration() { return Generation(); }
+
+bool RemoveRuntimeAtlasPage(std::string_view name) {
+    AtlasCatalogue& catalogue = Catalogue();
+    auto found = catalogue.runtime.find(name);
+    if (found == catalogue.runtime.end()) return false;
+    const AtlasPage* page = found->second;
+    catalogue.runtime.erase(found);
+    for (const Sprite& s : page->Sprites()) {
+        catalogue.sprites.erase(s.name);
+        catalogue.pageOf.erase(&s);
+        Resources::Forget("Sprite", s.name);
+    }
+    std::erase_if(catalogue.pages, [page](const std::unique_ptr<AtlasPage>& p) { return p.get() == page; });
+    ++Generation();
+    return true;
+}
+
+bool AddRuntimeAtlasPage(std::unique_ptr<AtlasPage> page, std::string name) {
     if (!page) return false;
     AtlasCatalogue& catalogue = Catalogue();
     catalogue.Scan();
@@ -186,10 +212,15 @@ bool AddRuntimeAtlasPage(std::unique_ptr<AtlasPage> page) {
             Log::Warning("runtime atlas page dropped: sprite {} is on another page", s.name);
             return false;
         }
+    if (!name.empty() && catalogue.runtime.count(name)) {
+        Log::Warning("runtime atlas page dropped: the name {} is taken", name);
+        return false;
+    }
     for (const Sprite& s : page->Sprites()) {
         catalogue.sprites.emplace(s.name, &s);
         catalogue.pageOf[&s] = page.get();
     }
+    if (!name.empty()) catalogue.runtime[name] = page.get();
     catalogue.pages.push_back(std::move(page));
     return true;
 }

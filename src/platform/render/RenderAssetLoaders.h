@@ -22,6 +22,12 @@ const AtlasPage* FindAtlasPageOf(std::string_view sprite);
 /// Adds a page made at run time; its sprites then load by name like baked ones. False (and the page
 /// dropped) when one of its sprite names is taken: a loaded sprite keeps pointing at its page, so a
 /// page is never replaced.
-bool AddRuntimeAtlasPage(std::unique_ptr<AtlasPage> page);
+bool AddRuntimeAtlasPage(std::unique_ptr<AtlasPage> page, std::string name = "");
+/// Drops the runtime page added under `name`: its sprites leave the catalogue and the resource cache,
+/// and its texture is freed. Whoever kept a sprite of it must look again: RuntimePagesGeneration()
+/// changes with every removal. False when no runtime page has that name.
+bool RemoveRuntimeAtlasPage(std::string_view name);
+/// Rises whenever a runtime page is removed, so that sprite look-ups kept by name can be dropped.
+int RuntimePagesGeneration();
 /// True when some page has a sprite of that name.
 bool AtlasHasSprite(std::string_view sprite);

@@ -85,6 +85,9 @@ std::optional<RigSkin> RepackSkinOntoAtlas(const RigSkin& skin, const RigRepackR
     } catch (const std::exception& e) {
         return fail(e.what());
     }
-    if (!AddRuntimeAtlasPage(std::move(page))) return fail("that name is taken by an earlier repack");
+    if (!AddRuntimeAtlasPage(std::move(page), request.name))
+        return fail("that name is taken by an earlier repack");
     return RepackedSkin(skin, request.name, newName, material);
 }
+
+bool ReleaseRepackedAtlas(const std::string& name) { return RemoveRuntimeAtlasPage(name); }

@@ -91,6 +91,10 @@ Asset* LoadAny(const std::string& typeName, std::string_view path) {
     return raw;
 }
 
+bool Forget(const std::string& typeName, std::string_view path) {
+    return ResourceCache::Get().assets.erase(std::make_pair(typeName, std::string(path))) > 0;
+}
+
 std::vector<std::string> List(const std::string& folder, const std::string& extension) {
     std::vector<std::string> out;
     fs::path root = fs::path(ContentRoot()) / folder;

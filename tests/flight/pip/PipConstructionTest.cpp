@@ -4,38 +4,17 @@
 #include "flight/pip/CharacterInfo.h"
 #include "flight/pip/CharacterSkinLoader.h"
 #include "flight/pip/PipFixture.h"
+#include "hub/parts/PartsContent.h"
+#include "hub/parts/SkinCombiner.h"
 #include "platform/SaveStore.h"
 #include "platform/SkeletalRig.h"
 
 namespace {
-// A figure whose head and hair slots take their pictures from the part sets it wears.
-constexpr const char* kRig = R"(bones:
-  - {name: root}
-slots:
-  - {name: head, bone: root, attachment: head}
-  - {name: hair, bone: root, attachment: hair}
-skins:
-  default:
-    head:
-      head: {sprite: head-default, size: [1, 1]}
-    hair:
-      hair: {sprite: hair-default, size: [1, 1]}
-  base:
-    head:
-      head: {sprite: head-base, size: [1, 1]}
-  head-11: {head: {head: {sprite: head-11, size: [1, 1]}}}
-  head-12: {head: {head: {sprite: head-12, size: [1, 1]}}}
-  hair-23: {hair: {hair: {sprite: hair-23, size: [1, 1]}}}
-  hair-24: {hair: {hair: {sprite: hair-24, size: [1, 1]}}}
-  body-32: {}
-  legs-42: {}
-  jetpack-51: {}
-)";
-
 class PipConstruction : public PipScene {
 protected:
     CharacterConstructor& Build() {
-        Write("rigs/pip.yaml", kRig);
+        parts_content::Write([this](const std::string& p, const std::string& t) { Write(p, t); },
+                             Resources::BakedRoot());
         Write("data/pips/heavy.yaml", "type: FlightSettings\np_Mass: 80\np_LinearDrag: 3\ne_energy: 2\n");
         Write("data/pips/first.yaml",
               "type: CharacterInfo\n_characterName: First\n_flightSettings: pips/default\n");
@@ -44,6 +23,7 @@ protected:
         Write("data/pips/catalog.yaml",
               "type: CharacterInfoCatalog\n_characterInfos: [pips/first, pips/second]\n");
         Fly(R"(        RigAnimation: {rig: pip}
+        SkinCombiner: {repack: false}
         CharacterSkinLoader: {}
   - name: Builder
     CharacterConstructor: {characterCatalog: pips/catalog, DefaultLoadCharacter: 1, flightControlled: /Pip}
@@ -54,7 +34,7 @@ protected:
         SkeletalRig& rig = Find("Pip/Model")->GetComponent<RigAnimation>()->Rig();
         int index = rig.Data()->FindSlot(slot);
         const RigAttachment* a = rig.Pose().FindAttachment(index, slot);
-        return a ? a->sprite : "";
+        return a ? a->sprite.substr(a->sprite.find('/') + 1) : "";
     }
 };
 }  // namespace
@@ -75,7 +55,7 @@ TEST_F(PipConstruction, AFreshGameFliesTheDefaultRecordWithItsOwnTuningAndTheSel
     EXPECT_EQ(pip.flightState, FlightControlled::Flight_States::DisabledAndKinematic);
     EXPECT_TRUE(pip.pipInput->IsActive());
     EXPECT_EQ(Shown("head"), "head-11");
-    EXPECT_EQ(Shown("hair"), "hair-23");
+    EXPECT_EQ(Shown("headTop"), "hair-23");
 }
 
 TEST_F(PipConstruction, ASecondLoadShowsOnlyTheSecondSelectionsSkin) {
@@ -89,7 +69,7 @@ TEST_F(PipConstruction, ASecondLoadShowsOnlyTheSecondSelectionsSkin) {
     EXPECT_EQ(builder.id, 0);
     EXPECT_EQ(builder.idLoc, 3);
     EXPECT_EQ(Shown("head"), "head-12");
-    EXPECT_EQ(Shown("hair"), "hair-24");
+    EXPECT_EQ(Shown("headTop"), "hair-24");
 }
 
 TEST_F(PipConstruction, ASavedLayoutDressesItsPipAndAMissingOneFallsBackToTheDefaults) {
@@ -97,7 +77,7 @@ TEST_F(PipConstruction, ASavedLayoutDressesItsPipAndAMissingOneFallsBackToTheDef
     auto& skins = *Find("Pip/Model")->GetComponent<CharacterSkinLoader>();
     skins.LoadID(2);
     EXPECT_EQ(Shown("head"), "head-11");
-    skins.choices[CoreType::Head] = 12;
+    skins.skinCombiner->_choiceHeadID = 12;
     skins.SaveCurrentSetup();
     skins.LoadID(0);
     EXPECT_EQ(Shown("head"), "head-11");

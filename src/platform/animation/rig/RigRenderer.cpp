@@ -3,6 +3,7 @@
 #include "platform/RenderPass.h"
 #include "platform/SceneObject.h"
 #include "platform/SkeletalRig.h"
+#include "platform/render/RenderAssetLoaders.h"
 
 const RigSpriteRegion* RigRenderer::Atlas::FindSprite(std::string_view name) const {
     const Sprite* sprite = _owner.FindSprite(name);
@@ -12,6 +13,11 @@ const RigSpriteRegion* RigRenderer::Atlas::FindSprite(std::string_view name) con
 }
 
 const Sprite* RigRenderer::FindSprite(std::string_view name) const {
+    // A released runtime page takes its sprites with it: look every name up again.
+    if (_pagesGeneration != RuntimePagesGeneration()) {
+        _sprites.clear();
+        _pagesGeneration = RuntimePagesGeneration();
+    }
     if (auto it = _sprites.find(name); it != _sprites.end()) return it->second;
     // Remembered either way, so that a missing sprite costs one look-up and not one a frame.
     const Sprite* sprite = Resources::TryLoad<Sprite>(name);

@@ -47,4 +47,5 @@ private:
 
     mutable RigDrawList _list;
     mutable std::map<std::string, const Sprite*, std::less<>> _sprites;
+    mutable int _pagesGeneration = 0;  // of the runtime atlas pages, when _sprites was filled
 };

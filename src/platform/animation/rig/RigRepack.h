@@ -52,3 +52,8 @@ std::optional<RigAtlasLayout> LayoutRepack(
 /// sprites already loaded keep pointing at them.
 std::optional<RigSkin> RepackSkinOntoAtlas(const RigSkin& skin, const RigRepackRequest& request,
                                            const std::string& material = "");
+
+/// Drops the page an earlier repack of that name made: its sprites are forgotten by name and its
+/// texture is freed, and figures that drew from it look their sprites up again. Put the skin that
+/// replaces it on the figure first. False when no repack page has that name.
+bool ReleaseRepackedAtlas(const std::string& name);
