@@ -5,29 +5,28 @@
 #include "flight/fx/FX_Manager.h"
 #include "flight/run/Level_Tunnel.h"
 #include "flight/run/SpawnPoint.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioMixer.h"
+#include "platform/AudioSource.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Project.h"
 #include "platform/SceneObject.h"
 #include "platform/TweenAnimation.h"
 #include "quests/PipQuest.h"
 #include "quests/Pip_QuestController.h"
-#include "ui/core/UI_Manager.h"
-#include "ui/quest/UI_PickupCounterBar.h"
 
 namespace {
 constexpr int kSturdyHits = 9999;
-
-UI_PickupCounterBar* CounterBar() {
-    UI_Manager* ui = UI_Manager::Instance();
-    return ui ? ui->ui_pickupCounterBar.Get() : nullptr;
-}
+constexpr float kDropNear = 10, kDropFar = 75;  // world units of the drop sound's roll-off
 }  // namespace
 
 void Pickup_QuestItem::Describe(Type<Pickup_QuestItem>& type) {
     type.Base<Pip_QuestItem>();
-    type.FIELD(fragility).FIELD(SFXdrop).FIELD(CustomSprite).FIELD(_rb2d).FIELD(_hitCounter).FIELD(_maxHits);
-    type.FIELD(_glow).FIELD(_coll_character).FIELD(_coll_environment);
+    type.FIELD(OnCarryStateChanged).FIELD(fragility).FIELD(SFXdrop).FIELD(CustomSprite).FIELD(spriteAsset);
+    type.FIELD(_rb2d).FIELD(_hitCounter).FIELD(_maxHits).FIELD(_glow).FIELD(_setupGlow);
+    type.FIELD(_coll_character).FIELD(_coll_environment).FIELD(audioSource).FIELD(carryState);
     type.ACTION(ReturnItemToLevel).ACTION(ShowHitEffect).ACTION(SetPhysics).ACTION(SetWarning);
+    type.ACTION(GetHitsLeft).ACTION(SetCarryState);
 }
 
 void Pickup_QuestItem::OnCreate() {
@@ -44,21 +43,36 @@ void Pickup_QuestItem::OnCreate() {
     }
     _hitCounter = 0;
     if (_coll_character >= 0) Object().SetLayer(_coll_character);
+    AudioSource& source = AudioSource::OnObject(Object());
+    SFXAudioManager* sfx = SFXAudioManager::Instance();
+    source.MakePositional(kDropNear, kDropFar, sfx ? sfx->SFXMixer : nullptr);
+    source.loop = false;
+    source.volume = 1;
+    audioSource = &source;
+}
+
+void Pickup_QuestItem::SetCarryState(CarryState state) {
+    carryState = state;
+    OnCarryStateChanged.Raise(*this);
 }
 
 void Pickup_QuestItem::ReturnItemToLevel(Vec2 force, float timeBeforeActive) {
+    // The pip has put the item where it is; its body follows there, not from where it was taken.
+    if (Rigidbody2D* body = _rb2d.Get()) body->SetBodyPosition(Vec2(Object().Position()));
     ++_hitCounter;
     ShowHitEffect(_hitCounter);
-    if (auto* sfx = SFXAudioManager::Instance()) sfx->Play_SFX(SFXdrop);
+    if (auto* sfx = SFXAudioManager::Instance())
+        if (AudioSource* source = audioSource.Get())
+            source->PlayOnce(sfx->ReturnAudioClip(SFXdrop), sfx->ReturnAudioClipVolume(SFXdrop));
     if (SpriteRenderer* glow = _glow.Get()) Tween(*glow).Fade(0, 0.05f);
 
     if (_hitCounter > _maxHits) {
         // Lost: it counts as resolved, without score, and stays out of play.
         Pip_QuestController* quests = Pip_QuestController::Instance();
+        SetCarryState(CarryState::Lost);
         if (!quests) return;
         quests->AddQuestProgress(1);
         PipQuest* quest = quests->ActiveQuest();
-        if (UI_PickupCounterBar* bar = CounterBar()) bar->ItemLost(quest ? quest->Delivered : 0);
         if (quest && quest->Target == quest->Delivered) {
             GameManager* run = GameManager::gameManager.Get();
             if (SpawnPoint* spawn = run ? run->spawnPoint.Get() : nullptr) {
@@ -71,7 +85,7 @@ void Pickup_QuestItem::ReturnItemToLevel(Vec2 force, float timeBeforeActive) {
     SetPhysics(false);
     Restart(_delayBeforeActive, DelayBeforeActive(timeBeforeActive));
     if (Rigidbody2D* body = _rb2d.Get()) body->AddForce(force * 25.0f);
-    if (UI_PickupCounterBar* bar = CounterBar()) bar->ItemNone();
+    SetCarryState(CarryState::Dropped);
 }
 
 void Pickup_QuestItem::ShowHitEffect(int hit) {
@@ -130,6 +144,24 @@ void Pickup_QuestItem::SetPhysics(bool active) {
     }
 }
 
+void Pickup_QuestItem::SetPhysicsAtRest() {
+    // A restart must not leave a dropped item falling from its start place as a solid thing.
+    if (_coll_character >= 0) Object().SetLayer(_coll_character);
+    if (Collider2D* coll = _coll.Get()) coll->isTrigger = true;
+    if (Rigidbody2D* body = _rb2d.Get()) {
+        body->SetBodyType(BodyType2D::Kinematic);
+        body->SetGravityScale(0);
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+        // An object switched off keeps its last step's state and hands it to the body made when it is
+        // switched on again, so the state is cleared here too.
+        body->velocity = Vec2(0);
+        body->angularVelocity = 0;
+        body->SetBodyPosition(Vec2(_startPos));
+        body->SetBodyRotation(_startRot.z);
+    }
+}
+
 void Pickup_QuestItem::SetWarning() {
     SpriteRenderer* sp = _sp.Get();
     if (!sp) return;
@@ -174,7 +206,13 @@ void Pickup_QuestItem::SetupItem(QuestItem_Holder* holder) {
 void Pickup_QuestItem::Reset() {
     Pip_QuestItem::Reset();
     _hitCounter = 0;
-    if (SpriteRenderer* sp = _sp.Get()) sp->color = Colors::White;
+    StopRoutine(_delayBeforeActive);
+    SetPhysicsAtRest();
+    if (SpriteRenderer* sp = _sp.Get()) {
+        Tweens::Kill(*sp);
+        sp->color = Colors::White;
+    }
+    SetCarryState(CarryState::InLevel);
 }
 
 void Pickup_QuestItem::SetActiveState(bool active) {

@@ -3,26 +3,45 @@
 // follows from its drop sound: water breaks at once, glass survives one hit, anything else is sturdy.
 // Knocked out of the backpack it falls back into the level, rests where it lands and can be taken
 // again a moment later, flashing red when one more hit would lose it; a lost item counts as resolved.
+//
+// Every change of where an item is (in the level, carried, dropped, delivered, lost) is announced with
+// the item itself, so that the HUD marks that item's own marker and no other.
 #include "core/audio/SFXenums.h"
+#include "platform/Event.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/Sprite.h"
 #include "quests/Pip_QuestItem.h"
 
+class AudioSource;
+
 class Pickup_QuestItem : public Pip_QuestItem {
 public:
     MEMBER_ENUM(ItemFragility, Indistructable, HitOnce, Breakable)
+    /// Where the item is in the run. Dropped: knocked out and back in the level, takeable again soon.
+    MEMBER_ENUM(CarryState, InLevel, Carried, Dropped, Delivered, Lost)
     static void Describe(Type<Pickup_QuestItem>& type);
+
+    /// Raised with the item whenever its carry state is set, also to the same state (a pickup of an
+    /// item that is carried already refreshes its marker).
+    static inline Event<Pickup_QuestItem&> OnCarryStateChanged;
 
     ItemFragility fragility = ItemFragility::Indistructable;
     SFXenums SFXdrop = SFXenums::Breakable_hard;
     /// The item's picture; its name names the item in dialogue markup.
     Sprite* CustomSprite = nullptr;
+    Sprite* spriteAsset = nullptr;  // kept for dialogue markup sheets; nothing reads it
     Ref<Rigidbody2D> _rb2d;
     int _hitCounter = 0;
     int _maxHits = 1;
-    Ref<SpriteRenderer> _glow;   // optional
-    int _coll_character = -1;    // layer of a collectable item; -1 keeps the item's own
-    int _coll_environment = -1;  // layer of a dropped, falling item
+    Ref<SpriteRenderer> _glow;  // optional
+    bool _setupGlow = false;
+    int _coll_character = -1;      // layer of a collectable item; -1 keeps the item's own
+    int _coll_environment = -1;    // layer of a dropped, falling item
+    Ref<AudioSource> audioSource;  // plays the drop sound at the item; added when missing
+    CarryState carryState = CarryState::InLevel;
+
+    /// Sets the state and announces it with the item.
+    void SetCarryState(CarryState state);
 
     int GetHitsLeft() const { return _maxHits - _hitCounter; }
 
@@ -42,5 +61,7 @@ public:
 private:
     void OnCreate() override;
     ResumableRoutine DelayBeforeActive(float timeBeforeActive);
+    /// As authored: a floating trigger that does not move.
+    void SetPhysicsAtRest();
     RoutineHandle _delayBeforeActive;
 };

@@ -29,7 +29,7 @@ void Pip_QuestItem::Describe(Type<Pip_QuestItem>& type) {
         .FIELD(_coll)
         .FIELD(_isSetup);
     type.FIELD(onCollect).FIELD(_oldSprite);
-    type.ACTION(TriggeredByPlayer).ACTION(SetCollider);
+    type.ACTION(TriggeredByPlayer).ACTION(SetCollider).ACTION(ColorSprite);
 }
 
 void Pip_QuestItem::SetupItem(QuestItem_Holder* holder) {

@@ -47,6 +47,8 @@ public:
     virtual void TriggeredFeedback(float targetScore);
 
     void SetCollider(bool on);
+    /// Kept for items that tint themselves; the plain item keeps its colours.
+    void ColorSprite() {}
     bool IsCollected() const { return _isCollected; }
     bool IsItemActive() const { return _isActive; }
 

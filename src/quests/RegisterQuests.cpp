@@ -2,11 +2,18 @@
 
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
+#include "quests/MelQuestItemDelivery.h"
 #include "quests/Pickup_QuestItem.h"
 #include "quests/PipQuest.h"
+#include "quests/Pip_PhotoQuestItem.h"
 #include "quests/Pip_QuestController.h"
 #include "quests/Pip_QuestItem.h"
+#include "quests/Pip_QuestItemPuzzle.h"
+#include "quests/Pip_QuestTrigger.h"
+#include "quests/QuestConditionTrigger.h"
 #include "quests/QuestItem_Holder.h"
+#include "quests/QuestMonkey.h"
+#include "quests/Quest_Conditions.h"
 #include "quests/cinematics/AnimationHandler.h"
 #include "quests/cinematics/CinematicContent.h"
 #include "quests/cinematics/CinematicContentOptions.h"
@@ -24,6 +31,13 @@ void RegisterQuests() {
     RegisterComponent<QuestItem_Holder>("QuestItem_Holder");
     RegisterComponent<Pip_QuestItem>("Pip_QuestItem");
     RegisterComponent<Pickup_QuestItem>("Pickup_QuestItem");
+    RegisterComponent<Pip_PhotoQuestItem>("Pip_PhotoQuestItem");
+    RegisterComponent<Pip_QuestItemPuzzle>("Pip_QuestItemPuzzle");
+    RegisterComponent<QuestMonkey>("QuestMonkey");
+    RegisterComponent<Quest_Conditions>("Quest_Conditions");
+    RegisterComponent<QuestConditionTrigger>("QuestConditionTrigger");
+    RegisterComponent<Pip_QuestTrigger>("Pip_QuestTrigger");
+    RegisterComponent<MelQuestItemDelivery>("MelQuestItemDelivery");
     RegisterRecord<DialogueContent>("DialogueContent");
     RegisterRecord<DialogueContentElement>("DialogueContentElement");
     RegisterComponent<DialogueManager>("DialogueManager");

@@ -71,7 +71,7 @@ public:
     bool useEnergy = true;
     int totalEnegy = 5;
     int timeToRecharge1Energy = 5;  // seconds
-    float talkspeed = 0;            // seconds per character of a speech line
+    float talkspeed = 0;            // seconds per revealed word of a speech line
     float talkExtraTime = 0;        // seconds a finished line stays
     Color quest_Bits_Color{1};
     Sprite* quest_Bits = nullptr;

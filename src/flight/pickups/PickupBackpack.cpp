@@ -2,20 +2,25 @@
 
 #include <algorithm>
 
+#include "core/audio/SFXAudioManager.h"
 #include "flight/pip/FlightControlled.h"
+#include "platform/CanvasImage.h"
 #include "platform/SceneObject.h"
+#include "platform/TweenAnimation.h"
 #include "quests/Pickup_QuestItem.h"
 #include "quests/Pip_QuestItem.h"
-#include "ui/core/UI_Manager.h"
-#include "ui/quest/UI_PickupCounterBar.h"
+#include "ui/level/UI_InGame.h"
 
 void PickupBackpack::Describe(Type<PickupBackpack>& type) {
     type.FIELD(OnBackpackStateChanged).FIELD(_questItemStorage).FIELD(_activeCount);
-    type.FIELD(_previousBackpackCount).FIELD(_flightcontrol).FIELD(_isfull).FIELD(_pickupGraphic);
-    type.ACTION(questItems_Stored)
-        .ACTION(CanCollect)
-        .ACTION(RemoveCollectable)
-        .ACTION(Backpack_UpdateContent);
+    type.FIELD(_previousBackpackCount).FIELD(ItemSlot).FIELD(EmptySlot).FIELD(emptyColor).FIELD(ui_darkBlue);
+    type.FIELD(ui_yellow).FIELD(ui_background).FIELD(_flightcontrol).FIELD(_isfull).FIELD(ui_ingame);
+    type.FIELD(_pickupGraphic);
+    type.ACTION(questItems_Stored).ACTION(CanCollect).ACTION(Backpack_UpdateContent);
+    type.Action("RemoveCollectable", [](auto*) {
+        return static_cast<void (PickupBackpack::*)()>(&PickupBackpack::RemoveCollectable);
+    });
+    type.ACTION(RemoveAllCollectables).ACTION(PlayCollectEffect).ACTION(CarryLimit);
 }
 
 int PickupBackpack::CarryLimit() const {
@@ -41,9 +46,34 @@ void PickupBackpack::AddCollectable(Pip_QuestItem& collectable) {
     if (std::find(_questItemStorage.begin(), _questItemStorage.end(), item) == _questItemStorage.end())
         _questItemStorage.push_back(item);
     Backpack_UpdateContent();
-    if (UI_Manager* ui = UI_Manager::Instance())
-        if (UI_PickupCounterBar* bar = ui->ui_pickupCounterBar.Get())
-            bar->ItemPickupup(dynamic_cast<Pickup_QuestItem*>(&collectable));
+    if (auto* pickup = dynamic_cast<Pickup_QuestItem*>(&collectable))
+        pickup->SetCarryState(Pickup_QuestItem::CarryState::Carried);
+}
+
+void PickupBackpack::RemoveCollectable(Pip_QuestItem& collectable) {
+    std::erase(_questItemStorage, Ref<Pip_QuestItem>(&collectable));
+    Backpack_UpdateContent();
+}
+
+void PickupBackpack::RemoveAllCollectables() {
+    PlayCollectEffect();
+    while (!_questItemStorage.empty()) {
+        _questItemStorage.pop_back();
+        Backpack_UpdateContent();
+    }
+}
+
+std::vector<Ref<Pip_QuestItem>> PickupBackpack::CarriedTopFirst() const {
+    return {_questItemStorage.rbegin(), _questItemStorage.rend()};
+}
+
+void PickupBackpack::EnableAnimation(CanvasImage& img) {
+    Tweens::Kill(img.Object(), true);
+    Tween(img.Object()).PunchScale(Vec3(1.15f), 0.25f, 10, 1);
+}
+
+void PickupBackpack::PlayCollectEffect() {
+    if (SFXAudioManager* sfx = SFXAudioManager::Instance()) sfx->Play_SFX(SFXenums::DeliverCollectables);
 }
 
 Ref<Pip_QuestItem> PickupBackpack::RemoveCollectableWithItem() {

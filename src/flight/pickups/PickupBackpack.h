@@ -8,8 +8,10 @@
 #include "platform/SceneComponent.h"
 #include "platform/SpriteRenderer.h"
 
+class CanvasImage;
 class FlightControlled;
 class Pip_QuestItem;
+class UI_InGame;
 
 class PickupBackpack : public SceneComponent {
 public:
@@ -21,6 +23,8 @@ public:
     void Init(FlightControlled& flightc);
     /// The number of carried items.
     int questItems_Stored() const { return static_cast<int>(_questItemStorage.size()); }
+    /// The pip's carry limit of quest items; 0 without a pip.
+    int CarryLimit() const;
     /// Whether one more item fits; raises the state-changed event.
     bool CanCollect();
     /// On top, unless it is carried already.
@@ -28,9 +32,18 @@ public:
     /// The top item, taken out; empty when there is none (or it is gone).
     Ref<Pip_QuestItem> RemoveCollectableWithItem();
     void RemoveCollectable() { RemoveCollectableWithItem(); }
+    /// Takes `collectable` out wherever it lies in the stack.
+    void RemoveCollectable(Pip_QuestItem& collectable);
+    /// Plays the hand-over sound, then takes every item out, top first.
+    void RemoveAllCollectables();
+    /// The carried items, top first: the order a delivery hands them over.
+    std::vector<Ref<Pip_QuestItem>> CarriedTopFirst() const;
     /// The top item, left where it is.
     Ref<Pip_QuestItem> GetCollectableItem() const;
     void Backpack_UpdateContent();
+    /// A short bounce of a HUD picture.
+    void EnableAnimation(CanvasImage& img);
+    void PlayCollectEffect();
 
     /// Raised whenever the content or the full flag is looked at again.
     StatusChanged OnBackpackStateChanged;
@@ -39,10 +52,16 @@ public:
     int _previousBackpackCount = 0;
     Ref<FlightControlled> _flightcontrol;
     bool _isfull = false;
+    Sprite* ItemSlot = nullptr;  // kept for the HUD's slots; the backpack draws none itself
+    Sprite* EmptySlot = nullptr;
+    Color emptyColor = Colors::White;
+    Color ui_darkBlue = Colors::Hex("#2a2244");
+    Color ui_yellow = Colors::Hex("#ffd84a");
+    Ref<CanvasImage> ui_background;
+    Ref<UI_InGame> ui_ingame;
     /// The carried item's picture on the pip, handed over by the pip's effects.
     Ref<SpriteRenderer> _pickupGraphic;
 
 private:
     void OnDisabled() override { OnBackpackStateChanged.Clear(); }
-    int CarryLimit() const;
 };

@@ -13,6 +13,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/TweenAnimation.h"
+#include "quests/Pickup_QuestItem.h"
 #include "quests/Pip_QuestController.h"
 #include "quests/Pip_QuestItem.h"
 #include "ui/core/UI_Manager.h"
@@ -514,7 +515,9 @@ void FlightControlled::LoseItem(Vec2 velocity) {
     SceneObject& dropped = item->Object();
     dropped.SetPosition(Position());
     dropped.SetActive(true);
-    dropped.SendMessage("ReturnItemToLevel", velocity, kItemReturnDelay);
+    // Called directly: a message would carry the velocity as text, which does not read back as a vector.
+    if (auto* pickup = dynamic_cast<Pickup_QuestItem*>(item.Get()))
+        pickup->ReturnItemToLevel(velocity, kItemReturnDelay);
 }
 
 void FlightControlled::ContinueFlight() {

@@ -39,7 +39,12 @@ void SkinCombiner::Describe(Type<SkinCombiner>& type) {
     type.FIELD(neckSlot).FIELD(neckKey).FIELD(scarfSlot).FIELD(scarfKey).FIELD(headSlot).FIELD(headKey);
     type.FIELD(eyeSlot).FIELD(eyeKey).FIELD(headTopSlot).FIELD(headTopKey).FIELD(headBobbleSlot);
     type.FIELD(headBobbleKey);
-    type.FIELD(repack).FIELD(outfitChangeAnimation).FIELD(rig).FIELD(changeParticles).FIELD(repackCounter);
+    type.FIELD(repack)
+        .FIELD(applyOnStart)
+        .FIELD(outfitChangeAnimation)
+        .FIELD(rig)
+        .FIELD(changeParticles)
+        .FIELD(repackCounter);
     type.FIELD(_atlasName).FIELD(_applies);
     type.ACTION(Apply).ACTION(ApplyIDfromNR).ACTION(ApplyFromEditor).ACTION(FinishSetup);
 }
@@ -48,6 +53,12 @@ void SkinCombiner::OnCreate() {
     if (!rig) rig = Object().GetComponentInChildren<RigAnimation>(true);
     if (!changeParticles) changeParticles = Object().GetComponent<ParticleSystem>();
     GetDataBase();
+}
+
+void SkinCombiner::OnStart() {
+    if (!applyOnStart) return;
+    ApplyIDfromNR();
+    Apply();
 }
 
 void SkinCombiner::OnDestroyed() { ReleaseAtlas(); }

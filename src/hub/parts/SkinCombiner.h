@@ -77,6 +77,9 @@ public:
     std::string headBobbleSlot = "headBobble", headBobbleKey = "headBobbleTop";
 
     bool repack = true;
+    /// Dresses itself from the authored positions when it starts, for figures no loader dresses
+    /// (showcases, standing models).
+    bool applyOnStart = false;
     std::string outfitChangeAnimation = "IdleNewClothes";
     /// Where the figure is dressed; the RigAnimation on this object or below when left empty.
     Ref<RigAnimation> rig;
@@ -88,6 +91,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroyed() override;
     SkeletalRig* Skeleton();
     const std::vector<Lumo::skins::Set>* SetsOf(CoreType type);

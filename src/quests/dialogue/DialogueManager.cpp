@@ -238,19 +238,24 @@ void DialogueManager::CloseDialogPanel() {
 
 // ---- the bubble's place and tail ------------------------------------------------------------------
 
-Vec3 DialogueManager::BubblePosition(Vec3 linePoint, Vec3 pip, const Camera* camera, Vec2 halfSize) {
-    Vec3 mid = (linePoint + pip) * 0.5f;
+Vec3 DialogueManager::BubblePosition(Vec3 linePoint, Vec3 pip, const Camera* camera, Rect box) {
+    const Vec3 mid = (linePoint + pip) * 0.5f;
     if (!camera) return mid;
-    Vec3 centre = camera->WorldToViewportPoint(mid);
-    if (centre.z <= 0) return mid;  // behind the camera: nothing sensible to keep on screen
-    const float halfX = std::abs(camera->WorldToViewportPoint(mid + Vec3(halfSize.x, 0, 0)).x - centre.x);
-    const float halfY = std::abs(camera->WorldToViewportPoint(mid + Vec3(0, halfSize.y, 0)).y - centre.y);
-    auto keep = [](float at, float half) {
-        const float lo = half + kScreenMargin, hi = 1 - half - kScreenMargin;
-        return lo > hi ? 0.5f : std::clamp(at, lo, hi);
+    const Vec3 lo = camera->WorldToViewportPoint(mid + Vec3(box.x, box.y, 0));
+    const Vec3 hi = camera->WorldToViewportPoint(mid + Vec3(box.x + box.width, box.y + box.height, 0));
+    if (lo.z <= 0) return mid;  // behind the camera: nothing sensible to keep on screen
+    // How far the box has to move, as a share of the view, to lie inside the margins.
+    auto shift = [](float low, float high) {
+        const float room = 1 - 2 * kScreenMargin;
+        if (high - low >= room) return 0.5f - (low + high) * 0.5f;
+        if (low < kScreenMargin) return kScreenMargin - low;
+        if (high > 1 - kScreenMargin) return 1 - kScreenMargin - high;
+        return 0.0f;
     };
-    Vec3 kept = camera->ViewportToWorldPoint({keep(centre.x, halfX), keep(centre.y, halfY), centre.z});
-    return {kept.x, kept.y, mid.z};
+    const Vec3 centre = camera->WorldToViewportPoint(mid);
+    const Vec3 moved =
+        camera->ViewportToWorldPoint({centre.x + shift(lo.x, hi.x), centre.y + shift(lo.y, hi.y), centre.z});
+    return {moved.x, moved.y, mid.z};
 }
 
 void DialogueManager::TailPoints(Vec3 corner, Vec3 linePoint, Vec3 out[5]) {
@@ -261,6 +266,21 @@ void DialogueManager::TailPoints(Vec3 corner, Vec3 linePoint, Vec3 out[5]) {
     out[2] = at(0.35f) + Vec3(0, -3, 0);
     out[3] = at(0.5f) + Vec3(0, -3, 0);
     out[4] = at(0.6f);
+}
+
+Rect DialogueManager::BubbleBox(const DialoguePanel& bubble) {
+    const Canvas* canvas = bubble.GetComponent<Canvas>();
+    if (!canvas) return {0, 0, 0, 0};
+    const float scale = canvas->worldScale;
+    const Vec2 half = canvas->referenceSize * 0.5f;
+    Rect box{-half.x * scale, -half.y * scale, canvas->referenceSize.x * scale,
+             canvas->referenceSize.y * scale};
+    if (const CanvasImage* back = bubble._UIBG.Get())
+        if (const auto* rect = back->GetComponent<LayoutRect>(); rect && rect->IsLaidOut()) {
+            const Rect r = rect->CanvasRect();
+            box = {(r.x - half.x) * scale, (r.y - half.y) * scale, r.width * scale, r.height * scale};
+        }
+    return box;
 }
 
 ResumableRoutine DialogueManager::UpdatePanelPosition() {
@@ -287,10 +307,7 @@ bool DialogueManager::PlaceBubble() {
     FlightControlled* pip = Pip();
     if (!target || !pip) return true;
 
-    Vec2 half{0};
-    if (Canvas* canvas = target->GetComponent<Canvas>())
-        half = canvas->referenceSize * canvas->worldScale * 0.5f;
-    const Vec3 placed = BubblePosition(_elementPosition, pip->Position(), MainCamera(), half);
+    const Vec3 placed = BubblePosition(_elementPosition, pip->Position(), MainCamera(), BubbleBox(*target));
     target->SetPosition({placed.x, placed.y, target->Position().z});
 
     if (LineRenderer* tail = target->_lr.Get()) {

@@ -75,8 +75,9 @@ public:
     bool IsDialogInDistance();
 
     /// Where the bubble goes for a line at `linePoint` with the pip at `pip`: halfway between them,
-    /// moved inwards so that a bubble of `halfSize` world units stays inside the view of `camera`.
-    static Vec3 BubblePosition(Vec3 linePoint, Vec3 pip, const Camera* camera, Vec2 halfSize);
+    /// moved inwards so that the bubble's `box` (world units from its position) stays inside the view
+    /// of `camera`.
+    static Vec3 BubblePosition(Vec3 linePoint, Vec3 pip, const Camera* camera, Rect box);
     /// The five points of the bubble's tail from its corner `corner` towards the line's point.
     static void TailPoints(Vec3 corner, Vec3 linePoint, Vec3 out[5]);
 
@@ -88,6 +89,9 @@ private:
     /// One placement of the bubble and its tail; false when the routine is to end.
     bool PlaceBubble();
     void GiveBackPip();
+    /// The bubble's background in world units from the bubble's position (its whole canvas when the
+    /// background has not been laid out yet).
+    static Rect BubbleBox(const DialoguePanel& bubble);
     FlightControlled* Pip() const;
     Camera* MainCamera();
 

@@ -33,8 +33,9 @@ namespace {
 Currency* Wallet() {
     if (Globals* globals = Globals::GameGlobals.Get())
         if (globals->softCurrency) return globals->softCurrency.Get();
-    if (UI_Manager* ui = FindAnyOfType<UI_Manager>(true)) return ui->ui_currency.Get();
-    return nullptr;
+    if (UI_Manager* ui = FindAnyOfType<UI_Manager>(true))
+        if (ui->ui_currency) return ui->ui_currency.Get();
+    return FindAnyOfType<Currency>(true);
 }
 }  // namespace
 

@@ -122,6 +122,8 @@ void UI_ElementButton::Select() {
             _lockImage->Object().SetActive(true);
             if (gd) _lockImage->color = gd->DarkBrown();
         }
+        // The header stays, in the same brown, so that it reads on the brass of the chosen tile.
+        if (textHeader && gd) textHeader->color = gd->DarkBrown();
     }
     // A tile for sale offers its own buy panel while it is the chosen one.
     bool forSale = _localSet && !owned && _localSet->premiumReward && ui_characterCustomizerPanel &&

@@ -30,6 +30,9 @@ void UI_PickupCounterBar::Describe(Type<UI_PickupCounterBar>& type) {
 }
 
 void UI_PickupCounterBar::OnCreate() {
+    // Kept while the bar is hidden (photo mode, pause): what happens meanwhile still shows after.
+    Pickup_QuestItem::OnCarryStateChanged.Remove(this, &UI_PickupCounterBar::OnItemCarryState);
+    Pickup_QuestItem::OnCarryStateChanged.Add(this, &UI_PickupCounterBar::OnItemCarryState);
     if (auto* group = GetComponent<CanvasGroup>()) _canvasGroup = group;
     if (CanvasGroup* group = _canvasGroup.Get()) group->alpha = 0;
     for (const Ref<CanvasImage>& ref : _ScoreMarkers) {
@@ -168,6 +171,30 @@ void UI_PickupCounterBar::ItemLost(int /*index*/) {
         Settle(*marker);
     }
     DropCarried();
+}
+
+void UI_PickupCounterBar::OnItemCarryState(Pickup_QuestItem& item) {
+    using State = Pickup_QuestItem::CarryState;
+    switch (item.carryState) {
+        case State::Carried:
+            ItemPickupup(&item);
+            break;
+        case State::Delivered:
+            ItemDelivered(&item);
+            break;
+        case State::Dropped:
+        case State::Lost:
+            // The event names the item: its own marker changes, carried on top or not.
+            _carryingItem = &item;
+            _activeIndex = GetIndex();
+            if (item.carryState == State::Dropped)
+                ItemNone();
+            else
+                ItemLost(_activeQuest ? _activeQuest->Delivered : 0);
+            break;
+        case State::InLevel:
+            break;  // a restart; the set-up puts every marker back
+    }
 }
 
 void UI_PickupCounterBar::DropCarried() {

@@ -7,7 +7,8 @@
 // A marker is its item's place in the holder's list (the quest's delivered count for an item the
 // holder does not list). The bar keeps the carried items in pickup order, as the backpack stacks them:
 // a drop or a loss is the newest carried item's, and each delivered item marks its own marker, so two
-// carried items never share one. The end and crash screens read the same markers.
+// carried items never share one. The bar hears of every item's carry state as the backpack, the
+// delivery and the hits set it, hidden or not. The end and crash screens read the same markers.
 #include <vector>
 
 #include "platform/Math.h"
@@ -58,6 +59,9 @@ public:
     int IndexOf(const Pickup_QuestItem* item) const;
     /// The marker at `index`, or null when there is none.
     CanvasImage* Marker(int index) const;
+
+    /// Each item's carry state as it is set: the marker of that very item follows it.
+    void OnItemCarryState(Pickup_QuestItem& item);
 
 private:
     void OnCreate() override;

@@ -135,15 +135,16 @@ TEST_F(Manager, TheBubbleStaysOnScreenAndItsTailReachesTowardsTheSpeaker) {
     struct Case {
         Vec3 line, pip;
     };
-    const Vec2 half{20, 7.5f};
+    const Rect box{-20, -2, 40, 15};  // a bubble that hangs above the point it is placed at
     for (Case c : {Case{{0, 0, 0}, {10, 10, 0}}, Case{{200, 0, 0}, {160, 0, 0}},
                    Case{{-300, -200, 0}, {-250, -150, 0}}, Case{{0, 300, 0}, {0, 250, 0}}}) {
         const Vec3 mid = (c.line + c.pip) * 0.5f;
-        const Vec3 placed = DialogueManager::BubblePosition(c.line, c.pip, nullptr, half);
+        const Vec3 placed = DialogueManager::BubblePosition(c.line, c.pip, nullptr, box);
         EXPECT_EQ(placed, mid) << "no camera: halfway";
         ASSERT_NE(camera, nullptr);
-        const Vec3 kept = DialogueManager::BubblePosition(c.line, c.pip, camera, half);
-        for (Vec3 corner : {kept + Vec3(-half.x, -half.y, 0), kept + Vec3(half.x, half.y, 0)}) {
+        const Vec3 kept = DialogueManager::BubblePosition(c.line, c.pip, camera, box);
+        for (Vec3 corner :
+             {kept + Vec3(box.x, box.y, 0), kept + Vec3(box.x + box.width, box.y + box.height, 0)}) {
             const Vec3 v = camera->WorldToViewportPoint(corner);
             EXPECT_GE(v.x, 0) << kept.x;
             EXPECT_LE(v.x, 1) << kept.x;

@@ -63,6 +63,9 @@ protected:
         quests->SetupQuest();
         quests->StartQuest();
     }
+    /// The backpack takes the item, or the quest giver has it, as they announce it.
+    void Carry(int i) { Item(i)->SetCarryState(Pickup_QuestItem::CarryState::Carried); }
+    void Deliver(int i) { Item(i)->SetCarryState(Pickup_QuestItem::CarryState::Delivered); }
     /// A hard hit knocks the item out of the pip's backpack.
     void Knock(int i) { Item(i)->ReturnItemToLevel({0, 0}, 1); }
     void ExpectMarker(int i, Color color, Sprite* sprite, const char* why) {
@@ -82,17 +85,17 @@ TEST_F(CounterBarTest, EveryMarkerFollowsItsOwnItem) {
     for (int i = 0; i < 3; ++i) ExpectMarker(i, kEmpty, &pictures[i], "set up at rest");
 
     // Two carried at once, both delivered: each marks its own marker.
-    bar->ItemPickupup(Item(0));
-    bar->ItemPickupup(Item(1));
+    Carry(0);
+    Carry(1);
     ExpectMarker(0, kCarry, &pictures[0], "carried");
     ExpectMarker(1, kCarry, &pictures[1], "carried");
-    bar->ItemDelivered(Item(1));
-    bar->ItemDelivered(Item(0));
+    Deliver(1);
+    Deliver(0);
     ExpectMarker(0, kDelivered, &pictures[0], "delivered second");
     ExpectMarker(1, kDelivered, &pictures[1], "delivered first");
 
     // The water item is lost on its first hard hit.
-    bar->ItemPickupup(Item(2));
+    Carry(2);
     Knock(2);
     ExpectMarker(2, kFailed, &cross, "lost");
     ExpectMarker(0, kDelivered, &pictures[0], "untouched by another item's loss");
@@ -100,24 +103,31 @@ TEST_F(CounterBarTest, EveryMarkerFollowsItsOwnItem) {
 
 TEST_F(CounterBarTest, AHitKnocksOutTheNewestCarriedItem) {
     Start();
-    bar->ItemPickupup(Item(1));  // glass, then sturdy on top
-    bar->ItemPickupup(Item(0));
+    Carry(1);  // glass, then sturdy on top
+    Carry(0);
     Knock(0);
     ExpectMarker(0, kEmpty, &pictures[0], "knocked loose, out in the level again");
     ExpectMarker(1, kCarry, &pictures[1], "still carried");
     Knock(1);
     ExpectMarker(1, kEmpty, &pictures[1], "glass survives its first hit");
-    bar->ItemPickupup(Item(1));
+    Carry(1);
     Knock(1);
     ExpectMarker(1, kFailed, &cross, "and is lost on the second");
     EXPECT_EQ(bar->_carryingItem.Get(), nullptr);
+
+    // An item announced as dropped from under another marks its own marker, not the top one's.
+    Carry(2);
+    Carry(0);
+    Item(2)->SetCarryState(Pickup_QuestItem::CarryState::Dropped);
+    ExpectMarker(2, kEmpty, &pictures[2], "dropped from under");
+    ExpectMarker(0, kCarry, &pictures[0], "the top one is still carried");
 }
 
 TEST_F(CounterBarTest, ARestartKeepsTheMarkersAndSetsThemBack) {
     Start();
     std::vector<CanvasImage*> before;
     for (int i = 0; i < 3; ++i) before.push_back(Marker(i));
-    bar->ItemPickupup(Item(2));
+    Carry(2);
     Knock(2);
     Start();
     for (int i = 0; i < 3; ++i) {
