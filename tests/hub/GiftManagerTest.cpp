@@ -180,3 +180,86 @@ TEST_F(GiftManagerTest, TheHubEntryRederivesGiftsFromTheSavedLevelRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+using Moment = RewardSet::RewardMoment;
+using Kind = RewardSet::RewardType;
+
+class GiftFaults : public GiftManagerTest {};
+
+TEST_F(GiftFaults, ATimeTrialsGiftOutlivesTheNextHubEntryOnceItsScoreIsSaved) {
+    struct Row {
+        int savedTimeScore;
+        int status;  // of the extra gift after the hub entry
+    };
+    for (const Row& r : {Row{-1, 0}, Row{0, 1}, Row{2, 1}}) {
+        manager->gifts.clear();
+        AddGift(1, Moment::star1, Kind::clothing, 0);
+        AddGift(1, Moment::extra, Kind::clothing, 1);
+        SaveStore::Delete(SaveLoad::Key("RewardsUnlock"));
+        UI_LevelMap map;
+        map.levelDataList.resize(2);
+        map.levelDataList[1].Level = 1;
+        map.levelDataList[1].Q_Pickup_Score = 3;
+        map.levelDataList[1].Q_Time_Score = r.savedTimeScore;
+        manager->levelMap = &map;
+        manager->LoadRewardData();
+        manager->AddUnlockedExtra(1);    // the level end, in memory only
+        manager->LoadRewardData();       // the hub entry reloads the saved list ...
+        manager->LoadUnlockedRewards();  // ... and derives again
+        manager->levelMap.Reset();
+        EXPECT_EQ(Status()[1], r.status) << "time score " << r.savedTimeScore;
+        EXPECT_EQ(manager->giftBox->HoldsGift() && manager->giftBox->unlockableReward.id == 1, r.status == 1);
+    }
+}
+
+TEST_F(GiftFaults, APartSetThatNoGiftCarriesHasAStatusOfItsOwnAndChangesNoGift) {
+    // Sets no gift carries: 200 worn from the start, 201 not, and 0, the id a pip gift's entry holds.
+    Lumo::skins::Set worn, locked, zero;
+    worn.ID = 200;
+    worn.defaultUnlocked = true;
+    locked.ID = 201;
+    zero.ID = 0;
+    zero.defaultUnlocked = true;
+    parts.TypeSet_Leg = {worn, locked, zero};
+    AddGift(0, Moment::star1, Kind::character1);  // no sprite: its entry names no set
+    AddGift(0, Moment::star2, Kind::clothing, 0);
+    SaveLoad::SaveRewards({1, 2});
+    manager->LoadRewardData();
+    struct Row {
+        int id;
+        int status;
+        bool unlocked, owned;
+    };
+    for (const Row& r : {Row{200, 3, true, true}, Row{201, 0, false, false}, Row{0, 3, true, true},
+                         Row{100, 2, true, false}}) {
+        EXPECT_EQ(list->GetStatusOfID(r.id), r.status) << r.id;
+        EXPECT_EQ(parts.IsItemUnlocked(r.id), r.unlocked) << r.id;
+        EXPECT_EQ(parts.OwnItem(r.id), r.owned) << r.id;
+    }
+    for (int id : {200, 201, 0}) {
+        parts.ClaimOwnedItem(id);
+        parts.UnlockItem(id);
+    }
+    EXPECT_EQ(Status(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(SaveLoad::LoadRewards(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(list->GetStatusOfID(201), 0) << "buying a set no gift carries is not possible";
+}
+
+TEST_F(GiftFaults, SavedEntriesBeyondTheGiftListAreKeptAndIgnored) {
+    AddGift(0, Moment::star1, Kind::clothing, 0);
+    AddGift(0, Moment::star2, Kind::clothing, 1);
+    SaveLoad::SaveRewards({1, 0, 1, 3, 1});  // three entries of gifts an update removed
+    manager->LoadRewardData();
+    manager->LoadUnlockedRewards();
+    EXPECT_EQ(manager->giftsToClaim.size(), 1u);
+    EXPECT_EQ(manager->GetTotalUnclaimedGiftsCount(), 1);
+    EXPECT_EQ(list->GetIndexOfID(0), -1);
+    manager->CHEAT_GIFT();
+    EXPECT_EQ(Status(), (std::vector<int>{1, 1, 1, 3, 1}));
+    manager->ClaimGift(&manager->giftBox->unlockableReward);
+    EXPECT_EQ(SaveLoad::LoadRewards(), (std::vector<int>{1, 2, 1, 3, 1}));
+}
+
+}  // namespace

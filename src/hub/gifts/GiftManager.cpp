@@ -2,11 +2,14 @@
 
 #include "hub/gifts/GiftBox.h"
 #include "hub/gifts/StatusList.h"
+#include "hub/lineup/UI_CharacterSelectManager.h"
 #include "hub/parts/PipParts.h"
+#include "ui/core/UI_Manager.h"
 #include "ui/map/UI_LevelMap.h"
 
 void GiftManager::Describe(Type<GiftManager>& type) {
-    type.FIELD(giftStats).Required().FIELD(giftBox).FIELD(levelMap).FIELD(gifts).FIELD(giftsToClaim);
+    type.FIELD(giftStats).Required().FIELD(giftBox).FIELD(levelMap).FIELD(lineUp).FIELD(gifts);
+    type.FIELD(giftsToClaim);
     type.ACTION(LoadRewardData)
         .ACTION(LoadUnlockedRewards)
         .ACTION(AddUnlocked)
@@ -59,15 +62,23 @@ void GiftManager::DoubleCheckWithLevelStatus() {
     if (!levelMap) return;
     for (const LevelData_Save& record : levelMap->levelDataList) {
         if (record.Q_Pickup_Score >= 1) AddUnlocked(record.Level, record.Q_Pickup_Score);
-        // The level end unlocks the time-trial gifts without saving them; a saved time-trial score
-        // means a time trial of that level was finished, so the hub gives them back here.
+        // The level end unlocks the time-trial gifts in memory only, and the hub entry reloads the
+        // saved list: a saved time-trial score (0 or more: any finished time trial) gives them back.
         if (record.Q_Time_Score >= 0) AddUnlockedExtra(record.Level);
     }
 }
 
+UI_CharacterSelectManager* GiftManager::LineUp() const {
+    if (lineUp) return lineUp.Get();
+    UI_Manager* ui = UI_Manager::IsClosed() ? nullptr : UI_Manager::Instance();
+    return ui ? ui->ui_characterSelectManager.Get() : nullptr;
+}
+
 bool GiftManager::CanBeOffered(const RewardSet& gift) const {
     if (gift.rewardType != RewardSet::RewardType::clothing) {
-        // The pip is unlocked exactly when its gift has been claimed (status 2).
+        const int place = gift.rewardType == RewardSet::RewardType::character1 ? 1 : 2;
+        if (UI_CharacterSelectManager* lineUp = LineUp()) return !lineUp->IsCharacterUnlocked(place);
+        // Without a line-up the pip counts as unlocked exactly when its gift has been claimed.
         for (size_t i = 0; i < gifts.size(); ++i)
             if (gifts[i].rewardType == gift.rewardType && StatusOf(i) == 2) return false;
         return true;
@@ -86,8 +97,16 @@ void GiftManager::LoadGiftsToClaim() {
 }
 
 void GiftManager::SetupCharacters() {
-    // The line-up manager adds pip 0 and the pips of claimed pip gifts, then sets itself up and selects
-    // the first pip; it joins the hub with the line-up.
+    UI_CharacterSelectManager* lineUp = LineUp();
+    if (!lineUp || !lineUp->IsActive()) return;
+    lineUp->AddUnlockedCharacter(0);
+    for (size_t i = 0; i < gifts.size(); ++i) {
+        if (StatusOf(i) != 2) continue;
+        if (gifts[i].rewardType == RewardSet::RewardType::character1) lineUp->AddUnlockedCharacter(1);
+        if (gifts[i].rewardType == RewardSet::RewardType::character2) lineUp->AddUnlockedCharacter(2);
+    }
+    lineUp->SetupCharacters();
+    lineUp->SelectFirstCharacter();
 }
 
 void GiftManager::SetupGiftBox() {
@@ -155,7 +174,7 @@ void GiftManager::CHEAT_Characters() {
 }
 
 void GiftManager::CHEAT_GIFT() {
-    for (size_t i = 0; i < giftStats->_status.size(); ++i)
+    for (size_t i = 0; i < giftStats->_status.size() && i < gifts.size(); ++i)
         if (giftStats->_status[i] == 0) {
             giftStats->_status[i] = 1;
             break;

@@ -10,6 +10,7 @@
 
 class GiftBox;
 class StatusList;
+class UI_CharacterSelectManager;
 class UI_LevelMap;
 
 class GiftManager : public SceneComponent {
@@ -20,6 +21,8 @@ public:
     Ref<GiftBox> giftBox;
     /// The level map whose saved records the hub entry re-derives the gifts from.
     Ref<UI_LevelMap> levelMap;
+    /// The hub's line-up; when unset, the one UI_Manager names.
+    Ref<UI_CharacterSelectManager> lineUp;
     /// Authored; the index is the gift's id.
     std::vector<RewardSet> gifts;
     std::vector<RewardSet> giftsToClaim;  // rebuilt at every hub entry
@@ -56,6 +59,7 @@ private:
     void LoadGiftsToClaim();
     void SetupCharacters();
     void SetupGiftBox();
+    UI_CharacterSelectManager* LineUp() const;
     /// Whether the box may offer a gift: a pip gift while that pip is still locked, a clothing gift
     /// while its part set is not yet unlocked.
     bool CanBeOffered(const RewardSet& gift) const;

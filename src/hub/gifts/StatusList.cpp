@@ -9,14 +9,20 @@ void StatusList::LoadStatus() {
     if (parts && !parts->giftStatus) parts->giftStatus = this;
     _status = SaveLoad::LoadRewards();
     _itemID.clear();
+    _carriesSet.clear();
     const std::vector<RewardSet>* gifts = giftManager ? &giftManager->gifts : nullptr;
     if (gifts && !gifts->empty())
         while (_status.size() < gifts->size()) _status.push_back(0);
+    // A saved list longer than the gifts (gifts removed by an update) keeps its extra entries, so that
+    // they are stored again as they were, but they stand for no gift and no set.
     for (size_t i = 0; i < _status.size(); ++i) {
         _itemID.push_back(0);
-        // A saved list longer than the gifts (gifts removed by an update) has no sprite to look up.
+        _carriesSet.push_back(0);
         if (!gifts || i >= gifts->size() || !parts) continue;
-        if (const auto* set = parts->GetItemOnIcon((*gifts)[i].sprite)) _itemID[i] = set->ID;
+        if (const auto* set = parts->GetItemOnIcon((*gifts)[i].sprite)) {
+            _itemID[i] = set->ID;
+            _carriesSet[i] = 1;
+        }
     }
     LoadLegacyUnlocks();
 }
@@ -38,8 +44,8 @@ void StatusList::SetState(int index, int state) {
 }
 
 int StatusList::GetIndexOfID(int id) const {
-    for (size_t i = 0; i < _itemID.size(); ++i)
-        if (_itemID[i] == id) return static_cast<int>(i);
+    for (size_t i = 0; i < _itemID.size() && i < _carriesSet.size(); ++i)
+        if (_carriesSet[i] && _itemID[i] == id) return static_cast<int>(i);
     return -1;
 }
 
@@ -54,8 +60,9 @@ void StatusList::SetStateOnID(int id, int state) {
 
 int StatusList::GetStatusOfID(int id) const {
     int index = GetIndexOfID(id);
-    if (index < 0 || index >= static_cast<int>(_status.size())) return 0;
-    return _status[static_cast<size_t>(index)];
+    if (index >= 0 && index < static_cast<int>(_status.size())) return _status[static_cast<size_t>(index)];
+    const Lumo::skins::Set* set = parts ? parts->GetItemOnID(id) : nullptr;
+    return set && set->defaultUnlocked ? 3 : 0;
 }
 
 void StatusList::SaveStatus() {

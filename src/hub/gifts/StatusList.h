@@ -12,12 +12,15 @@ class PipParts;
 class StatusList : public DataAsset {
 public:
     static void Describe(Type<StatusList>& type) {
-        type.FIELD(_status).FIELD(_itemID).FIELD(parts).FIELD(loadedLegacy);
+        type.FIELD(_status).FIELD(_itemID).FIELD(_carriesSet).FIELD(parts).FIELD(loadedLegacy);
     }
 
     std::vector<int> _status;
     /// Per status entry, the ID of the part set whose icon is the gift's sprite; 0 when none is.
     std::vector<int> _itemID;
+    /// Per status entry, whether a gift of the list carries a part set there. Entries without one (pip
+    /// gifts, and saved entries beyond the gift list) never stand for a set, whatever their _itemID.
+    std::vector<int> _carriesSet;  // 1 where a set is carried
     /// Maps gift sprites to part sets. Loading also points the catalogue back at this list (authoring
     /// both directions would make the two assets load each other).
     PipParts* parts = nullptr;
@@ -34,9 +37,10 @@ public:
     void SetState(int index, int state);
     /// Raises the entry of the gift that carries that part set, and saves when it rose.
     void SetStateOnID(int id, int state);
-    /// -1 when no gift carries that set.
+    /// The first gift that carries that set; -1 when no gift does.
     int GetIndexOfID(int id) const;
-    /// 0 for a set that no gift carries.
+    /// The status of the gift that carries the set. A set that no gift carries has a status of its
+    /// own that no write changes: owned (3) when it is unlocked by default, else locked (0).
     int GetStatusOfID(int id) const;
     /// Never stores an empty list.
     void SaveStatus();

@@ -1,5 +1,7 @@
 #include "ui/core/UI_Manager.h"
 
+#include "hub/lineup/UI_CharacterSelectManager.h"
+
 #include "core/data/PersistantData.h"
 #include "core/game/GameManager.h"
 #include "core/game/Globals.h"
@@ -39,13 +41,14 @@ void UI_Manager::Describe(Type<UI_Manager>& type) {
     type.FIELD(LevelHighlight).FIELD(PlayPreGame).FIELD(PlayPickup).FIELD(PlayBalloon).FIELD(PlayTutorial);
     type.FIELD(PhotoMode).FIELD(PhotoAlbumMode).FIELD(Settings).FIELD(Pause).FIELD(LevelEnd_Finish);
     type.FIELD(LevelEnd_Screen).FIELD(LevelEnd_Fail);
-    type.FIELD(ui_currency).FIELD(ui_confirm).FIELD(ui_levelMap).FIELD(ui_volume).FIELD(ui_animation);
-    type.FIELD(ui_Danger)
-        .FIELD(ui_questInformation)
-        .FIELD(ui_pickupCounterBar)
-        .FIELD(ui_WaypointMarker)
-        .FIELD(ui_introImages)
-        .FIELD(ui_endgamecancelation);
+    type.FIELD(ui_currency)
+        .FIELD(ui_confirm)
+        .FIELD(ui_levelMap)
+        .FIELD(ui_characterSelectManager)
+        .FIELD(ui_volume)
+        .FIELD(ui_animation);
+    type.FIELD(ui_Danger).FIELD(ui_questInformation).FIELD(ui_pickupCounterBar).FIELD(ui_WaypointMarker);
+    type.FIELD(ui_introImages).FIELD(ui_endgamecancelation);
     type.FIELD(ui_endscreen).FIELD(ui_LoadingImage);
     type.FIELD(ui_stageInfo).FIELD(ui_stageInfo_Game).FIELD(ui_RewardPanel);
     type.FIELD(TutorialImage_left).FIELD(TutorialImage_right).FIELD(_loadingGroup).FIELD(MoveingImage);

@@ -24,6 +24,7 @@ class LayoutRect;
 class ParticleSystem;
 class UIAnimation;
 class UI_AudioVolume;
+class UI_CharacterSelectManager;
 class UI_Confirm;
 class UI_CorePanel;
 class UI_Danger;
@@ -92,6 +93,7 @@ public:
     Ref<::Currency> ui_currency;  // the wallet display
     Ref<UI_Confirm> ui_confirm;
     Ref<UI_LevelMap> ui_levelMap;
+    Ref<UI_CharacterSelectManager> ui_characterSelectManager;  // the hub's pip line-up
     Ref<UI_AudioVolume> ui_volume;
     Ref<UIAnimation> ui_animation;
     Ref<UI_Danger> ui_Danger;

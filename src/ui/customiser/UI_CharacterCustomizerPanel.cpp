@@ -169,8 +169,17 @@ void UI_CharacterCustomizerPanel::SelectLastItem(CoreType cat) {
 }
 
 void UI_CharacterCustomizerPanel::ResetToUnlockedChoice() {
-    if (!IsOwned(_currentSelection) && IsOwned(_oldSelection))
+    if (_currentType == CoreType::None || IsOwned(_currentSelection)) return;
+    const Lumo::skins::Set* old = FindSet(_oldSelection);
+    if (old && old->Type == _currentType && IsOwned(_oldSelection)) {
         SelectItem(_currentType, _oldSelection, nullptr);
+        return;
+    }
+    // No owned choice of this kind was replaced (a pip whose own default is not owned, say): the part
+    // the pip wore when the panel opened goes back on, never a set of another kind.
+    auto worn = _skinCombo.find(_currentType);
+    if (worn != _skinCombo.end() && worn->second != _currentSelection)
+        SelectItem(_currentType, worn->second, nullptr);
 }
 
 void UI_CharacterCustomizerPanel::SetupBuyButton(int id) {
