@@ -3,6 +3,7 @@
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
+#include "flight/RegisterMachinery.h"
 #include "flight/camera/RegisterCamera.h"
 #include "hub/RegisterHub.h"
 #include "quests/RegisterQuests.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
     RegisterCore();
     RegisterAudio();
     RegisterFlight();
+    RegisterMachinery();
     RegisterCamera();
     RegisterQuests();
     RegisterRace();

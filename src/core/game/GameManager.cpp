@@ -134,6 +134,8 @@ void GameManager::PrepareRun() {
     FlightControlled* pip = flightControl.Get();
     if (pip) {
         pip->IsCrashed = false;
+        // An energy zone of the last run, or of another level, has no say in this one.
+        pip->disableEnergy = false;
         pip->SetFlightState(FlightControlled::Flight_States::DisabledAndKinematic);
     }
     QuestFinished = false;

@@ -8,6 +8,7 @@
 #include "flight/fx/FX_Manager.h"
 #include "flight/pickups/PickupBackpack.h"
 #include "flight/pip/CharacterSkinLoader.h"
+#include "flight/pip/TrajectoryPlotter.h"
 #include "platform/CameraRig2D.h"
 #include "platform/Collider2D.h"
 #include "platform/SceneObject.h"
@@ -52,7 +53,8 @@ void FlightControlled::Describe(Type<FlightControlled>& type) {
         .FIELD(force)
         .FIELD(flightAnimations)
         .FIELD(nervousLines)
-        .FIELD(characterSpecial);
+        .FIELD(characterSpecial)
+        .FIELD(plotter);
     type.FIELD(InvincibleBubble)
         .FIELD(ui_ingame)
         .FIELD(characterSkinLoader)
@@ -79,6 +81,7 @@ void FlightControlled::SetupCharacter() {
     environmentRaycaster = GetComponent<EnvironmentRaycaster>();
     pickupBackpack = GetComponent<PickupBackpack>();
     characterSpecial = GetComponent<ISpecial>();
+    plotter = GetComponent<TrajectoryPlotter>();
     force = GetComponent<CharacterForce_absolute2Finger>();
     RB2d = Object().GetComponentInChildren<Rigidbody2D>(true);
     flightAnimations = Object().GetComponentInChildren<FlightAnimations>(true);
@@ -403,7 +406,10 @@ void FlightControlled::PhysicsStepUpdate() {
                 localCharacterFX->DisableEmptyJetpack();
         }
     }
-    if (flightState != S::wait && flightState != S::Landed && force) force->AddForce();
+    if (flightState != S::wait && flightState != S::Landed) {
+        if (force) force->AddForce();
+        if (plotter) plotter->UsePlot();
+    }
 }
 
 // ---- contacts ---------------------------------------------------------------------------------------

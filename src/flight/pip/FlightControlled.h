@@ -19,6 +19,7 @@ class CharacterInfo;
 class CharacterSkinLoader;
 class Collider2D;
 class PickupBackpack;
+class TrajectoryPlotter;
 class UI_InGame;
 
 class FlightControlled : public SceneComponent {
@@ -95,6 +96,8 @@ public:
     Ref<FlightAnimations> flightAnimations;
     Ref<SpriteRenderer> nervousLines;
     Ref<ISpecial> characterSpecial;
+    /// The flight path preview, when the pip carries one.
+    Ref<TrajectoryPlotter> plotter;
     Ref<SceneObject> InvincibleBubble;
     /// The energy bar that travels with the pip.
     Ref<UI_InGame> ui_ingame;
