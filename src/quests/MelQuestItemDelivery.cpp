@@ -2,6 +2,7 @@
 
 #include "core/game/Globals.h"
 #include "platform/SceneObject.h"
+#include "quests/cinematics/AnimationHandler.h"
 #include "ui/core/UI_Manager.h"
 #include "ui/end/UI_EndgameCancelation.h"
 
@@ -11,13 +12,19 @@ constexpr int kBurst = 50;  // smoke particles of the ending's burst
 
 void MelQuestItemDelivery::Describe(Type<MelQuestItemDelivery>& type) {
     type.FIELD(eyeLeft).FIELD(eyeRight).FIELD(headAntanna).FIELD(upperArm).FIELD(lowerArm).FIELD(earLeft);
-    type.FIELD(earRight).FIELD(smoke).FIELD(smokeExplosion).FIELD(_hasStarted).FIELD(disableDelay);
-    type.FIELD(countdownDelay);
+    type.FIELD(earRight)
+        .FIELD(smoke)
+        .FIELD(smokeExplosion)
+        .FIELD(_Ani)
+        .FIELD(_hasStarted)
+        .FIELD(disableDelay);
+    type.FIELD(countdownDelay).FIELD(idleAnimation);
     type.ACTION(DeliverEye).ACTION(DeliverEar).ACTION(DeliverArm).ACTION(DeliverAntanna).ACTION(MelEnding);
     type.ACTION(Restarted);
 }
 
 void MelQuestItemDelivery::OnCreate() {
+    if (!_Ani) _Ani = Object().GetComponentInChildren<AnimationHandler>(true);
     HideParts();
     _hasStarted = false;
     if (ParticleSystem* s = smoke.Get()) s->Stop();
@@ -43,6 +50,7 @@ void MelQuestItemDelivery::Restarted() {
     _hasStarted = false;
     HideParts();
     if (ParticleSystem* s = smoke.Get()) s->Stop();
+    if (AnimationHandler* animation = _Ani.Get()) animation->PlayAnimation(idleAnimation, true, 0);
 }
 
 void MelQuestItemDelivery::Show(const Ref<SceneObject>& part, bool on) {
@@ -81,8 +89,7 @@ ResumableRoutine MelQuestItemDelivery::Ending() {
     if (ParticleSystem* s = smoke.Get()) s->Play();
     HideParts();
     co_await Seconds(disableDelay);
-    // Mel's animation player plays "Disabled" (looping, track 0) here once the robots' animation
-    // player exists.
+    if (AnimationHandler* animation = _Ani.Get()) animation->PlayAnimation("Disabled", true, 0);
     co_await Seconds(countdownDelay);
     if (UI_Manager* ui = UI_Manager::Instance())
         if (UI_EndgameCancelation* countdown = ui->ui_endgamecancelation.Get()) {

@@ -25,6 +25,7 @@ void Pip_QuestController::Describe(Type<Pip_QuestController>& type) {
     type.ACTION(SetupQuest).ACTION(StartQuest).ACTION(AddQuestProgress).ACTION(AddScore);
     type.ACTION(SetupTargetScore).ACTION(GetStarScore).ACTION(GetQuestScore).ACTION(GetQuestScoreNormalized);
     type.ACTION(FinishQuest).ACTION(SetQuestUIActive).ACTION(SetQuestUI);
+    type.ACTION(ActiveTarget).ACTION(ActiveDelivered).ACTION(ActiveProgress);
 }
 
 int Pip_QuestController::StarsFor(float score, float target) {

@@ -33,6 +33,13 @@ public:
     float targetScore = 3;  // the score that gives three stars
 
     PipQuest* ActiveQuest() const { return _activeQuest; }
+    /// The active quest's objectives and how many are resolved (0 without a quest): for the HUD and
+    /// the driver, which cannot read into the asset.
+    int ActiveTarget() const { return _activeQuest ? _activeQuest->Target : 0; }
+    int ActiveDelivered() const { return _activeQuest ? _activeQuest->Delivered : 0; }
+    QuestProgress ActiveProgress() const {
+        return _activeQuest ? _activeQuest->progress : QuestProgress::NotActive;
+    }
     void SetActiveQuest(PipQuest* quest) { _activeQuest = quest; }
 
     /// Init, then SetActiveQuestType, then EnableQuestObjectives.

@@ -61,8 +61,7 @@ void DayNightCycle::OnCreate() {
     _activePreset = outsidePreset;
     _targetPreset = outsidePreset;
     if (outsidePreset) _newC = _targetC = outsidePreset->DayColor;
-    currentTime = Random::Range(0.0f, dayDuration);
-    if (startTime >= 0) currentTime = std::min(startTime, dayDuration);
+    currentTime = startTime >= 0 ? std::min(startTime, dayDuration) : Random::Range(0.0f, dayDuration);
     // The phase the day starts in counts as entered, so listeners that look at start see it.
     timePhase = PhaseAt(currentTime, dayPart);
 }

@@ -4,6 +4,7 @@
 #include "hub/gifts/StatusList.h"
 #include "hub/lineup/UI_CharacterSelectManager.h"
 #include "hub/parts/PipParts.h"
+#include "ui/cards/UI_RewardPanel.h"
 #include "ui/core/UI_Manager.h"
 #include "ui/map/UI_LevelMap.h"
 
@@ -75,6 +76,9 @@ UI_CharacterSelectManager* GiftManager::LineUp() const {
 }
 
 bool GiftManager::CanBeOffered(const RewardSet& gift) const {
+    // The reward panel decides what it can reveal; without one, the same rules stand here.
+    UI_Manager* ui = UI_Manager::IsClosed() ? nullptr : UI_Manager::Instance();
+    if (UI_RewardPanel* panel = ui ? ui->ui_RewardPanel.Get() : nullptr) return panel->IsSetUnlockable(gift);
     if (gift.rewardType != RewardSet::RewardType::clothing) {
         const int place = gift.rewardType == RewardSet::RewardType::character1 ? 1 : 2;
         if (UI_CharacterSelectManager* lineUp = LineUp()) return !lineUp->IsCharacterUnlocked(place);

@@ -4,6 +4,7 @@
 #include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
 #include "platform/Timeline.h"
+#include "quests/Quest_Conditions.h"
 #include "quests/dialogue/DialogueListener.h"
 
 void DialogueContent::Describe(::Type<DialogueContent>& type) {
@@ -19,7 +20,8 @@ void DialogueContent::Describe(::Type<DialogueContent>& type) {
 void DialogueContentElement::Describe(Type<DialogueContentElement>& type) {
     type.FIELD(_Text).FIELD(_LocalizedString).FIELD(ownerName).FIELD(ownerAvatar).FIELD(talkSpeed);
     type.FIELD(textVisibleTime).FIELD(dposition).FIELD(textType).FIELD(SFX).FIELD(audioSource);
-    type.FIELD(director).FIELD(disableCharacterMovement).FIELD(prio).FIELD(colorTag).FIELD(forceInGameDialog);
+    type.FIELD(director).FIELD(disableCharacterMovement).FIELD(prio).FIELD(quests).FIELD(colorTag);
+    type.FIELD(forceInGameDialog);
 }
 
 void DialogueContentElement::Set(const DialogueContent& c, std::string tag, bool priority) {
@@ -36,6 +38,8 @@ void DialogueContentElement::Set(const DialogueContent& c, std::string tag, bool
     colorTag = std::move(tag);
     prio = priority;
 }
+
+void DialogueContentElement::SetQuest(Quest_Conditions* q) { quests = q; }
 
 bool DialogueContentElement::operator==(const DialogueContentElement& o) const {
     return _Text == o._Text && _LocalizedString == o._LocalizedString && ownerName == o.ownerName &&

@@ -19,6 +19,7 @@
 
 class AudioSource;
 class DialogueListener;
+class Quest_Conditions;
 class TimelinePlayer;
 
 /// The kind of a step; it drives the robot's choice of what to say.
@@ -76,7 +77,7 @@ struct DialogueContentElement {
     /// Takes the step's term, name, portrait, timings, point, kind, voice, timeline and hold flag.
     /// `_Text`, `audioSource`, `quests` and `forceInGameDialog` keep what they had.
     void Set(const DialogueContent& c, std::string tag, bool priority);
-    // SetQuest(Quest_Conditions*) joins `quests` here once the delivery conditions exist.
+    void SetQuest(Quest_Conditions* q);
 
     std::string _Text;  // the final rich text, made by the dialogue manager
     LocalizedTerm _LocalizedString;
@@ -90,8 +91,9 @@ struct DialogueContentElement {
     Ref<AudioSource> audioSource;  // the speaker's positional source
     Ref<TimelinePlayer> director;
     bool disableCharacterMovement = false;
-    bool prio = false;     // only Positive lines have priority
-    std::string colorTag;  // "<color=#rrggbb>" of the speaker
+    bool prio = false;             // only Positive lines have priority
+    Ref<Quest_Conditions> quests;  // the speaker's deliveries: "%" becomes the number still owed
+    std::string colorTag;          // "<color=#rrggbb>" of the speaker
     bool forceInGameDialog = false;
 
     bool operator==(const DialogueContentElement& o) const;

@@ -24,6 +24,7 @@
 #include "platform/TweenAnimation.h"
 #include "quests/PipQuest.h"
 #include "quests/Pip_QuestController.h"
+#include "quests/Quest_Conditions.h"
 #include "quests/cinematics/AnimationHandler.h"
 #include "quests/dialogue/DialogueManager.h"
 #include "ui/core/UI_Manager.h"
@@ -159,7 +160,7 @@ void DialogueListener::InitAllContent() {
         ShowConversationFeedback(false);
     }
     if (!_Ani) _Ani = Object().GetComponentInChildren<AnimationHandler>();
-    // The delivery conditions are looked up on the robot here once they exist.
+    if (!_Quests) _Quests = GetComponent<Quest_Conditions>();
 
     const GameplayData* tuning = Globals::GameGlobals ? Globals::GameGlobals->gameplayData : nullptr;
     if (_TalkSpeed <= 0 && tuning) _TalkSpeed = tuning->Talkspeed();
@@ -196,7 +197,7 @@ void DialogueListener::SetupAudioSource() {
 }
 
 void DialogueListener::ResetDialogueListener() {
-    // The delivery conditions' ResetQuestDialogue runs here once they exist.
+    if (Quest_Conditions* quest = _Quests.Get()) quest->ResetQuestDialogue();
     SetEnabled(true);
     DCurrent = 0;
     IsTriggered = false;
@@ -347,9 +348,15 @@ void DialogueListener::CheckConditions() {
         _dialogStateChanged = false;
         return;
     }
-    // A quest giver whose quest is still open jumps to its Quest step first, once its delivery
-    // conditions exist.
     DialogueContent& step = DContent[size_t(DCurrent)];
+    // A quest giver with its quest still open goes to its Quest step first.
+    if (Quest_Conditions* quest = _Quests.Get();
+        quest && !quest->QuestFinished && step.Type != Devent::Quest) {
+        IncreaseDialogProgress();
+        SetDialogStateToQuest();
+        _dialogStateChanged = false;
+        return;
+    }
     switch (step.Type) {
         case Devent::Conversation:
             if (AdditionalInstuction == 0) {
@@ -375,15 +382,46 @@ void DialogueListener::CheckConditions() {
             }
             Talk();
             break;
-        case Devent::Quest:
+        case Devent::Quest: {
             if (!GameManager::gameManager) break;
-            // Without delivery conditions there is nothing to wait for. The delivery itself (landed,
-            // items carried, StartDeliverRoutine) starts here once the conditions exist.
-            IncreaseDialogProgress();
+            Quest_Conditions* quest = _Quests.Get();
+            FlightControlled* pip = Pip();
+            const bool carrying = pip && pip->pickupBackpack && pip->pickupBackpack->questItems_Stored() > 0;
+            bool delivering = false;
+            if (_isCharacterLanded && carrying && quest && quest->StartDeliverRoutine()) {
+                if (_Ani) PlayAnimationNamed(_Ani->_QuestTriggerAnimation, true);
+                delivering = true;
+            }
+            const PipQuest* active =
+                Pip_QuestController::Instance() ? Pip_QuestController::Instance()->ActiveQuest() : nullptr;
+            if (!quest || quest->QuestFinished || (active && active->Delivered >= active->Target)) {
+                IncreaseDialogProgress();
+            } else if (!LimitReached(step)) {
+                if (delivering && _isCharacterLanded) {
+                    SendDialogue(step, TextType::Positive);
+                } else {
+                    ++step.timesTriggered;
+                    Talk();
+                    if (AdditionalInstuction < kInstructionsPerVisit) {
+                        SendDialogue(step, TextType::Instruction);
+                        ++AdditionalInstuction;
+                    } else {
+                        SendDialogue(step, TextType::Bored);
+                    }
+                }
+            }
             break;
+        }
         case Devent::Resolve:
-            // A quest giver's last step asks SpawnPoint::StartEndGame here once the delivery
-            // conditions exist; Eddy's last step shows the tunnel's hint once his check exists.
+            if (GameManager* run = GameManager::gameManager.Get()) {
+                if (_Quests && IsLastStep() && !run->IsFinished) {
+                    if (SpawnPoint* spawn = run->spawnPoint.Get()) {
+                        spawn->StartEndGame();
+                        if (Level_Tunnel* tunnel = spawn->tunnel.Get()) tunnel->_PlayerIsDone = true;
+                    }
+                }
+                // Eddy's last step shows the exit tunnel's hint here once his conversation check exists.
+            }
             if (!LimitReached(step)) {
                 ++step.timesTriggered;
                 if (TargetShowsText()) {
@@ -450,6 +488,14 @@ void DialogueListener::SendDialogue(DialogueContent& step, TextType kind) {
                       SFXenums::Voice_Robot_Story))
                 return;
             // A quest giver's last step says how the quest went: its lines run from none to all.
+            if (_Quests && IsLastStep()) {
+                const Pip_QuestController* quests = Pip_QuestController::Instance();
+                const float score = quests ? quests->GetQuestScoreNormalized() : 0.0f;
+                size_t index = score <= 0 ? 0 : score < 1 ? 1 : 2;
+                if (index >= step.InstructionTerm.size()) index = 0;
+                term = step.InstructionTerm[index];
+                step.SFX = SFXenums::Voice_Robot_Chatter;
+            }
             break;
         case TextType::Positive:
             if (!pick(step.FBPositiveTerms, step._DialogueTerms_FBPositive_Sent,
@@ -474,6 +520,7 @@ void DialogueListener::SendDialogue(DialogueContent& step, TextType kind) {
     DialogueContentElement line;
     line.Set(step, Colortag, kind == TextType::Positive);
     line.textType = kind;
+    line.SetQuest(_Quests.Get());
     line.dposition = GetDialoguePanelPosition();
     line.audioSource = audioSource;
     line.forceInGameDialog = forceInGameDialog;

@@ -18,6 +18,7 @@
 class AnimationHandler;
 class AudioSource;
 class FlightControlled;
+class Quest_Conditions;
 
 class DialogueListener : public SceneComponent {
 public:
@@ -28,9 +29,9 @@ public:
     Sprite* _Avatar = nullptr;                         // copied into every step when set
     Color _Color = Colors::White;                      // the speaker's colour in its lines
     float _TalkSpeed = 0;                              // seconds per word; 0 or less: the shared tuning's
-    float _TextVisibleTime = 0;  // seconds a whole line stays; 0 or less: the shared tuning's
-    Ref<AnimationHandler> _Ani;  // found on the robot when not set
-    // The delivery conditions (`_Quests`) join here once they exist; a robot with them is a quest giver.
+    float _TextVisibleTime = 0;     // seconds a whole line stays; 0 or less: the shared tuning's
+    Ref<AnimationHandler> _Ani;     // found on the robot when not set
+    Ref<Quest_Conditions> _Quests;  // found on the robot when not set; a robot with them is a quest giver
     Ref<SpriteRenderer> _ConversationHintIcon, _ConversationHintCircle;
     std::vector<DialogueContent> DContent;  // the steps, in order
     int DCurrent = 0;                       // state: the current step

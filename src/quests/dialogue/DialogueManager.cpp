@@ -11,6 +11,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Timeline.h"
 #include "platform/TweenAnimation.h"
+#include "quests/Quest_Conditions.h"
 #include "ui/dialogue/DialoguePanel.h"
 
 namespace {
@@ -111,7 +112,8 @@ void DialogueManager::AddContentElement(DialogueContentElement line) {
 DialogueContentElement DialogueManager::ProcessDialogue(DialogueContentElement line) const {
     std::string text = line._LocalizedString.Text();
     if (text.empty()) return line;
-    // "%" becomes the number of items the speaker still waits for, once its delivery conditions exist.
+    if (const Quest_Conditions* quest = line.quests.Get())
+        ReplaceAll(text, "%", std::to_string(quest->QuestItemTotal));
     ReplaceAll(text, "[#", line.colorTag);
     ReplaceAll(text, "#]", "</color>");
     ReplaceAll(text, "[!", "<b>");

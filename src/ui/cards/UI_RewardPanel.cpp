@@ -7,6 +7,7 @@
 #include "core/game/Globals.h"
 #include "hub/gifts/GiftManager.h"
 #include "hub/gifts/StatusList.h"
+#include "hub/lineup/UI_CharacterSelectManager.h"
 #include "hub/parts/PipParts.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -82,9 +83,26 @@ bool UI_RewardPanel::HasUnlockableSet(const Lumo::skins::Set* _set) const {
     return _set && parts && !parts->IsItemUnlocked(_set->ID);
 }
 
+namespace {
+UI_CharacterSelectManager* LineUp() {
+    UI_Manager* ui = UI_Manager::IsClosed() ? nullptr : UI_Manager::Instance();
+    return ui ? ui->ui_characterSelectManager.Get() : nullptr;
+}
+
+/// The line-up place of a pip gift's pip; 0 for clothing.
+int PipPlace(const RewardSet& gift) {
+    if (gift.rewardType == RewardSet::RewardType::character1) return 1;
+    if (gift.rewardType == RewardSet::RewardType::character2) return 2;
+    return 0;
+}
+}  // namespace
+
 bool UI_RewardPanel::IsSetUnlockable(RewardSet sets) {
     _activeSet = nullptr;
-    // A pip gift counts while its pip waits in the line-up, locked (the line-up answers that here).
+    // A pip gift counts while its pip waits in the line-up, locked.
+    if (int place = PipPlace(sets))
+        if (UI_CharacterSelectManager* lineUp = LineUp(); lineUp && !lineUp->IsCharacterUnlocked(place))
+            return true;
     _activeReward = sets;
     PipParts* parts = Parts();
     _activeSet = parts ? parts->GetItemOnIcon(sets.sprite) : nullptr;
@@ -172,5 +190,7 @@ ResumableRoutine UI_RewardPanel::UnlockSequence() {
 }
 
 void UI_RewardPanel::FinishUnlock() {
-    // A pip gift opens its pip at list place 1 or 2 of the line-up here.
+    int place = PipPlace(_activeReward);
+    if (!place) return;
+    if (UI_CharacterSelectManager* lineUp = LineUp()) lineUp->UnlockCharacterFirstTime(place);
 }

@@ -14,8 +14,10 @@
 
 class DialogueFixture : public UiFixture {
 protected:
-    /// Opens the level; `robot` is the robot's DialogueListener body (YAML flow map entries).
-    void OpenLevel(const std::string& terms, const std::string& robot = "DContent: [{Type: Conversation}]") {
+    /// Opens the level; `robot` is the robot's DialogueListener body (YAML flow map entries), `more`
+    /// further components of the robot and then further objects, as YAML lines.
+    void OpenLevel(const std::string& terms, const std::string& robot = "DContent: [{Type: Conversation}]",
+                   const std::string& more = "") {
         Write("text/en.yaml", terms);
         Write("data/GameplayData.yaml", "type: GameplayData\ntalkspeed: 0.3\ntalkExtraTime: 1.5\n");
         app.reset();
@@ -59,8 +61,7 @@ protected:
   - name: Ben
     at: [20, 0]
     DialogueListener: {textContentID: "Ben/", _Name: Ben, m_TargetPosition: [24, 30, 0], )" +
-             robot + R"(}
-)");
+             robot + "}\n" + more);
         Frames(2);
         if (UI_Manager* ui = Get<UI_Manager>("UI_Manager")) ui->currentState = UIState::PlayPickup;
         if (UI_Manager* ui = UI_Manager::Instance()) ui->currentState = UIState::PlayPickup;

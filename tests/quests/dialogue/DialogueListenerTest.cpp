@@ -2,6 +2,8 @@
 // on through its steps.
 #include <gtest/gtest.h>
 
+#include "quests/Pip_QuestController.h"
+#include "quests/Quest_Conditions.h"
 #include "quests/dialogue/DialogueFixture.h"
 
 namespace {
@@ -141,4 +143,71 @@ TEST_F(Listener, ANegativeLineWaitsBehindNoInstruction) {
     dialogue->dialogueQue.push_back(Line("Ben/D02_I01", TextType::Instruction));
     ben->SendDialogue(ben->DContent[0], TextType::Negative);
     EXPECT_EQ(dialogue->dialogueQue.size(), 1u);
+}
+
+namespace {
+class QuestGiver : public DialogueFixture {
+protected:
+    void Open() {
+        OpenLevel(R"(Ben/D01_I01: "Bring my cogs?"
+Ben/D01_P01: "Thanks! % to go."
+Ben/D02_I01: "None?"
+Ben/D02_I02: "Some!"
+Ben/D02_I03: "All!"
+Ben/D03_I01: "Bye."
+)",
+                  "DContent: [{Type: Conversation}, {Type: Quest}, {Type: Resolve}]",
+                  "    Quest_Conditions: {}\n"
+                  "  - {name: Quests, Pip_QuestController: {activeQuestType: Pickup}}\n"
+                  "  - {name: Run, GameManager: {}}\n");
+        quests = Get<Pip_QuestController>("Quests");
+        ben->InitAllContent();
+        ben->IsTriggered = true;
+        pip->flightState = FlightControlled::Flight_States::flight;
+        pip->SetPosition({24, 10, 0});
+    }
+    Pip_QuestController* quests = nullptr;
+};
+}  // namespace
+
+TEST_F(QuestGiver, AnOpenQuestTakesTheRobotToItsQuestStepFromAnyStep) {
+    Open();
+    ASSERT_NE(ben->_Quests.Get(), nullptr);
+    ben->_dialogStateChanged = true;
+    ben->CheckConditions();
+    EXPECT_EQ(ben->DCurrent, 1) << "from the greeting straight to the Quest step";
+    ben->DCurrent = 2;
+    ben->_dialogStateChanged = true;
+    ben->CheckConditions();
+    EXPECT_EQ(ben->DCurrent, 1) << "back from the last step to the Quest step";
+}
+
+TEST_F(QuestGiver, TheLastStepSaysHowTheQuestWentInTheChatterVoice) {
+    struct Case {
+        float score;
+        const char* line;
+    };
+    for (Case c : {Case{0, "Ben/D02_I01"}, Case{1.5f, "Ben/D02_I02"}, Case{3, "Ben/D02_I03"},
+                   Case{4, "Ben/D02_I03"}}) {
+        Open();
+        quests->questScore = c.score;
+        quests->targetScore = 3;
+        ben->DContent.pop_back();  // the Resolve step is now the last one
+        ben->DCurrent = 1;
+        ben->SendDialogue(ben->DContent[1], TextType::Instruction);
+        EXPECT_EQ(dialogue->_activeString.key, c.line) << c.score;
+        EXPECT_EQ(dialogue->_activeDialogueElement.SFX, SFXenums::Voice_Robot_Chatter);
+        app.reset();
+    }
+}
+
+TEST_F(QuestGiver, PercentShowsTheItemsStillOwedAndTheLineEndsWithItsTinyWord) {
+    Open();
+    ben->_Quests->QuestItemTotal = 3;
+    DialogueContentElement line = Line("Ben/D01_P01", TextType::Positive);
+    line.SetQuest(ben->_Quests.Get());
+    EXPECT_EQ(dialogue->ProcessDialogue(line)._Text, "Thanks! 3 to go. <size=1%> \xc3\xa1</size>");
+    line.SetQuest(nullptr);
+    EXPECT_EQ(dialogue->ProcessDialogue(line)._Text, "Thanks! % to go. <size=1%> \xc3\xa1</size>")
+        << "a robot that owes nothing leaves % as typed";
 }
