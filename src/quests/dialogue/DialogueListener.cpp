@@ -56,6 +56,7 @@ void DialogueListener::Describe(Type<DialogueListener>& type) {
         .FIELD(_TalkSpeed)
         .FIELD(_TextVisibleTime);
     type.FIELD(_Ani)
+        .FIELD(_Quests)
         .FIELD(_ConversationHintIcon)
         .FIELD(_ConversationHintCircle)
         .FIELD(DContent)

@@ -86,7 +86,8 @@ bool UI_RewardPanel::HasUnlockableSet(const Lumo::skins::Set* _set) const {
 namespace {
 UI_CharacterSelectManager* LineUp() {
     UI_Manager* ui = UI_Manager::IsClosed() ? nullptr : UI_Manager::Instance();
-    return ui ? ui->ui_characterSelectManager.Get() : nullptr;
+    if (UI_CharacterSelectManager* lineUp = ui ? ui->ui_characterSelectManager.Get() : nullptr) return lineUp;
+    return FindAnyOfType<UI_CharacterSelectManager>();
 }
 
 /// The line-up place of a pip gift's pip; 0 for clothing.
@@ -145,7 +146,7 @@ ResumableRoutine UI_RewardPanel::UnlockSequence() {
     if (backPanel) Tween(backPanel->Object()).ScaleY(1, 0.25f).Ease(Ease::OutBounce);
     co_await Seconds(0.25f);
 
-    UI_Manager* ui = UI_Manager::Instance();
+    UI_Manager* ui = UI_Manager::IsClosed() ? nullptr : UI_Manager::Instance();
     UI_LevelMap* map = ui ? ui->ui_levelMap.Get() : nullptr;
     LevelData* level = map ? map->GetLevelDataFromLevel(_activeReward.level) : nullptr;
     if (levelName) {

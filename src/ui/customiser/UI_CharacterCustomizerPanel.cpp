@@ -9,6 +9,8 @@
 #include "flight/pip/CharacterInfo.h"
 #include "flight/pip/CharacterSkinLoader.h"
 #include "hub/gifts/GiftManager.h"
+#include "hub/lineup/UI_CharacterButton.h"
+#include "hub/lineup/UI_CharacterSelectManager.h"
 #include "hub/parts/PipParts.h"
 #include "hub/parts/SkinCombiner.h"
 #include "hub/wallet/Currency.h"
@@ -36,6 +38,15 @@ Currency* Wallet() {
     if (UI_Manager* ui = FindAnyOfType<UI_Manager>(true))
         if (ui->ui_currency) return ui->ui_currency.Get();
     return FindAnyOfType<Currency>(true);
+}
+/// The line-up's button of the selected pip; null outside the hub or with nothing selected.
+UI_CharacterButton* SelectedButton() {
+    UI_Manager* ui = FindAnyOfType<UI_Manager>(true);
+    UI_CharacterSelectManager* lineUp = ui ? ui->ui_characterSelectManager.Get() : nullptr;
+    if (!lineUp) lineUp = FindAnyOfType<UI_CharacterSelectManager>(true);
+    int at = PersistantData::selectedPipListLoc;
+    if (!lineUp || at < 0 || at >= static_cast<int>(lineUp->LevelCharacter_buttons.size())) return nullptr;
+    return lineUp->LevelCharacter_buttons[static_cast<size_t>(at)].Get();
 }
 }  // namespace
 
@@ -108,8 +119,10 @@ void UI_CharacterCustomizerPanel::LoadCharacter() {
         skinLoader->_character = _activeCharID;
         skinLoader->SetupSkin();
     }
-    // The selected pip's record; the catalogue by pip id when the selection has not named one.
-    _charInfo = PersistantData::selectedCharacterInfo;
+    // The selected line-up pip's record; else the selection's, else the catalogue's by pip id.
+    UI_CharacterButton* button = SelectedButton();
+    _charInfo =
+        button && button->characterInfo ? button->characterInfo : PersistantData::selectedCharacterInfo;
     if (!_charInfo && characterCatalog) {
         const auto& records = characterCatalog->CharacterInfos();
         int id = _activeCharID < 0 ? 0 : _activeCharID;
@@ -256,15 +269,22 @@ void UI_CharacterCustomizerPanel::ApplyToCharacter() {
     skinLoader->_character = _activeCharID;
     // Copies, never one shared dictionary: the selection and the pip each hold their own.
     PersistantData::activeSkinCombo = combo;
-    bool saved = false;
-    for (CharacterSkinLoader* loader : FindAllOfType<CharacterSkinLoader>(true)) {
-        if (loader == skinLoader.Get() || loader->_character != _activeCharID) continue;
-        loader->SetSkinCombo(combo);
-        loader->SetupSkin();
-        loader->SaveCurrentSetup();
-        saved = true;
+    // The selected line-up pip wears it and saves it; without a line-up (a scene of its own) every
+    // other figure of that pip does, and the preview saves it.
+    UI_CharacterButton* button = SelectedButton();
+    CharacterSkinLoader* lineUpLoader = button ? button->characterSkinLoader.Get() : nullptr;
+    if (lineUpLoader) {
+        lineUpLoader->SetSkinCombo(combo);
+        lineUpLoader->SetupSkin();
+        lineUpLoader->SaveCurrentSetup();
+    } else {
+        for (CharacterSkinLoader* loader : FindAllOfType<CharacterSkinLoader>(true)) {
+            if (loader == skinLoader.Get() || loader->_character != _activeCharID) continue;
+            loader->SetSkinCombo(combo);
+            loader->SetupSkin();
+        }
+        skinLoader->SaveCurrentSetup();
     }
-    if (!saved) skinLoader->SaveCurrentSetup();
     PlayUiSound(SFXenums::Voice_Pip_Med);
 }
 

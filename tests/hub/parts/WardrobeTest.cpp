@@ -140,3 +140,19 @@ TEST_F(WardrobeFixture, ClosingWithNoPipSelectedSavesNothing) {
     EXPECT_FALSE(SaveStore::Exists(LayoutKey(-1)));
     EXPECT_FALSE(SaveStore::Exists(LayoutKey(0)));
 }
+
+TEST_F(WardrobeFixture, TheGridHoldsTheLongestKindOfClothingAndShowsOneTilePerSet) {
+    Select(1);
+    OpenWardrobe();
+    ASSERT_EQ(elements->elementButtons.size(), 3u);  // three hairs; the heads do not count
+    auto shown = [this] {
+        int n = 0;
+        for (auto& button : elements->elementButtons) n += button->Object().ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    const std::pair<int, int> tabs[] = {{0, 2}, {1, 3}, {2, 1}, {4, 1}};
+    for (auto [tab, tiles] : tabs) {
+        elements->SelectCatagoryID(tab);
+        EXPECT_EQ(shown(), tiles) << "tab " << tab;
+    }
+}

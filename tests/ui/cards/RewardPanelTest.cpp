@@ -5,6 +5,7 @@
 #include "core/save/SaveLoad.h"
 #include "hub/gifts/GiftManager.h"
 #include "hub/gifts/StatusList.h"
+#include "hub/lineup/UI_CharacterSelectManager.h"
 #include "hub/parts/PipParts.h"
 #include "platform/CanvasImage.h"
 #include "platform/Input.h"
@@ -24,6 +25,12 @@ protected:
         Open(R"(objects:
   - {name: Save, SaveLoad: {}}
   - {name: Gifts, GiftManager: {giftStats: gifts/status}}
+  - name: LineUp
+    UI_CharacterSelectManager: {LevelCharacter_buttons: [P0, P1, P2]}
+    children:
+      - {name: P0, UI_CharacterButton: {id: 0}}
+      - {name: P1, UI_CharacterButton: {id: 1}}
+      - {name: P2, UI_CharacterButton: {id: 2}}
   - name: Canvas
     Canvas: {}
     children:
@@ -110,4 +117,30 @@ TEST_F(RewardPanelTest, TheGiftWobblesUntilATouchThenUnlocksItsSetAndIsClaimed) 
     EXPECT_EQ(gifts->giftStats->_status[0], 2);
     EXPECT_EQ(SaveLoad::LoadRewards()[0], 2) << "the claim is stored";
     EXPECT_FLOAT_EQ(Height("Finish"), 1);
+}
+
+TEST_F(RewardPanelTest, APipGiftOpensItsPipOnlyAtTheFinishButton) {
+    RewardSet gift;
+    gift.rewardType = RewardSet::RewardType::character1;
+    gift.rewardMoment = Moment::star2;
+    gift.sprite = &wrapped;
+    gifts->gifts.push_back(gift);
+    gifts->LoadRewardData();
+    gifts->giftStats->SetState(0, 1);
+    auto* lineUp = Get<UI_CharacterSelectManager>("LineUp");
+    ASSERT_FALSE(lineUp->IsCharacterUnlocked(1));
+    ASSERT_TRUE(panel->IsSetUnlockable(gift));
+
+    panel->UnlockRewards(gift);
+    Run(1.5);
+    Input::Queue({InputEvent::Kind::FingerDown, 1, {300, 300}});
+    Run(1.5);
+    Input::Queue({InputEvent::Kind::FingerUp, 1, {300, 300}});
+    Run(0.1);
+    EXPECT_FALSE(panel->Revealing());
+    EXPECT_EQ(gifts->giftStats->_status[0], 2) << "claimed with the reveal";
+    EXPECT_FALSE(lineUp->IsCharacterUnlocked(1)) << "the pip waits for the button";
+    panel->FinishUnlock();
+    EXPECT_TRUE(lineUp->IsCharacterUnlocked(1));
+    EXPECT_FALSE(panel->IsSetUnlockable(gift)) << "an open pip's gift is not offered again";
 }
