@@ -31,7 +31,8 @@ protected:
         quests->StartQuest();
         run->activeFlightData.Duration = seconds;
         for (int i = 0; i < 2; ++i) {
-            auto* balloon = Find((std::string("Race/B") + std::to_string(i)).c_str())->GetComponent<Balloon_QuestItem>();
+            auto* balloon =
+                Find((std::string("Race/B") + std::to_string(i)).c_str())->GetComponent<Balloon_QuestItem>();
             balloon->ItemScore = 1;
             balloon->TriggeredByPlayer();
         }
