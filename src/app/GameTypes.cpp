@@ -7,10 +7,12 @@
 #include "flight/camera/RegisterCamera.h"
 #include "hub/RegisterHub.h"
 #include "quests/RegisterQuests.h"
+#include "quests/race/RegisterRace.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiCards.h"
 #include "ui/RegisterUiLevel.h"
+#include "ui/quest/RegisterUiQuest.h"
 
 void RegisterGameTypes() {
     RegisterCore();
@@ -19,9 +21,11 @@ void RegisterGameTypes() {
     RegisterMachinery();
     RegisterCamera();
     RegisterQuests();
+    RegisterRace();
     RegisterHub();
     RegisterScripting();
     RegisterUi();
     RegisterUiLevel();
+    RegisterUiQuest();
     RegisterUiCards();
 }

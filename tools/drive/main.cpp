@@ -304,12 +304,13 @@ public:
         } else if (c == "keep") {
             need(2);
             _kept[w[1]] = Value(w, 2);
-        } else if (c == "same") {
+        } else if (c == "same" || c == "changed") {
             need(2);
             auto kept = _kept.find(w[1]);
             if (kept == _kept.end()) throw Failure("nothing kept as " + w[1]);
             std::string v = Value(w, 2);
-            if (!SameValue(v, kept->second)) throw Failure(w[1] + " was " + kept->second + ", now " + v);
+            if (SameValue(v, kept->second) != (c == "same"))
+                throw Failure(w[1] + " was " + kept->second + ", now " + v);
         } else if (c == "level") {
             need(2);
             StartLevel(w[1], w[2]);
