@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/game/GameManager.h"
 #include "flight/pip/FlightControlled.h"
@@ -19,6 +20,8 @@ constexpr float kMiddleLow = 0.35f;  // viewport shares of the middle box
 constexpr float kMiddleHigh = 0.65f;
 constexpr float kEdgeLow = 0.05f;  // how near the screen edge the arrow goes
 constexpr float kEdgeHigh = 0.95f;
+constexpr float kEdgeBottom = 0.08f;
+constexpr float kEdgeTop = 0.82f;     // below the HUD's top row of counters
 constexpr float kUnitsPerScale = 35;  // world units of distance per unit of the arrow's scale
 constexpr float kMinScale = 2.5f;
 constexpr float kMaxScale = 7.5f;
@@ -39,14 +42,16 @@ bool WaypointMarker::InMiddle(Vec2 v) {
 
 Vec2 WaypointMarker::EdgePoint(Vec2 v) {
     // Out from the middle of the screen towards the balloon, as far as the edge band, so that the
-    // arrow never covers a balloon that is already in sight.
+    // arrow never covers a balloon that is already in sight, nor hides under the HUD's top row.
     const Vec2 centre{0.5f, 0.5f};
     const Vec2 off = v - centre;
-    const float reach = std::max(std::abs(off.x), std::abs(off.y));
-    const float edge = kEdgeHigh - 0.5f;
-    if (reach <= 0) return centre;
-    const Vec2 p = centre + off * (edge / reach);
-    return {std::clamp(p.x, kEdgeLow, kEdgeHigh), std::clamp(p.y, kEdgeLow, kEdgeHigh)};
+    float reach = std::numeric_limits<float>::max();
+    if (off.x != 0) reach = std::min(reach, (kEdgeHigh - 0.5f) / std::abs(off.x));
+    if (off.y > 0) reach = std::min(reach, (kEdgeTop - 0.5f) / off.y);
+    if (off.y < 0) reach = std::min(reach, (0.5f - kEdgeBottom) / -off.y);
+    if (reach == std::numeric_limits<float>::max()) return centre;
+    const Vec2 p = centre + off * reach;
+    return {std::clamp(p.x, kEdgeLow, kEdgeHigh), std::clamp(p.y, kEdgeBottom, kEdgeTop)};
 }
 
 float WaypointMarker::ScaleFor(float distance) {

@@ -22,9 +22,10 @@ TEST(WaypointMarkerGeometry, HidesInTheMiddleBoxStandsOnTheEdgeAndGrowsWithDista
         Vec2 viewport, edge;
     };
     const Edge edges[] = {{{0.7f, 0.5f}, {0.95f, 0.5f}},
-                          {{0.5f, 0.1f}, {0.5f, 0.05f}},
+                          {{0.5f, 0.1f}, {0.5f, 0.08f}},
                           {{2.5f, 1.5f}, {0.95f, 0.725f}},
-                          {{-1, -1}, {0.05f, 0.05f}}};
+                          {{-1, -1}, {0.08f, 0.08f}},
+                          {{0.5f, 3}, {0.5f, 0.82f}}};
     for (const Edge& e : edges) {
         const Vec2 p = WaypointMarker::EdgePoint(e.viewport);
         EXPECT_NEAR(p.x, e.edge.x, 1e-5f) << e.viewport.x << ", " << e.viewport.y;
