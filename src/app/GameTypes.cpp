@@ -8,10 +8,12 @@
 #include "flight/hazards/RegisterHazards.h"
 #include "hub/RegisterHub.h"
 #include "quests/RegisterQuests.h"
+#include "quests/race/RegisterRace.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiCards.h"
 #include "ui/RegisterUiLevel.h"
+#include "ui/quest/RegisterUiQuest.h"
 
 void RegisterGameTypes() {
     RegisterCore();
@@ -21,9 +23,11 @@ void RegisterGameTypes() {
     RegisterHazards();
     RegisterCamera();
     RegisterQuests();
+    RegisterRace();
     RegisterHub();
     RegisterScripting();
     RegisterUi();
     RegisterUiLevel();
+    RegisterUiQuest();
     RegisterUiCards();
 }
