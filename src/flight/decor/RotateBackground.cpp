@@ -9,7 +9,11 @@
 #include "platform/SpriteRenderer.h"
 
 void RotateBackground::Describe(Type<RotateBackground>& type) {
-    type.FIELD(RenderersInBase).FIELD(spr).FIELD(MyCameraTransform).FIELD(rotationSpeed).FIELD(targetRotation);
+    type.FIELD(RenderersInBase)
+        .FIELD(spr)
+        .FIELD(MyCameraTransform)
+        .FIELD(rotationSpeed)
+        .FIELD(targetRotation);
 }
 
 void RotateBackground::OnStart() {

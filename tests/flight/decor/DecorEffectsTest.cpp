@@ -8,15 +8,16 @@
 #include "platform/SpriteRenderer.h"
 
 TEST_F(HazardScene, DecorationsTurnFadeAndSwitchFromTheirSettings) {
-    Load("  - name: Fan\n"
-         "    RotateFan: {}\n"
-         "  - name: Pulse\n"
-         "    SpriteRenderer: {}\n"
-         "    FadeSprite: {m_fadeOnAwake: true, m_fadeSpeed: 1}\n"
-         "  - name: Lamp\n"
-         "    LightController: {Glow: /Lamp/Glow}\n"
-         "    children:\n"
-         "      - name: Glow\n");
+    Load(
+        "  - name: Fan\n"
+        "    RotateFan: {}\n"
+        "  - name: Pulse\n"
+        "    SpriteRenderer: {}\n"
+        "    FadeSprite: {m_fadeOnAwake: true, m_fadeSpeed: 1}\n"
+        "  - name: Lamp\n"
+        "    LightController: {Glow: /Lamp/Glow}\n"
+        "    children:\n"
+        "      - name: Glow\n");
     EXPECT_FALSE(Find("Lamp")->Find("Glow")->ActiveSelf()) << "the glow starts off";
     Find("Lamp")->GetComponent<LightController>()->TurnOn();
     EXPECT_TRUE(Find("Lamp")->Find("Glow")->ActiveSelf());
@@ -24,7 +25,8 @@ TEST_F(HazardScene, DecorationsTurnFadeAndSwitchFromTheirSettings) {
     FadeSprite& pulse = *Find("Pulse")->GetComponent<FadeSprite>();
     Frames(25);  // 0.5 s
     EXPECT_NEAR(Find("Pulse")->GetComponent<SpriteRenderer>()->color.a, 0.5f, 0.05f);
-    EXPECT_NEAR(Find("Fan")->LocalEuler().z, 40 * 0.52f, 1.5f) << "the default fan turns at +40 degrees a second";
+    EXPECT_NEAR(Find("Fan")->LocalEuler().z, 40 * 0.52f, 1.5f)
+        << "the default fan turns at +40 degrees a second";
     Frames(30);
     EXPECT_TRUE(pulse.isVisible()) << "the fade ends at exactly its top alpha";
 }
