@@ -5,23 +5,29 @@
 #include "flight/RegisterFlight.h"
 #include "flight/RegisterMachinery.h"
 #include "flight/camera/RegisterCamera.h"
+#include "flight/hazards/RegisterHazards.h"
 #include "hub/RegisterHub.h"
 #include "quests/RegisterQuests.h"
+#include "quests/race/RegisterRace.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiCards.h"
 #include "ui/RegisterUiLevel.h"
+#include "ui/quest/RegisterUiQuest.h"
 
 void RegisterGameTypes() {
     RegisterCore();
     RegisterAudio();
     RegisterFlight();
     RegisterMachinery();
+    RegisterHazards();
     RegisterCamera();
     RegisterQuests();
+    RegisterRace();
     RegisterHub();
     RegisterScripting();
     RegisterUi();
     RegisterUiLevel();
+    RegisterUiQuest();
     RegisterUiCards();
 }

@@ -9,6 +9,13 @@
 #include "flight/run/SpawnPoint.h"
 #include "platform/Scene.h"
 #include "quests/QuestItem_Holder.h"
+#include "ui/core/UIAnimation.h"
+#include "ui/core/UI_Manager.h"
+#include "ui/quest/UI_PickupCounterBar.h"
+
+namespace {
+constexpr float kCounterBarSlide = -400;  // canvas units; the bar comes down from above
+}  // namespace
 
 void Pip_QuestController::Describe(Type<Pip_QuestController>& type) {
     type.Base<Singleton<Pip_QuestController>>();
@@ -119,13 +126,24 @@ void Pip_QuestController::FinishQuest() {
 
 void Pip_QuestController::SetQuestUIActive(bool on) {
     if (!_activeQuest || _activeQuest->type != QuestType::Pickup) return;
-    // The pickup counter bar's panel opens (on) or closes here by the panel animator, once it exists.
-    (void)on;
+    UI_Manager* ui = UI_Manager::Instance();
+    UIAnimation* animation = ui ? ui->ui_animation.Get() : nullptr;
+    UI_PickupCounterBar* bar = ui ? ui->ui_pickupCounterBar.Get() : nullptr;
+    if (!animation || !bar) return;
+    if (on)
+        animation->OpenUIPanel(&bar->Object(), kCounterBarSlide);
+    else
+        animation->CloseUIPanel(&bar->Object(), kCounterBarSlide);
 }
 
 void Pip_QuestController::SetQuestUI() {
     if (!_activeQuest || _activeQuest->type != QuestType::Pickup) return;
-    // The pickup counter bar opens here and registers its progress, once it exists.
+    SetQuestUIActive(true);
+    UI_Manager* ui = UI_Manager::Instance();
+    if (UI_PickupCounterBar* bar = ui ? ui->ui_pickupCounterBar.Get() : nullptr) {
+        bar->RegisterSliderProgress();
+        bar->SetupCollectablesUI();
+    }
 }
 
 void Pip_QuestController::OnDisabled() {

@@ -11,8 +11,22 @@
 #include "quests/Pip_QuestController.h"
 #include "quests/Pip_QuestItem.h"
 #include "quests/dialogue/DialogueManager.h"
+#include "quests/race/Balloon_QuestItem.h"
 #include "ui/core/UI_Manager.h"
 #include "ui/level/UI_Danger.h"
+#include "ui/quest/UI_PickupCounterBar.h"
+#include "ui/quest/WaypointMarker.h"
+
+namespace {
+WaypointMarker* HudWaypoint() {
+    UI_Manager* ui = UI_Manager::Instance();
+    return ui ? ui->ui_WaypointMarker.Get() : nullptr;
+}
+UI_PickupCounterBar* HudCounterBar() {
+    UI_Manager* ui = UI_Manager::Instance();
+    return ui ? ui->ui_pickupCounterBar.Get() : nullptr;
+}
+}  // namespace
 
 void QuestItem_Holder::Describe(Type<QuestItem_Holder>& type) {
     type.FIELD(GetQuestItem).FIELD(ItemDangered).FIELD(type).FIELD(questItemsList).FIELD(_quest);
@@ -128,7 +142,7 @@ void QuestItem_Holder::SetupQuestLogic() {
             MissStreak = 0;
             CurBalloon = 0;
             SetBalloonInactive();
-            // The HUD's waypoint marker is reset here once it exists.
+            if (WaypointMarker* marker = HudWaypoint()) marker->ResetObject();
             if (quests) {
                 quests->SetupTargetScore(2.0f * static_cast<float>(_activatedCount));
                 quests->questScore = 2.0f * static_cast<float>(_activatedCount);
@@ -136,7 +150,7 @@ void QuestItem_Holder::SetupQuestLogic() {
             break;
         case QuestType::Pickup:
             RegisterBackpackState();
-            // The pickup counter bar sets up its markers here once it exists.
+            if (UI_PickupCounterBar* bar = HudCounterBar()) bar->SetupCollectablesUI();
             if (quests) quests->SetupTargetScore(static_cast<float>(_activatedCount));
             break;
         default:
@@ -146,8 +160,10 @@ void QuestItem_Holder::SetupQuestLogic() {
 
 void QuestItem_Holder::SetBalloonInactive() {
     for (const Ref<Pip_QuestItem>& ref : questItemsList) {
-        // Each balloon's start condition is set here once balloons exist.
-        if (Pip_QuestItem* item = ref.Get()) item->SetActiveState(false);
+        Pip_QuestItem* item = ref.Get();
+        if (!item) continue;
+        if (auto* balloon = dynamic_cast<Balloon_QuestItem*>(item)) balloon->SetStartCondition();
+        item->SetActiveState(false);
     }
 }
 
@@ -156,10 +172,12 @@ void QuestItem_Holder::StartQuestLogic() {
     MissStreak = 0;
     CurBalloon = 0;
     SetBalloonInactive();
-    // The HUD's waypoint marker subscribes to both events here once it exists.
+    if (WaypointMarker* marker = HudWaypoint()) marker->Init();
     if (!questItemsList.empty())
-        if (Pip_QuestItem* first = questItemsList.front().Get()) first->SetActiveState(true);
-    // ... and the first balloon starts its countdown.
+        if (Pip_QuestItem* first = questItemsList.front().Get()) {
+            first->SetActiveState(true);
+            if (auto* balloon = dynamic_cast<Balloon_QuestItem*>(first)) balloon->StartBalloonCountdown();
+        }
 }
 
 bool QuestItem_Holder::QuestItemTriggered(Pip_QuestItem* item) {
@@ -189,9 +207,10 @@ void QuestItem_Holder::ActivateNextBalloon(Pip_QuestItem* item, int n) {
     if (n < 0 || n >= count || questItemsList[static_cast<size_t>(n)].Get() != item) return;
     if (n == count - 1) return;  // the last balloon ends the quest through the progress count
     ++CurBalloon;
-    if (Pip_QuestItem* next = questItemsList[static_cast<size_t>(CurBalloon)].Get())
+    if (Pip_QuestItem* next = questItemsList[static_cast<size_t>(CurBalloon)].Get()) {
         next->SetActiveState(true);
-    // ... and the new current balloon starts its countdown.
+        if (auto* balloon = dynamic_cast<Balloon_QuestItem*>(next)) balloon->StartBalloonCountdown();
+    }
 }
 
 Pip_QuestItem* QuestItem_Holder::GetCurrentBalloon() const {

@@ -1,6 +1,7 @@
 #include "drive/Autopilot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -23,7 +24,9 @@
 #include "quests/PipQuest.h"
 #include "quests/Pip_QuestController.h"
 #include "quests/Pip_QuestItem.h"
+#include "quests/QuestConditionTrigger.h"
 #include "quests/QuestItem_Holder.h"
+#include "quests/Quest_Conditions.h"
 #include "quests/dialogue/DialogueListener.h"
 #include "ui/core/UI_Manager.h"
 
@@ -32,14 +35,17 @@ using FS = FlightControlled::Flight_States;
 
 constexpr int kPrimaryFinger = 30;
 constexpr int kSecondaryFinger = 31;
-constexpr float kFingerReach = 0.2f;    // of the screen's width, beside the pip
-constexpr float kFingerHeight = 0.45f;  // of the screen's height
-constexpr float kOffRoute = 14;         // units from the route that call for a new plan
-constexpr float kViaReach = 6;          // units from a hint's point that count as passing it
-constexpr float kLandAbove = 9;         // units above a landing spot where the descent starts
-constexpr float kLandSlack = 3.5f;      // units across from the spot that still land well
-constexpr double kStuckTime = 4;        // seconds without getting nearer before a new plan
-constexpr double kLandedWait = 10;      // seconds at a robot with nothing happening before trying again
+// Where the fingers go: across from the pip by x of the screen's width, at y of its height. The next
+// is tried when something on the screen takes the touch.
+constexpr std::array<Vec2, 6> kSpots{
+    {{0.2f, 0.45f}, {0.2f, 0.25f}, {0.3f, 0.65f}, {0.12f, 0.15f}, {0.35f, 0.35f}, {0.25f, 0.8f}}};
+constexpr float kOffRoute = 14;      // units from the route that call for a new plan
+constexpr float kViaReach = 6;       // units from a hint's point that count as passing it
+constexpr float kLandAbove = 9;      // units above a landing spot where the descent starts
+constexpr float kLandSlack = 3.5f;   // units across from the spot that still land well
+constexpr float kRestHeight = 3.2f;  // units from the ground to the centre of a pip resting on it
+constexpr double kStuckTime = 4;     // seconds without getting nearer before a new plan
+constexpr double kLandedWait = 10;   // seconds at a robot with nothing happening before trying again
 constexpr int kMaxCrashes = 6;
 
 bool Usable(const SceneComponent* c) { return c && c->Object().ActiveInHierarchy(); }
@@ -83,13 +89,13 @@ void Autopilot::Trace(const std::string& line) const {
     if (trace) std::cerr << "fly " << _clock << ": " << line << "\n";
 }
 
-Autopilot::Result Autopilot::Fly(double limit) {
+Autopilot::Result Autopilot::Fly(double limit, const std::function<bool()>& stop) {
     const double dt = 1.0 / _hooks.fps;
     GameManager::GameStates previous = GameManager::GameStates::Reset;
     for (_clock = 0; _clock < limit; _clock += dt) {
         GameManager* run = GameManager::gameManager.Get();
         if (!run) throw std::runtime_error("fly: no level is running");
-        if (run->IsFinished) {
+        if (run->IsFinished || (stop && stop())) {
             Release();
             _hooks.frame();
             _result.seconds = _clock;
@@ -118,8 +124,9 @@ Autopilot::Result Autopilot::Fly(double limit) {
         _hooks.frame();
     }
     Release();
-    throw std::runtime_error("fly: the level did not end within " + std::to_string(static_cast<int>(limit)) +
-                             " s");
+    throw std::runtime_error(
+        std::string(stop ? "fly: the condition did not come" : "fly: the level did not end") + " within " +
+        std::to_string(static_cast<int>(limit)) + " s");
 }
 
 void Autopilot::WaitFrames(double seconds) {
@@ -165,6 +172,22 @@ std::optional<Vec2> Autopilot::GroundBelow(Vec2 from, float reach) const {
     return std::nullopt;
 }
 
+std::optional<Vec2> Autopilot::LandingBy(Vec2 talk, float reach) const {
+    // Ground right under the talk point, else a little to either side (the robot may stand on it):
+    // the spot whose centre, once landed, lies nearest the talk point within its reach.
+    std::optional<Vec2> best;
+    float nearest = reach;
+    for (float dx : {0.0f, -5.0f, 5.0f, -8.0f, 8.0f}) {
+        auto ground = GroundBelow(talk + Vec2(dx, 12), 60);
+        if (!ground) continue;
+        Vec2 spot = *ground + Vec2(0, kRestHeight);
+        if (_grid.Clearance(spot + Vec2(0, 3)) < 3) continue;  // no room for the pip there
+        float d = glm::length(spot - talk);
+        if (d < nearest) nearest = d, best = spot;
+    }
+    return best;
+}
+
 Autopilot::Target Autopilot::ChooseTarget(FlightControlled& pip) {
     const Vec2 at = BodyAt(pip);
     Target t;
@@ -186,7 +209,7 @@ Autopilot::Target Autopilot::ChooseTarget(FlightControlled& pip) {
         if (_resting) {
             if (auto ground = GroundBelow(at, 60)) {
                 t.kind = GoalKind::Rest;
-                t.land = *ground + Vec2(0, 3.2f);
+                t.land = *ground + Vec2(0, kRestHeight);
                 t.at = t.land + Vec2(0, kLandAbove);
                 t.landing = true;
                 return t;
@@ -225,22 +248,28 @@ Autopilot::Target Autopilot::ChooseTarget(FlightControlled& pip) {
             t.what = nearest;
             return t;
         }
-        // With something carried, or everything delivered, the robot: land by it and let it talk.
-        DialogueListener* robot = nullptr;
-        for (DialogueListener* r : FindAllOfType<DialogueListener>())
-            if (Usable(r) && (!robot || r->DCurrent < static_cast<int>(r->DContent.size()))) {
-                robot = r;
-                break;
-            }
+        // With something carried, or everything resolved, the quest giver: through its delivery zone
+        // when it has one, else landed by the robot, which then talks and at last ends the level.
         PipQuest* quest = Pip_QuestController::Instance()->ActiveQuest();
         bool done = quest && quest->Delivered >= quest->Target;
-        if (robot && (carried > 0 || done)) {
-            Vec2 talk = TalkPoint(*robot);
-            if (auto ground = GroundBelow(talk + Vec2(0, 10), 60)) {
+        for (Quest_Conditions* giver : FindAllOfType<Quest_Conditions>()) {
+            if (!Usable(giver)) continue;
+            const QuestConditionTrigger* zone = giver->GetComponent<QuestConditionTrigger>();
+            const Collider2D* area = zone ? giver->GetComponent<Collider2D>() : nullptr;
+            if (area && area->IsActive() && carried > 0) {
+                Bounds b = area->WorldBounds();
                 t.kind = GoalKind::Robot;
-                t.land = *ground + Vec2(0, 3.2f);
+                t.at = Vec2(b.center);
+                t.what = giver;
+                return t;
+            }
+            DialogueListener* robot = giver->_Listener.Get();
+            if (!robot || !Usable(robot) || (carried == 0 && !done)) continue;
+            if (auto spot = LandingBy(TalkPoint(*robot), robot->CloseDialogueDistance)) {
+                t.kind = GoalKind::Robot;
+                t.land = *spot;
                 t.at = t.land + Vec2(0, kLandAbove);
-                t.what = robot;
+                t.what = giver;
                 t.landing = true;
                 return t;
             }
@@ -379,19 +408,39 @@ void Autopilot::Steer(FlightControlled& pip) {
     if (distance < 20) goal.wall = std::min(goal.wall, std::max(3.4f, _grid.Clearance(_target.at) - 0.3f));
     Thrust thrust = _steering.Choose(now, _route, _along, goal, _clock);
     Press(thrust, pip);
-    if (trace && static_cast<int>(_clock * _hooks.fps) % (_hooks.fps / 4) == 0)
+    if (trace && static_cast<int>(_clock * _hooks.fps) % std::max(1, _hooks.fps / 4) == 0)
         Trace(fmt::format("at {:.1f},{:.1f} v {:.1f},{:.1f} e {:.2f} along {:.0f}/{:.0f} thrust {} state {}",
                           at.x, at.y, now.velocity.x, now.velocity.y, now.energy, _along, _route.Length(),
-                          static_cast<int>(thrust), static_cast<int>(pip.flightState)));
+                          static_cast<int>(thrust), static_cast<int>(pip.flightState)) +
+              fmt::format(" touched {} overUi {} ui {}", pip.pipInput && pip.pipInput->Touched(),
+                          Input::IsPointerOverUI(kPrimaryFinger), static_cast<int>(CurrentUi())));
 }
 
 void Autopilot::Press(Thrust thrust, const FlightControlled& pip) {
+    // Fingers the pip does not feel (they went down on a panel, which keeps them) are lifted, so that
+    // the next press is a fresh touch.
+    const PipInput* input = pip.pipInput.Get();
+    if (!input || !input->IsActive()) {
+        Release();
+        return;
+    }
+    bool covered = (_primaryDown && Input::IsPointerOverUI(kPrimaryFinger)) ||
+                   (_secondaryDown && Input::IsPointerOverUI(kSecondaryFinger));
+    _unfelt = _primaryDown && !input->Touched() ? _unfelt + 1 : 0;
+    if (_unfelt > 2 || covered) {
+        // Somewhere else on the screen next time.
+        Release();
+        _unfelt = 0;
+        _spot = (_spot + 1) % kSpots.size();
+        return;
+    }
     const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
     float pipX = w * 0.5f;
     if (Camera* camera = Camera::Main()) pipX = camera->WorldToScreenPoint(Vec3(BodyAt(pip), 0)).x;
     const float lo = w * 0.03f, hi = w * 0.97f;
-    Vec2 right(std::clamp(pipX + kFingerReach * w, lo, hi), h * kFingerHeight);
-    Vec2 left(std::clamp(pipX - kFingerReach * w, lo, hi), h * kFingerHeight);
+    const Vec2 spot = kSpots[_spot];
+    Vec2 right(std::clamp(pipX + spot.x * w, lo, hi), h * spot.y);
+    Vec2 left(std::clamp(pipX - spot.x * w, lo, hi), h * spot.y);
     if (right.x <= pipX) right.x = std::min(w - 1, pipX + 20);
     if (left.x >= pipX) left.x = std::max(1.0f, pipX - 20);
 

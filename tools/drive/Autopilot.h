@@ -37,9 +37,9 @@ public:
     Autopilot(Hooks hooks, AutopilotHints hints);
     ~Autopilot();
 
-    /// Plays until the level ends (the run finished); throws std::runtime_error when it does not
-    /// within `limit` seconds of game time.
-    Result Fly(double limit);
+    /// Plays until the level ends (the run finished), or until `stop` holds when one is given, with the
+    /// fingers lifted; throws std::runtime_error when neither comes within `limit` seconds of game time.
+    Result Fly(double limit, const std::function<bool()>& stop = {});
 
     /// Extra lines on standard error about goals and plans, for tuning a level's hints.
     bool trace = false;
@@ -62,6 +62,8 @@ private:
     void Release();
     void Press(Thrust thrust, const FlightControlled& pip);
     std::optional<Vec2> GroundBelow(Vec2 from, float reach) const;
+    /// Where to rest for a robot to count the pip as landed by `talk`; none within `reach`.
+    std::optional<Vec2> LandingBy(Vec2 talk, float reach) const;
     void Trace(const std::string& line) const;
 
     Hooks _hooks;
@@ -85,5 +87,7 @@ private:
 
     // Fingers: one moves between the sides, a second joins it for a push on both.
     bool _primaryDown = false, _secondaryDown = false;
+    int _unfelt = 0;   // frames the pip has not felt the fingers down
+    size_t _spot = 0;  // which of the places for fingers is in use
     Vec2 _primaryAt{0}, _secondaryAt{0};
 };

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "app/GameTypes.h"
@@ -57,8 +58,15 @@ bool SameValue(const std::string& actual, const std::string& expected) {
 
 class Driver {
 public:
-    Driver(App& app, ManualClock& clock, Window* window, int fps, fs::path scriptDir)
-        : _app(app), _clock(clock), _window(window), _fps(fps), _scriptDir(std::move(scriptDir)) {}
+    using Kept = std::map<std::string, std::string>;
+
+    Driver(App& app, ManualClock& clock, Window* window, int fps, fs::path scriptDir, Kept& kept)
+        : _app(app),
+          _clock(clock),
+          _window(window),
+          _fps(fps),
+          _scriptDir(std::move(scriptDir)),
+          _kept(kept) {}
 
     void Frame() {
         _clock.Advance(1.0 / _fps);
@@ -153,6 +161,11 @@ public:
             throw Failure("level: " + level->SceneName + " is not in this build");
         UI_Manager* ui = UI_Manager::Instance();
         if (!ui) throw Failure("level: no UI manager");
+        // The map's buttons are there only in the hub and on the map itself.
+        UIState on = ui->currentState;
+        if (on != UIState::CharacterSelect && on != UIState::LevelSelect && on != UIState::LevelHighlight)
+            throw Failure("level: start levels from the hub or the map, not from " +
+                          std::string(EnumName(on)));
         PersistantData::QuestTypeToPlay = type;
         PersistantData::LevelDataToPlay = level;
         ui->SetPlayLevel();
@@ -160,12 +173,26 @@ public:
         Frame();
     }
 
+    /// `fly [HINTS] [until T.F VALUE]`.
     void Fly(const std::vector<std::string>& w) {
         AutopilotHints hints;
-        if (w.size() >= 2) {
-            fs::path file = w[1];
+        size_t at = 1;
+        if (at < w.size() && w[at] != "until") {
+            fs::path file = w[at++];
             if (file.is_relative()) file = _scriptDir / file;
             hints = AutopilotHints::Read(file.string());
+        }
+        std::function<bool()> stop;
+        if (at < w.size()) {
+            if (w[at] != "until" || w.size() != at + 3) throw Failure("fly: expected 'until T.F VALUE'");
+            std::string path = w[at + 1], value = w[at + 2];
+            stop = [path, value] {
+                try {
+                    return SameValue(Binding::Get(path), value);
+                } catch (const std::exception&) {
+                    return false;
+                }
+            };
         }
         Autopilot::Hooks hooks;
         hooks.frame = [this] { Frame(); };
@@ -180,12 +207,20 @@ public:
         Autopilot pilot(hooks, hints);
         pilot.trace = std::getenv("QD_FLY_TRACE") != nullptr;
         try {
-            auto r = pilot.Fly(kFlyLimit);
+            auto r = pilot.Fly(kFlyLimit, stop);
             std::cout << "fly " << std::lround(r.seconds * 10) / 10.0 << " s, " << r.crashes << " crashes, "
                       << r.plans << " plans\n";
         } catch (const std::runtime_error& e) {
             throw Failure(e.what());
         }
+    }
+
+    /// A value named by the words from `first` on: `T.F`, or `call T.Action ARG...` for its result.
+    std::string Value(const std::vector<std::string>& w, size_t first) {
+        if (first >= w.size()) throw Failure("'" + w[0] + "' needs a value: T.F or call T.Action ARG...");
+        if (w[first] != "call") return Binding::Get(w[first]);
+        if (first + 1 >= w.size()) throw Failure("'" + w[0] + " call' needs an action");
+        return Binding::Call(w[first + 1], std::vector<std::string>(w.begin() + first + 2, w.end()));
     }
 
     void Command(const std::vector<std::string>& w) {
@@ -266,13 +301,33 @@ public:
         } else if (c == "shot") {
             need(1);
             Shot(w[1]);
+        } else if (c == "keep") {
+            need(2);
+            _kept[w[1]] = Value(w, 2);
+        } else if (c == "same" || c == "changed") {
+            need(2);
+            auto kept = _kept.find(w[1]);
+            if (kept == _kept.end()) throw Failure("nothing kept as " + w[1]);
+            std::string v = Value(w, 2);
+            if (SameValue(v, kept->second) != (c == "same"))
+                throw Failure(w[1] + " was " + kept->second + ", now " + v);
         } else if (c == "level") {
             need(2);
             StartLevel(w[1], w[2]);
         } else if (c == "fly") {
             Fly(w);
         } else if (c == "stats") {
-            for (auto& [name, value] : Binding::Stats()) std::cout << name << " " << value << "\n";
+            // `stats mark` keeps the counts; `stats nomore` then fails when objects, routines or tweens
+            // have grown past them, as a leak over many restarts would make them.
+            const auto stats = Binding::Stats();
+            for (auto& [name, value] : stats) std::cout << name << " " << value << "\n";
+            if (w.size() > 1 && w[1] == "mark") _marked = stats;
+            if (w.size() > 1 && w[1] == "nomore")
+                for (auto& [name, value] : stats)
+                    for (auto& [kept, was] : _marked)
+                        if (name == kept && (name == "objects" || name == "routines" || name == "tweens") &&
+                            value > was)
+                            throw Failure(fmt::format("{} {} is more than the {} marked", name, value, was));
         } else {
             throw Failure("unknown command '" + c + "'");
         }
@@ -287,6 +342,8 @@ private:
     int _fps;
     fs::path _scriptDir;
     int _faultsSeen = 0;
+    Kept& _kept;                                             // values `keep` took; they outlast a relaunch
+    std::vector<std::pair<std::string, long long>> _marked;  // counts kept by `stats mark`
 };
 }  // namespace
 
@@ -357,7 +414,8 @@ int main(int argc, char** argv) {
         // as a player closing and reopening the game would.
         auto app = std::make_unique<App>(options);
         fs::path scriptDir = script.empty() ? fs::current_path() : fs::absolute(script).parent_path();
-        auto driver = std::make_unique<Driver>(*app, *clock, window.get(), fps, scriptDir);
+        Driver::Kept kept;
+        auto driver = std::make_unique<Driver>(*app, *clock, window.get(), fps, scriptDir, kept);
         int lineNumber = 0;
         std::string line;
         try {
@@ -374,7 +432,7 @@ int main(int argc, char** argv) {
                     driver.reset();
                     app.reset();
                     app = std::make_unique<App>(options);
-                    driver = std::make_unique<Driver>(*app, *clock, window.get(), fps, scriptDir);
+                    driver = std::make_unique<Driver>(*app, *clock, window.get(), fps, scriptDir, kept);
                     app->Start();
                     driver->CheckFaults();
                     continue;

@@ -38,6 +38,14 @@ FlightControlled* FlownPip() {
 void SetUiState(UIState state) {
     if (UI_Manager* ui = UI_Manager::Instance()) ui->SetUIState(state);
 }
+
+/// The game camera on the pip, live.
+void FollowPip(FlightControlled* pip) {
+    if (VirtualCameraController* cams = VirtualCameraController::Instance()) {
+        cams->SetGameCameraTargets(camState::gameCam, pip ? &pip->Object() : nullptr, nullptr);
+        cams->SetActiveCamera(camState::gameCam);
+    }
+}
 }  // namespace
 
 void TunnelBreak::Describe(Type<TunnelBreak>& type) {
@@ -81,10 +89,7 @@ ResumableRoutine TunnelBreak::StartGameRoutine() {
     }
     GameManager* run = GameManager::gameManager.Get();
     FlightControlled* pip = run ? run->localCharacter() : nullptr;
-    if (VirtualCameraController* cams = VirtualCameraController::Instance()) {
-        cams->SetGameCameraTargets(camState::gameCam, pip ? &pip->Object() : nullptr, nullptr);
-        cams->SetActiveCamera(camState::gameCam);
-    }
+    FollowPip(pip);
     if (run && run->startDirector) run->startDirector->Play();
     if (pip) pip->DisableControl = true;
     SetUiState(UIState::PlayPreGame);
@@ -129,6 +134,8 @@ ResumableRoutine TunnelBreak::StartTunnelSequence(bool quick) {
         pip->SetFlightState(FS::DisabledAndKinematic);
         if (tunnel && tunnel->pipStartPoint) pip->Object().SetPosition(tunnel->pipStartPoint->Position());
         Tweens::Kill(pip->Object());
+        // At the very first run the pip may have been built only after the start routine began.
+        FollowPip(pip);
     }
     co_await plan.After(2 * d);
 

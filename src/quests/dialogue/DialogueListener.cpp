@@ -56,6 +56,7 @@ void DialogueListener::Describe(Type<DialogueListener>& type) {
         .FIELD(_TalkSpeed)
         .FIELD(_TextVisibleTime);
     type.FIELD(_Ani)
+        .FIELD(_Quests)
         .FIELD(_ConversationHintIcon)
         .FIELD(_ConversationHintCircle)
         .FIELD(DContent)
@@ -247,10 +248,10 @@ void DialogueListener::ShowConversationFeedback(bool show) {
 // ---- contact --------------------------------------------------------------------------------------
 
 bool DialogueListener::Admits(Collider2D& other) const {
-    if (const TypeInfo* ui = TypeOf<UI_Manager>())
-        if (auto* manager = static_cast<UI_Manager*>(FindInstance(*ui));
-            manager && manager->currentState == UIState::Load)
-            return false;
+    // Asked every physics step while the pip is inside, so through the UI service's cached instance.
+    if (const UI_Manager* ui = UI_Manager::IsClosed() ? nullptr : UI_Manager::Instance();
+        ui && ui->currentState == UIState::Load)
+        return false;
     if (GameManager::gameManager && !RunAllowsTalk()) return false;
     return other.HasTag("Player");
 }

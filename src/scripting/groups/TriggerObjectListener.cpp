@@ -138,7 +138,8 @@ void TriggerObjectListener::CheckMyGroupNum() {
 
 void TriggerObjectListener::SetObjectColor(Color m_Color) {
     if (m_Color.a == 0) m_Color.a = 1;
-    if (m_Color == _Color) return;
+    // Nothing to tint yet: keep the colour unrecorded, so that the list built at the reset is tinted.
+    if (m_Color == _Color || _MyRenderersList.empty()) return;
     Material* unlit = SharedMaterial(&GameplayData::SpriteUnlit);
     if (Globals::GameGlobals.Get())
         for (const Ref<SpriteRenderer>& r : _MyRenderersList)

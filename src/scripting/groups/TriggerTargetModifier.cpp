@@ -3,11 +3,14 @@
 #include "scripting/groups/TriggerObjectListener.h"
 
 void TriggerTargetModifier::Describe(Type<TriggerTargetModifier>& type) {
-    type.FIELD(m_TargetPosition).FIELD(_Listener);
+    type.FIELD(m_TargetPosition).FIELD(_Listener).FIELD(placeOnCreate);
     type.ACTION(targetPosition).ACTION(SetTargetPosition).ACTION(PlaceTarget);
 }
 
-void TriggerTargetModifier::OnCreate() { _Listener = GetComponent<TriggerObjectListener>(); }
+void TriggerTargetModifier::OnCreate() {
+    _Listener = GetComponent<TriggerObjectListener>();
+    if (placeOnCreate) PlaceTarget();
+}
 
 void TriggerTargetModifier::PlaceTarget() {
     TriggerObjectListener* listener = _Listener.Get();

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a Move or Rotate listener's target point at a fixed offset from the listener, so that a level
-// can place the listener and have its target follow. Nothing moves it by itself during play: the
-// level asks for PlaceTarget when it builds its pieces.
+// can place the listener and have its target follow. It places the target when asked (PlaceTarget),
+// or once at creation with placeOnCreate, so that a template can carry its own offset.
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/SceneComponent.h"
@@ -18,6 +18,7 @@ public:
     void PlaceTarget();
 
     Vec3 m_TargetPosition{1, 0, 2};  // world units from the object
+    bool placeOnCreate = false;
     Ref<TriggerObjectListener> _Listener;
 
 private:

@@ -16,6 +16,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/SceneObject.h"
 #include "platform/TweenAnimation.h"
+#include "quests/Pip_QuestController.h"
 #include "quests/dialogue/DialogueManager.h"
 #include "ui/cards/UI_RewardPanel.h"
 #include "ui/cards/UI_StageInfo.h"
@@ -29,6 +30,8 @@
 #include "ui/level/UI_Danger.h"
 #include "ui/level/UI_QuestInformation.h"
 #include "ui/map/UI_LevelMap.h"
+#include "ui/quest/UI_PickupCounterBar.h"
+#include "ui/quest/WaypointMarker.h"
 #include "ui/settings/UI_AudioVolume.h"
 
 void UI_Manager::Describe(Type<UI_Manager>& type) {
@@ -44,7 +47,8 @@ void UI_Manager::Describe(Type<UI_Manager>& type) {
         .FIELD(ui_characterSelectManager)
         .FIELD(ui_volume)
         .FIELD(ui_animation);
-    type.FIELD(ui_Danger).FIELD(ui_questInformation).FIELD(ui_introImages).FIELD(ui_endgamecancelation);
+    type.FIELD(ui_Danger).FIELD(ui_questInformation).FIELD(ui_pickupCounterBar).FIELD(ui_WaypointMarker);
+    type.FIELD(ui_introImages).FIELD(ui_endgamecancelation);
     type.FIELD(ui_endscreen).FIELD(ui_LoadingImage);
     type.FIELD(ui_stageInfo).FIELD(ui_stageInfo_Game).FIELD(ui_RewardPanel);
     type.FIELD(TutorialImage_left).FIELD(TutorialImage_right).FIELD(_loadingGroup).FIELD(MoveingImage);
@@ -71,6 +75,14 @@ void UI_Manager::OnCreate() {
     if (UI_Confirm* confirm = ui_confirm.Get()) confirm->ClosePanel();
     for (const Ref<ParticleSystem>* p : {&ui_particles, &ui_particles_balloon, &ui_particles_hearts})
         if (ParticleSystem* system = p->Get()) system->Stop();
+}
+
+void UI_Manager::OnFrame() {
+    GameManager* run = Run();
+    if (!run || run->getGameState() != GameManager::GameStates::Flight) return;
+    Pip_QuestController* quests = Pip_QuestController::Instance();
+    if (!quests || quests->activeQuestType != QuestType::TimeTrial) return;
+    if (WaypointMarker* marker = ui_WaypointMarker.Get()) marker->ShowWayPoint();
 }
 
 const UI_Manager::PanelList* UI_Manager::ListOf(UIState state) const {

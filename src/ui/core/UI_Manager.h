@@ -32,9 +32,11 @@ class UI_EndScreen;
 class UI_EndgameCancelation;
 class UI_IntroImages;
 class UI_LevelMap;
+class UI_PickupCounterBar;
 class UI_QuestInformation;
 class UI_RewardPanel;
 class UI_StageInfo;
+class WaypointMarker;
 
 class UI_Manager : public Singleton<UI_Manager> {
 public:
@@ -96,6 +98,8 @@ public:
     Ref<UIAnimation> ui_animation;
     Ref<UI_Danger> ui_Danger;
     Ref<UI_QuestInformation> ui_questInformation;
+    Ref<UI_PickupCounterBar> ui_pickupCounterBar;
+    Ref<WaypointMarker> ui_WaypointMarker;
     Ref<UI_IntroImages> ui_introImages;
     Ref<UI_EndgameCancelation> ui_endgamecancelation;
     Ref<UI_EndScreen> ui_endscreen;
@@ -121,5 +125,7 @@ public:
 
 private:
     void OnCreate() override;
+    /// Moves the waypoint arrow while a time trial flies.
+    void OnFrame() override;
     ResumableRoutine MoveImage();
 };

@@ -24,6 +24,7 @@
 #include "quests/Pip_QuestController.h"
 #include "ui/core/UI_CorePanel.h"
 #include "ui/core/UI_Manager.h"
+#include "ui/quest/UI_PickupCounterBar.h"
 
 namespace {
 // ---- what the screen reads of the run ----
@@ -55,8 +56,17 @@ int GiftsTotal(const LevelData* level, QuestType quest) {
     GiftManager* gifts = Gifts();
     return gifts && level ? gifts->GetRewardCount(level->Level, quest) : 0;
 }
-// The HUD's quest-item markers of the run; nothing when the HUD has no marker row.
-std::optional<std::vector<Ref<CanvasImage>>> RunMarkers() { return std::nullopt; }
+// The HUD's quest-item markers of the run; nothing when the HUD has no marker row. Only a pickup run
+// has markers: another quest would show the items of the last pickup run.
+std::optional<std::vector<Ref<CanvasImage>>> RunMarkers() {
+    UI_Manager* ui = UI_Manager::Instance();
+    const UI_PickupCounterBar* bar = ui ? ui->ui_pickupCounterBar.Get() : nullptr;
+    if (!bar) return std::nullopt;
+    Pip_QuestController* quests = Pip_QuestController::Instance();
+    const PipQuest* quest = quests ? quests->ActiveQuest() : nullptr;
+    if (!quest || quest->type != QuestType::Pickup) return std::vector<Ref<CanvasImage>>{};
+    return bar->_ScoreMarkers;
+}
 void SetUIState(UIState state) {
     if (UI_Manager* ui = UI_Manager::Instance()) ui->SetUIState(state);
 }

@@ -1,8 +1,10 @@
 // Sounds placed in a level: the positional trigger and the stopper, touched by a pip.
+#include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
 #include "core/audio/SFXAudioManager.h"
 #include "core/audio/SFX_Trigger.h"
 #include "core/audio/SFX_TriggerStopper.h"
+#include "core/game/Globals.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
@@ -31,6 +33,8 @@ Sources:
 )");
         // The effects player lives in the main scene, open before any level.
         Write("scenes/Main.yaml", R"(objects:
+  - name: Globals
+    Globals: {enabled: false}
   - name: Audio
     SFXAudioManager: {catalog: sounds, sfxSource: Effects, SFXMixer: effects#Effects}
     children:
@@ -60,8 +64,14 @@ Sources:
     Rigidbody2D: {bodyType: Kinematic}
     CircleCollider2D: {radius: 1}
 )");
-        MakeApp(RegisterAudio);
-        sfx = Scenes::Load("Main")->Find("Audio")->GetComponent<SFXAudioManager>();
+        MakeApp([] {
+            RegisterCore();
+            RegisterAudio();
+        });
+        Scene* main = Scenes::Load("Main");
+        sfx = main->Find("Audio")->GetComponent<SFXAudioManager>();
+        // Only the restart broadcast of the main scene's service locator is wanted here.
+        Globals::GameGlobals = main->Find("Globals")->GetComponent<Globals>();
         scene = Scenes::Load("Test", SceneLoadMode::Add);
         rocket = scene->Find("Rocket")->GetComponent<SFX_Trigger>();
         bell = scene->Find("Bell")->GetComponent<SFX_Trigger>();
@@ -121,7 +131,7 @@ TEST_F(SoundTriggers, ATouchStartsTheSourceOnceAndTheTouchSoundOncePerRun) {
     PipTo(0);
     EXPECT_EQ(sfx->oneShotCount, 1) << "once per run";
 
-    rocket->StartConditions();  // the run restarts
+    Globals::GameGlobals->OnResetEvent.Raise();  // the run restarts
     PipTo(-100);
     PipTo(0);
     EXPECT_EQ(sfx->oneShotCount, 2);

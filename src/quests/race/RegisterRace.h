@@ -1,0 +1,4 @@
+#pragma once
+
+/// The time trial's balloons.
+void RegisterRace();
