@@ -101,6 +101,9 @@ void PhotoModeManager::MakeThumbnails() {
         copy->SetPosition(Vec3(0));
         copy->SetEuler(original.Euler());
         copy->SetName(original.Name() + std::to_string(i + 1));
+        // A template cannot name the scene's photo mode; each copy learns it here.
+        if (::PhotoPickItem* item = copy->GetComponent<::PhotoPickItem>(); item && !item->PhotoManager)
+            item->PhotoManager = this;
         GalleryButtons.push_back(copy);
     }
 }
