@@ -5,6 +5,7 @@
 #include "flight/RegisterFlight.h"
 #include "flight/RegisterMachinery.h"
 #include "flight/camera/RegisterCamera.h"
+#include "flight/hazards/RegisterHazards.h"
 #include "hub/RegisterHub.h"
 #include "quests/RegisterQuests.h"
 #include "quests/race/RegisterRace.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes() {
     RegisterAudio();
     RegisterFlight();
     RegisterMachinery();
+    RegisterHazards();
     RegisterCamera();
     RegisterQuests();
     RegisterRace();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the level hazards' and sky colours' component types.
+void RegisterHazards();
