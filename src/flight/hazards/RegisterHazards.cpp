@@ -1,6 +1,8 @@
 #include "flight/hazards/RegisterHazards.h"
 
+#include "flight/decor/AutoSorter.h"
 #include "flight/decor/FadeSprite.h"
+#include "flight/decor/LevelMarkers.h"
 #include "flight/decor/LightController.h"
 #include "flight/decor/RotateBackground.h"
 #include "flight/decor/RotateFan.h"
@@ -58,4 +60,8 @@ void RegisterHazards() {
     RegisterComponent<LightController>("LightController");
     RegisterComponent<FadeSprite>("FadeSprite");
     RegisterComponent<RotateBackground>("RotateBackground");
+    RegisterComponent<AutoSorter>("AutoSorter");
+    RegisterComponent<BillboardSprite>("BillboardSprite");
+    RegisterComponent<Line>("Line");
+    RegisterComponent<MoveableQuad>("MoveableQuad");
 }

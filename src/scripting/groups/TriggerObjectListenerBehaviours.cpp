@@ -5,6 +5,7 @@
 #include "core/data/GameplayData.h"
 #include "core/game/GameManager.h"
 #include "core/game/Globals.h"
+#include "flight/hazards/DeactivateSelf.h"
 #include "flight/pip/FlightControlled.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioMixer.h"
@@ -173,8 +174,10 @@ ResumableRoutine TriggerObjectListener::SpawnObjectsNow() {
             if (copy && !copy->ActiveSelf()) {
                 copy->SetActive(true);
                 copy->SetPosition(_Pivot);
-                // The copy's own switch-off is told its parent area (the first collider) and _Pivot
-                // here once DeactivateSelf exists: DeactivateSelf::SetData.
+                // The copy's own switch-off learns the area it leaves (the listener's first collider)
+                // and where it waits when off.
+                if (DeactivateSelf* off = copy->GetComponent<DeactivateSelf>())
+                    off->SetData(Object().GetComponentInChildren<Collider2D>(true), _Pivot);
                 if (_ResetSpawnObject == MyResetSpawnObjectMode::Timed)
                     copy->SendMessage("Start_DeactivateAfterTime", _Duration);
             }

@@ -1,5 +1,6 @@
 // Decoration effects: the fan's turn, the fading sprite, the turning background's sorting and its
 // wrapped rotation, and the glow switch.
+#include "flight/decor/AutoSorter.h"
 #include "flight/decor/FadeSprite.h"
 #include "flight/decor/LightController.h"
 #include "flight/decor/RotateBackground.h"
@@ -46,5 +47,24 @@ TEST(TurningBackground, SortsByTruncatedDepthAndKeepsItsTurnWrapped) {
         EXPECT_NEAR(e.y, t.y, 1e-3f) << t.cameraX;
         EXPECT_GE(e.y, -180.0f);
         EXPECT_LT(e.y, 180.0f);
+    }
+}
+
+TEST_F(HazardScene, TheAutoSorterOrdersSpritesByDepthWithinItsSpread) {
+    Load(
+        "  - name: Ferns\n"
+        "    AutoSorter: {_multiplyer: 10}\n"
+        "    children:\n"
+        "      - {name: Near, at: [0, 0, -3], SpriteRenderer: {}}\n"
+        "      - {name: Far, at: [0, 0, 4], SpriteRenderer: {}}\n");
+    Find("Ferns")->GetComponent<AutoSorter>()->SetLayerOrder();
+    struct Case {
+        const char* name;
+        int centre;  // -round(z * 20)
+    };
+    for (Case c : {Case{"Near", 60}, Case{"Far", -80}}) {
+        int order = Find("Ferns")->Find(c.name)->GetComponent<SpriteRenderer>()->sortingOrder;
+        EXPECT_GT(order, c.centre - 10) << c.name;
+        EXPECT_LE(order, c.centre + 10) << c.name;
     }
 }
