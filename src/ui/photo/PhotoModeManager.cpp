@@ -26,7 +26,8 @@ namespace {
 
 constexpr float PanelTweenSeconds = 0.25f;
 constexpr float FlightDelaySeconds = 0.3f;
-const Color CounterFullColor = Colors::Hex("#ff3d6e");
+// A full album is a warning, not a danger: warm orange, since pink-red means "this kills".
+const Color CounterFullColor = Colors::Hex("#e59a3c");
 
 bool HasScreen() { return App::Exists() && App::Current().Options().graphics; }
 
