@@ -15,6 +15,7 @@
 #include "app/GameTypes.h"
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
+#include "core/save/SaveLoad.h"
 #include "drive/Autopilot.h"
 #include "platform/App.h"
 #include "platform/Binding.h"
@@ -24,6 +25,7 @@
 #include "platform/Log.h"
 #include "platform/PixelImage.h"
 #include "platform/Random.h"
+#include "platform/SaveStore.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "ui/core/UI_CorePanel.h"
@@ -352,7 +354,7 @@ int main(int argc, char** argv) {
     std::string saveDir, size = "1280x720", scene, script;
     uint64_t seed = 1;
     int fps = 60;
-    bool android = false, dev = false;
+    bool android = false, dev = false, firstLaunchDone = false;
     cli.add_option("--save-dir", saveDir, "Save folder (default: a new empty temporary folder)");
     cli.add_option("--seed", seed, "Random seed");
     cli.add_option("--size", size, "Screen size, WxH");
@@ -360,6 +362,9 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "Open this scene instead of the boot scene");
     cli.add_flag("--android", android, "Take the phone's branches of the game's code");
     cli.add_flag("--dev", dev, "Show the development buttons");
+    cli.add_flag(
+        "--first-launch-done", firstLaunchDone,
+        "Start on a save whose first launch is over (intro and tutorial seen): the boot opens the hub");
     cli.add_option("SCRIPT", script, "Script file (default: standard input)");
     CLI11_PARSE(cli, argc, argv);
 
@@ -413,6 +418,11 @@ int main(int argc, char** argv) {
         // `relaunch` quits the app in the ordinary way and starts a new one on the same save folder,
         // as a player closing and reopening the game would.
         auto app = std::make_unique<App>(options);
+        if (firstLaunchDone) {
+            // Written as the tutorial's start writes it, into the save folder the app has just opened.
+            SaveLoad::LoadSaveIteration();
+            SaveStore::Save(SaveLoad::Key("FirstTimeRun"), false);
+        }
         fs::path scriptDir = script.empty() ? fs::current_path() : fs::absolute(script).parent_path();
         Driver::Kept kept;
         auto driver = std::make_unique<Driver>(*app, *clock, window.get(), fps, scriptDir, kept);
