@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -354,7 +355,7 @@ int main(int argc, char** argv) {
     std::string saveDir, size = "1280x720", scene, script;
     uint64_t seed = 1;
     int fps = 60;
-    bool android = false, dev = false, firstLaunchDone = false;
+    bool android = false, dev = false, tutorialDone = false;
     cli.add_option("--save-dir", saveDir, "Save folder (default: a new empty temporary folder)");
     cli.add_option("--seed", seed, "Random seed");
     cli.add_option("--size", size, "Screen size, WxH");
@@ -362,9 +363,8 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "Open this scene instead of the boot scene");
     cli.add_flag("--android", android, "Take the phone's branches of the game's code");
     cli.add_flag("--dev", dev, "Show the development buttons");
-    cli.add_flag(
-        "--first-launch-done", firstLaunchDone,
-        "Start on a save whose first launch is over (intro and tutorial seen): the boot opens the hub");
+    cli.add_flag("--tutorial-done", tutorialDone,
+                 "Start on a save in which the intro and the tutorial are done: the boot opens the hub");
     cli.add_option("SCRIPT", script, "Script file (default: standard input)");
     CLI11_PARSE(cli, argc, argv);
 
@@ -418,10 +418,16 @@ int main(int argc, char** argv) {
         // `relaunch` quits the app in the ordinary way and starts a new one on the same save folder,
         // as a player closing and reopening the game would.
         auto app = std::make_unique<App>(options);
-        if (firstLaunchDone) {
-            // Written as the tutorial's start writes it, into the save folder the app has just opened.
+        if (tutorialDone) {
+            // Into the save folder the app has just opened: the first launch over, as the tutorial's
+            // start writes it, and the tutorial level's record finished without stars, as its end and
+            // the map's playback leave it.
             SaveLoad::LoadSaveIteration();
             SaveStore::Save(SaveLoad::Key("FirstTimeRun"), false);
+            std::vector<LevelData_Save> records = SaveLoad::LoadLevelDataList(1);
+            records[0].IsUnlocked = true;
+            records[0].Q_Pickup_Score = std::max(records[0].Q_Pickup_Score, 0);
+            SaveLoad::SaveLevelDataList(records);
         }
         fs::path scriptDir = script.empty() ? fs::current_path() : fs::absolute(script).parent_path();
         Driver::Kept kept;
