@@ -47,7 +47,8 @@ void BehaviorSequence::End() {
     if (currentRoutine) currentRoutine->End();
 }
 
-Selector::Selector(Character* owner, RoutineList routines) : Routine(owner), localRoutines(std::move(routines)) {}
+Selector::Selector(Character* owner, RoutineList routines)
+    : Routine(owner), localRoutines(std::move(routines)) {}
 
 void Selector::start() {
     Routine::start();
@@ -85,7 +86,8 @@ void Selector::End() {
     if (currentRoutine) currentRoutine->End();
 }
 
-Inverter::Inverter(Character* owner, RoutinePtr routine) : Routine(owner), currentRoutine(std::move(routine)) {}
+Inverter::Inverter(Character* owner, RoutinePtr routine)
+    : Routine(owner), currentRoutine(std::move(routine)) {}
 
 void Inverter::start() {
     Routine::start();

@@ -34,7 +34,8 @@ float DistanceToPip(const Ref<Character>& owner, const SceneObject& other) {
 void FindSpot(Routine& node, const std::string& placeName) {
     SceneObject* target = TargetOf(node.routineOwner);
     if (target)
-        if (auto* spot = target->GetComponent<Occupants>()) SetTarget(node.routineOwner, spot->GetPlace(placeName));
+        if (auto* spot = target->GetComponent<Occupants>())
+            SetTarget(node.routineOwner, spot->GetPlace(placeName));
     target = TargetOf(node.routineOwner);
     if (target && target->Name() == placeName)
         node.Succeed();
@@ -88,7 +89,9 @@ MoveTo::MoveTo(Character* owner, Vec3 destination)
 
 MoveTo::MoveTo(Character* owner) : Routine(owner) {}
 
-MoveTo::MoveTo(Character* owner, SceneObject* destination) : Routine(owner) { SetTarget(routineOwner, destination); }
+MoveTo::MoveTo(Character* owner, SceneObject* destination) : Routine(owner) {
+    SetTarget(routineOwner, destination);
+}
 
 void MoveTo::start() {
     Routine::start();
@@ -182,7 +185,9 @@ void Sit::Act() {
 
 void Sit::End() { Tell(routineOwner, "IsSitting", false); }
 
-LeaveOccupants::LeaveOccupants(Character* owner, SceneObject* target) : Routine(owner) { SetTarget(routineOwner, target); }
+LeaveOccupants::LeaveOccupants(Character* owner, SceneObject* target) : Routine(owner) {
+    SetTarget(routineOwner, target);
+}
 
 void LeaveOccupants::start() {
     Routine::start();
@@ -198,7 +203,9 @@ void LeaveOccupants::Act() {
         Failure();
 }
 
-SetSource::SetSource(Character* owner, SceneObject* source) : Routine(owner) { SetTarget(routineOwner, source); }
+SetSource::SetSource(Character* owner, SceneObject* source) : Routine(owner) {
+    SetTarget(routineOwner, source);
+}
 
 void SetSource::start() {
     Routine::start();

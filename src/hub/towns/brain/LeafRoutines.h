@@ -102,8 +102,8 @@ public:
     void Act() override;
     void End() override;
 
-    float counter = 0;     // seconds sat
-    float timeTosit = 5;   // seconds
+    float counter = 0;    // seconds sat
+    float timeTosit = 5;  // seconds
 };
 
 /// Takes the pip off the occupants of the target building. It never succeeds: it holds its

@@ -20,7 +20,9 @@ RoutinePtr Routines::selector(Character* owner, RoutineList routines) {
 RoutinePtr Routines::inverter(Character* owner, RoutinePtr routine) {
     return std::make_unique<Inverter>(owner, std::move(routine));
 }
-RoutinePtr Routines::moveTo(Character* owner, Vec3 position) { return std::make_unique<MoveTo>(owner, position); }
+RoutinePtr Routines::moveTo(Character* owner, Vec3 position) {
+    return std::make_unique<MoveTo>(owner, position);
+}
 RoutinePtr Routines::moveTo(Character* owner) { return std::make_unique<MoveTo>(owner); }
 RoutinePtr Routines::moveTo(Character* owner, SceneObject* targetObject) {
     return std::make_unique<MoveTo>(owner, targetObject);
@@ -28,7 +30,9 @@ RoutinePtr Routines::moveTo(Character* owner, SceneObject* targetObject) {
 RoutinePtr Routines::selectSource(Character* owner, SceneObject* source) {
     return std::make_unique<SetSource>(owner, source);
 }
-RoutinePtr Routines::repeatInfinite(RoutinePtr routine) { return std::make_unique<Repeat>(std::move(routine)); }
+RoutinePtr Routines::repeatInfinite(RoutinePtr routine) {
+    return std::make_unique<Repeat>(std::move(routine));
+}
 RoutinePtr Routines::repeat(RoutinePtr routine, int times) {
     return std::make_unique<Repeat>(std::move(routine), times);
 }
@@ -39,7 +43,9 @@ RoutinePtr Routines::findSleepSpot(Character* owner) { return std::make_unique<F
 RoutinePtr Routines::idleInfinite() { return std::make_unique<Idle>(-1.0f); }
 RoutinePtr Routines::idle(float duration) { return std::make_unique<Idle>(duration); }
 RoutinePtr Routines::sleep(Character* owner) { return std::make_unique<Sleep>(owner); }
-RoutinePtr Routines::Hide(Character* owner, bool isHiding) { return std::make_unique<::Hide>(owner, isHiding); }
+RoutinePtr Routines::Hide(Character* owner, bool isHiding) {
+    return std::make_unique<::Hide>(owner, isHiding);
+}
 RoutinePtr Routines::LeaveBuilding(Character* owner, SceneObject* _target) {
     return std::make_unique<LeaveOccupants>(owner, _target);
 }

@@ -1,10 +1,10 @@
 #include "hub/towns/bubble/CharacterMenu.h"
 
 #include "hub/towns/hex/Character.h"
-#include "platform/Scene.h"
 #include "platform/Canvas.h"
 #include "platform/LineRenderer.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/Slider.h"
 #include "platform/TweenAnimation.h"
 

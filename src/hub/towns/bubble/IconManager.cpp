@@ -14,7 +14,8 @@ void IconManager::Describe(Type<IconManager>& type) {
 }
 
 void IconManager::OnCreate() {
-    for (SceneObject* o = &Object(); o && !localCharacter; o = o->Parent()) localCharacter = o->GetComponent<Character>();
+    for (SceneObject* o = &Object(); o && !localCharacter; o = o->Parent())
+        localCharacter = o->GetComponent<Character>();
     if (SceneObject* holder = iconHolder.Get()) _renderer = holder->GetComponent<SpriteRenderer>();
     if (SpriteRenderer* r = _renderer.Get()) r->sprite = nullptr;
     CloseThoughtBubble();
@@ -26,10 +27,18 @@ void IconManager::SetIcon(WishIcons icon) {
     SpriteRenderer* r = _renderer.Get();
     if (!r) return;
     switch (icon) {
-        case WishIcons::SelectedWish: r->sprite = Wish_ActiveSelected; break;
-        case WishIcons::ActiveWish: r->sprite = Wish_Active; break;
-        case WishIcons::AchievedWish: r->sprite = Wish_Achieved; break;
-        case WishIcons::None: r->sprite = nullptr; break;
+        case WishIcons::SelectedWish:
+            r->sprite = Wish_ActiveSelected;
+            break;
+        case WishIcons::ActiveWish:
+            r->sprite = Wish_Active;
+            break;
+        case WishIcons::AchievedWish:
+            r->sprite = Wish_Achieved;
+            break;
+        case WishIcons::None:
+            r->sprite = nullptr;
+            break;
     }
 }
 

@@ -20,7 +20,9 @@ void CameraTargetReceiver::OnCreate() { CameraTarget = this; }
 
 void CameraTargetReceiver::OnEnabled() { TouchGestures::OnPinch.Add(this, &CameraTargetReceiver::Pinched); }
 
-void CameraTargetReceiver::OnDisabled() { TouchGestures::OnPinch.Remove(this, &CameraTargetReceiver::Pinched); }
+void CameraTargetReceiver::OnDisabled() {
+    TouchGestures::OnPinch.Remove(this, &CameraTargetReceiver::Pinched);
+}
 
 void CameraTargetReceiver::Pinched(const Gesture& gesture) { Zoom(gesture.pinchDelta); }
 
@@ -70,7 +72,8 @@ ResumableRoutine CameraTargetReceiver::ZoomTo(float target) {
     for (;;) {
         step += Time::deltaTime * automaticZoomSpeed;
         if (Camera* cam = Camera::Main())
-            cam->fieldOfView = glm::mix(from, target, std::clamp(automaticZoomCurve.Evaluate(step), 0.0f, 1.0f));
+            cam->fieldOfView =
+                glm::mix(from, target, std::clamp(automaticZoomCurve.Evaluate(step), 0.0f, 1.0f));
         co_await NextFrame();
     }
 }
@@ -81,10 +84,12 @@ void CameraTargetReceiver::Zoom(float delta) {
     Camera* camera = Camera::Main();
     if (!camera) return;
     if (camera->orthographic) {
-        camera->orthographicSize = std::clamp(camera->orthographicSize - orthoZoomSpeed * delta, minZoom, maxZoom);
+        camera->orthographicSize =
+            std::clamp(camera->orthographicSize - orthoZoomSpeed * delta, minZoom, maxZoom);
     } else {
         float scale = perspectiveZoomSpeedCurve.Evaluate((maxZoom - minZoom) / 100);
-        camera->fieldOfView = std::clamp(camera->fieldOfView - scale * perspectiveZoomSpeed * delta, minZoom, maxZoom);
+        camera->fieldOfView =
+            std::clamp(camera->fieldOfView - scale * perspectiveZoomSpeed * delta, minZoom, maxZoom);
     }
     timer = interactionDelay;
 }

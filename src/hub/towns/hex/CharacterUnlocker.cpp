@@ -10,8 +10,14 @@ void CharacterUnlocker::Describe(Type<CharacterUnlocker>& type) {
     type.FIELD(CharacterID).FIELD(DefaultOn).FIELD(unlocked).FIELD(isUnlocked).FIELD(CharacterLocked);
     type.FIELD(CharacterUnlocked).FIELD(rigAnimation).FIELD(_DisabledAnimation).FIELD(_EnableAnimation);
     type.FIELD(_SitAnimation).FIELD(localCharacter);
-    type.ACTION(LoadCharacter).ACTION(LoadCharacterState).ACTION(SetCharacterUnlocked).ACTION(SetCharacterLocked);
-    type.ACTION(SelectThisCharacter).ACTION(SaveCharacterState).ACTION(SetUnlockedState).ACTION(UnlockCharacter);
+    type.ACTION(LoadCharacter)
+        .ACTION(LoadCharacterState)
+        .ACTION(SetCharacterUnlocked)
+        .ACTION(SetCharacterLocked);
+    type.ACTION(SelectThisCharacter)
+        .ACTION(SaveCharacterState)
+        .ACTION(SetUnlockedState)
+        .ACTION(UnlockCharacter);
 }
 
 void CharacterUnlocker::LoadCharacterState() {
@@ -50,7 +56,9 @@ void CharacterUnlocker::SetCharacterLocked() {
     }
 }
 
-void CharacterUnlocker::SelectThisCharacter() { HexGridInteraction::SelectCharacter(CharacterUnlocked.Get()); }
+void CharacterUnlocker::SelectThisCharacter() {
+    HexGridInteraction::SelectCharacter(CharacterUnlocked.Get());
+}
 
 void CharacterUnlocker::SaveCharacterState() { SaveLoad::SaveCharacterUnlocked(CharacterID, unlocked); }
 

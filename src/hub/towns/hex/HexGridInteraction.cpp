@@ -15,7 +15,9 @@ void HexGridInteraction::Describe(Type<HexGridInteraction>& type) {
 
 void HexGridInteraction::OnEnabled() { TouchGestures::OnTap.Add(this, &HexGridInteraction::SelectPosition); }
 
-void HexGridInteraction::OnDisabled() { TouchGestures::OnTap.Remove(this, &HexGridInteraction::SelectPosition); }
+void HexGridInteraction::OnDisabled() {
+    TouchGestures::OnTap.Remove(this, &HexGridInteraction::SelectPosition);
+}
 
 void HexGridInteraction::SelectPosition(const Gesture& gesture) {
     SceneObject* picked = gesture.picked.Get();

@@ -26,12 +26,11 @@ SceneObject* Occupants::WhereToGo(Character* character) const {
 
 bool Occupants::AddOccupant(Character* character) {
     if (!character) return true;
-    bool present = std::any_of(occupants.begin(), occupants.end(), [&](const Ref<Character>& o) {
-        return o.Get() == character;
-    });
+    bool present = std::any_of(occupants.begin(), occupants.end(),
+                               [&](const Ref<Character>& o) { return o.Get() == character; });
     if (!present) {
         occupants.emplace_back(character);
-        Object().SendMessage("OccupantAdded", Ref<Character>(character));
+        Object().SendMessage("OccupantAdded", Ref<SceneObject>(&character->Object()));
     }
     return true;
 }
@@ -47,15 +46,14 @@ void Occupants::DeleteOccupant(Character* character) {
 }
 
 bool Occupants::RemoveOccupant(Character* character) {
-    Object().SendMessage("OccupantLeft", Ref<Character>(character));
+    if (character) Object().SendMessage("OccupantLeft", Ref<SceneObject>(&character->Object()));
     DeleteOccupant(character);
     return true;
 }
 
 void Occupants::ReplaceOccupant(Character* character) {
-    bool present = std::any_of(occupants.begin(), occupants.end(), [&](const Ref<Character>& o) {
-        return o.Get() == character;
-    });
+    bool present = std::any_of(occupants.begin(), occupants.end(),
+                               [&](const Ref<Character>& o) { return o.Get() == character; });
     if (present) return;
     if (!occupants.empty()) RemoveOccupant(occupants.front().Get());
     AddOccupant(character);
@@ -97,5 +95,6 @@ SceneObject* Occupants::GetPlace(const std::string& type) const {
 void Occupants::ClearOccupants() {
     std::vector<Ref<Character>> leaving = std::move(occupants);
     occupants.clear();
-    for (const Ref<Character>& o : leaving) Object().SendMessage("OccupantLeft", o);
+    for (const Ref<Character>& o : leaving)
+        if (Character* c = o.Get()) Object().SendMessage("OccupantLeft", Ref<SceneObject>(&c->Object()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A town spot (a house, a bench) and the pips in it, in order of arrival, with named places (child
-// objects such as "Place_Sit" and "Place_Sleep") where they sit or sleep. Placing a pip asks first
+// objects such as "Place_Sit" and "Place_Sleep") where they sit or sleep. The spot's object hears
+// "OccupantAdded" and "OccupantLeft" with the pip's object. Placing a pip asks first
 // through the scene's confirm dialog. Nothing saves the list.
 #include <string>
 #include <vector>

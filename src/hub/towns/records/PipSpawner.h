@@ -4,7 +4,6 @@
 #include "platform/CanvasText.h"
 #include "platform/SceneComponent.h"
 
-
 class PipSpawner : public SceneComponent {
 public:
     static void Describe(Type<PipSpawner>& type) {

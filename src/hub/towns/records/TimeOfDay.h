@@ -5,7 +5,6 @@
 #include "platform/CanvasText.h"
 #include "platform/SceneComponent.h"
 
-
 class TimeOfDay : public SceneComponent {
 public:
     static void Describe(Type<TimeOfDay>& type) { type.FIELD(timeDisplay).ACTION(DisplayTime); }

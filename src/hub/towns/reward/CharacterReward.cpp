@@ -5,10 +5,10 @@
 
 #include "core/save/SaveLoad.h"
 #include "hub/wallet/Currency.h"
-#include "platform/Scene.h"
 #include "platform/Clock.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SaveStore.h"
+#include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TweenAnimation.h"
 #include "ui/core/UI_Manager.h"
@@ -18,7 +18,11 @@ std::string KeyOf(int id) { return SaveLoad::GetPath() + "?tag=characterReward_"
 }  // namespace
 
 void CharacterReward::Describe(Type<CharacterReward>& type) {
-    type.FIELD(_HoursBetweenRewards).FIELD(_Reward).FIELD(_ID).FIELD(_savedTimeMoment).FIELD(_currentTimeMoment);
+    type.FIELD(_HoursBetweenRewards)
+        .FIELD(_Reward)
+        .FIELD(_ID)
+        .FIELD(_savedTimeMoment)
+        .FIELD(_currentTimeMoment);
     type.FIELD(_claimed).FIELD(_readyToClaim).FIELD(_elapsedTime).FIELD(_rewardIcon).FIELD(_rewardFX);
     type.FIELD(claims);
     type.ACTION(LoadCharacterRewardState).ACTION(CalculateElapsedTime).ACTION(SetRewardIcon).ACTION(Clicked);
@@ -96,7 +100,8 @@ void CharacterReward::ClaimReward() {
 }
 
 void CharacterReward::SetupTargetTime() {
-    _savedTimeMoment = DeviceClock::LocalTicks() + static_cast<int64_t>(std::llround(_HoursBetweenRewards * TicksPerHour));
+    _savedTimeMoment =
+        DeviceClock::LocalTicks() + static_cast<int64_t>(std::llround(_HoursBetweenRewards * TicksPerHour));
     SaveCharacterRewardState();
 }
 
