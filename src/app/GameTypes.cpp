@@ -2,27 +2,32 @@
 
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
+#include "core/dev/RegisterDev.h"
 #include "flight/RegisterFlight.h"
 #include "flight/RegisterMachinery.h"
 #include "flight/camera/RegisterCamera.h"
 #include "flight/hazards/RegisterHazards.h"
 #include "hub/RegisterHub.h"
 #include "quests/RegisterQuests.h"
+#include "quests/catalog/RegisterCatalog.h"
 #include "quests/race/RegisterRace.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiCards.h"
 #include "ui/RegisterUiLevel.h"
+#include "ui/RegisterUiScreens.h"
 #include "ui/quest/RegisterUiQuest.h"
 
 void RegisterGameTypes() {
     RegisterCore();
     RegisterAudio();
+    RegisterDev();
     RegisterFlight();
     RegisterMachinery();
     RegisterHazards();
     RegisterCamera();
     RegisterQuests();
+    RegisterCatalog();
     RegisterRace();
     RegisterHub();
     RegisterScripting();
@@ -30,4 +35,5 @@ void RegisterGameTypes() {
     RegisterUiLevel();
     RegisterUiQuest();
     RegisterUiCards();
+    RegisterUiScreens();
 }

@@ -1,0 +1,26 @@
+#include "core/dev/DevSceneReturn.h"
+
+#include "core/dev/DevSceneMenu.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+
+void DevSceneReturn::Describe(Type<DevSceneReturn>& type) {
+    type.FIELD(menuScene).FIELD(button).FIELD(kept).ACTION(Return);
+}
+
+void DevSceneReturn::OnCreate() {
+    if (kept && kept.Get() != this) {
+        Object().Destroy();
+        return;
+    }
+    kept = this;
+    Object().KeepAcrossLoads();
+}
+
+void DevSceneReturn::OnAfterFrame() {
+    if (!button) return;
+    const bool away = Scenes::Find(menuScene) == nullptr;
+    if (button->ActiveSelf() != away) button->SetActive(away);
+}
+
+void DevSceneReturn::Return() { DevSceneMenu::Open(menuScene); }
