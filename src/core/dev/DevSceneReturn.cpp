@@ -5,7 +5,7 @@
 #include "platform/SceneObject.h"
 
 void DevSceneReturn::Describe(Type<DevSceneReturn>& type) {
-    type.FIELD(menuScene).FIELD(button).FIELD(kept).ACTION(Return);
+    type.FIELD(menuScene).FIELD(hiddenIn).FIELD(button).FIELD(kept).ACTION(Return);
 }
 
 void DevSceneReturn::OnCreate() {
@@ -19,7 +19,8 @@ void DevSceneReturn::OnCreate() {
 
 void DevSceneReturn::OnAfterFrame() {
     if (!button) return;
-    const bool away = Scenes::Find(menuScene) == nullptr;
+    bool away = true;
+    for (const std::string& scene : hiddenIn) away = away && Scenes::Find(scene) == nullptr;
     if (button->ActiveSelf() != away) button->SetActive(away);
 }
 

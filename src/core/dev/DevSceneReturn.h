@@ -1,8 +1,9 @@
 #pragma once
 // The way back to the development start menu from any development scene: a corner button on a canvas
-// of its own that stays across scene loads and hides while the menu itself is open. One exists at a
-// time; a second (the menu opened again) removes itself.
+// of its own that stays across scene loads and hides while the menu itself (or the game's main scene)
+// is open. One exists at a time; a second (the menu opened again) removes itself.
 #include <string>
+#include <vector>
 
 #include "platform/Ref.h"
 #include "platform/SceneComponent.h"
@@ -15,6 +16,8 @@ public:
     void Return();
 
     std::string menuScene = "dev/StartScene";
+    /// Scenes with their own way around, where the button hides.
+    std::vector<std::string> hiddenIn{"dev/StartScene", "CharacterSelect"};
     Ref<SceneObject> button;  // shown only away from the menu
     static inline Ref<DevSceneReturn> kept;
 

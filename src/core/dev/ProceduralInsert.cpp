@@ -11,7 +11,8 @@ void ProceduralInsert::Describe(Type<ProceduralInsert>& type) {
 
 void ProceduralInsert::OnFrame() {
     const bool fire1 = Input::GetButton("Fire1"), fire2 = Input::GetButton("Fire2");
-    if (fire1 && !_fire1) InsertAtScreen(Input::PointerPosition());
+    // A press on the canvas belongs to the canvas.
+    if (fire1 && !_fire1 && !Input::IsPointerOverUI()) InsertAtScreen(Input::PointerPosition());
     if (fire2 && !_fire2) ResetPath();
     _fire1 = fire1;
     _fire2 = fire2;

@@ -16,7 +16,7 @@ void ModalPanel::Describe(Type<ModalPanel>& type) {
 ModalPanel* ModalPanel::Instance() {
     if (modalPanel) return modalPanel.Get();
     for (ModalPanel* panel : FindAllOfType<ModalPanel>(false))
-        if (panel->IsActive()) {
+        if (panel->Enabled() && panel->Object().ActiveInHierarchy()) {
             modalPanel = panel;
             return panel;
         }
@@ -25,7 +25,8 @@ ModalPanel* ModalPanel::Instance() {
 }
 
 void ModalPanel::OnCreate() {
-    Instance();
+    // Being created, the panel is the scene's when none is known yet.
+    if (!modalPanel) modalPanel = this;
     Panel_Close();
 }
 

@@ -243,9 +243,9 @@ bool UI_QuestStatusBar::IsActivated() const { return questCatalog && questCatalo
 std::string UI_QuestStatusBar::FormatWait(double seconds) {
     if (!(seconds > 0)) return "00m:00";
     const auto whole = static_cast<long long>(std::floor(seconds));
-    const long long hours = whole / 3600, minutes = whole / 60 % 60, secs = whole % 60;
-    if (seconds > 3600) return fmt::format("{:02}h:{:02}", hours, minutes);
-    return fmt::format("{:02}m:{:02}", minutes, secs);
+    if (seconds > 3600) return fmt::format("{:02}h:{:02}", whole / 3600, whole / 60 % 60);
+    // Within the last hour the minutes are counted whole, so that an hour reads 60m:00.
+    return fmt::format("{:02}m:{:02}", whole / 60, whole % 60);
 }
 
 std::string UI_QuestStatusBar::GetFormattedTime() {
