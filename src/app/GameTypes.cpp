@@ -11,6 +11,7 @@
 #include "quests/RegisterQuests.h"
 #include "quests/catalog/RegisterCatalog.h"
 #include "quests/race/RegisterRace.h"
+#include "quests/tutorial/RegisterTutorial.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiCards.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes() {
     RegisterQuests();
     RegisterCatalog();
     RegisterRace();
+    RegisterTutorial();
     RegisterHub();
     RegisterScripting();
     RegisterUi();
