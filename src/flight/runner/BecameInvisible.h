@@ -1,0 +1,18 @@
+#pragma once
+// Hands its segment back to the pool once its renderer has left every camera's view. A segment
+// carries this or a Disabler, not both.
+#include "platform/Ref.h"
+#include "platform/SceneComponent.h"
+
+class PoolObject;
+
+class BecameInvisible : public SceneComponent {
+public:
+    static void Describe(Type<BecameInvisible>& type);
+
+    Ref<PoolObject> objectOwner;
+
+private:
+    void OnCreate() override;
+    void OnHidden() override;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The chasing threat of the endless mode (the flood from behind): a collider that follows its path once
+// the run has first taken flight, and a counter of how far the pip is ahead of its front edge.
+#include <string>
+
+#include "platform/Ref.h"
+#include "platform/SceneComponent.h"
+
+class Collider2D;
+class CanvasText;
+class TweenPath;
+
+class StartDoomBall : public SceneComponent {
+public:
+    static void Describe(Type<StartDoomBall>& type);
+
+    /// The pip's x minus the threat's front edge (its x plus its collider's half width); 0 with no pip.
+    float GetDistanceFromThreat() const;
+
+    Ref<Collider2D> Threat;
+    Ref<CanvasText> distanceCounter;
+    Ref<TweenPath> path;  // authored paused (playOnStart off)
+    bool didStart = false;
+    float DistanceFromThreat = 0;  // rounded, halves to even
+    std::string GameWarning = "Incoming water!";
+
+private:
+    void OnFrame() override;
+};
