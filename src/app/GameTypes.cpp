@@ -4,6 +4,7 @@
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
 #include "flight/RegisterMachinery.h"
+#include "flight/RegisterRunner.h"
 #include "flight/camera/RegisterCamera.h"
 #include "flight/hazards/RegisterHazards.h"
 #include "hub/RegisterHub.h"
@@ -13,6 +14,7 @@
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiCards.h"
 #include "ui/RegisterUiLevel.h"
+#include "ui/RegisterUiOldMap.h"
 #include "ui/quest/RegisterUiQuest.h"
 
 void RegisterGameTypes() {
@@ -20,6 +22,7 @@ void RegisterGameTypes() {
     RegisterAudio();
     RegisterFlight();
     RegisterMachinery();
+    RegisterRunner();
     RegisterHazards();
     RegisterCamera();
     RegisterQuests();
@@ -30,4 +33,5 @@ void RegisterGameTypes() {
     RegisterUiLevel();
     RegisterUiQuest();
     RegisterUiCards();
+    RegisterUiOldMap();
 }

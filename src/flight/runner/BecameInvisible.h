@@ -1,6 +1,6 @@
 #pragma once
-// Hands its segment back to the pool once its renderer has left every camera's view. A segment
-// carries this or a Disabler, not both.
+// Hands its segment back to the pool once its renderer, seen before, has left the main camera's view.
+// A segment carries this or a Disabler, not both.
 #include "platform/Ref.h"
 #include "platform/SceneComponent.h"
 
@@ -14,5 +14,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnHidden() override;
+    void OnEnabled() override { _seen = false; }
+    void OnAfterFrame() override;
+    bool _seen = false;  // in view since the segment was last switched on
 };

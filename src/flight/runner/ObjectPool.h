@@ -22,10 +22,10 @@ struct LevelAssets {
     static void Describe(Type<LevelAssets>& type);
 
     std::string Name = "Default";
-    float levelEnd_Distance = 0;  // world x beyond which the next stage begins
-    int InitialAmount = 10;       // copies held ready from the start
-    int AmountOnScreen = 4;       // segments laid at start; read from the first stage only
-    std::vector<Ref<PoolObject>> LevelObjects;           // the templates, usually switched off
+    float levelEnd_Distance = 0;                // world x beyond which the next stage begins
+    int InitialAmount = 10;                     // copies held ready from the start
+    int AmountOnScreen = 4;                     // segments laid at start; read from the first stage only
+    std::vector<Ref<PoolObject>> LevelObjects;  // the templates, usually switched off
     std::vector<Ref<PoolObject>> AvailableLevelObjects;  // this stage's copies waiting to be laid
 };
 
@@ -56,8 +56,8 @@ public:
     PoolObject* CreateRandomObjectInstance(const List& _ListToSelectFrom, int _level);
     /// A copy of the template that the drop-rate draw picks, of the current stage.
     PoolObject* CreateObjectInstance(const List& _ListToSelectFrom);
-    /// The drop-rate walk: the first template whose rate interval holds Nr, else the first one.
-    SceneObject* ChooseObject(int Nr, const List& _ListToSelectFrom) const;
+    /// The drop-rate walk: copies the first template whose rate interval holds Nr, else the first one.
+    SceneObject* ChooseObject(int Nr, const List& _ListToSelectFrom);
     /// Adds the list's drop rates, plus 1, to TotalChancePool.
     void CountChance(const List& _ListToSelectFrom);
 
@@ -78,7 +78,8 @@ public:
     int currentLevel = 0;
 
     // ---- what the track has done, for reading back
-    int placedTotal = 0;       // segments laid since the start
+    int placedTotal = 0;        // segments laid since the start
+    int placedNow = 0;          // PlacedCount as of the last laying
     int createdDuringPlay = 0;  // copies made after the start because a list was empty
     /// The largest distance, in units, between a laid segment's entry marker and the exit marker of the
     /// one laid before it (x and y); 0 while the track has no seams open.
@@ -88,5 +89,7 @@ private:
     void OnStart() override;
     PoolObject* MakeCopy(SceneObject& source, int level);
     void MeasureSeam(const PoolObject& previous, const PoolObject& next);
+    /// The current stage's list mirrors ActiveList, the list that is drawn from.
+    void Sync();
     bool _built = false;
 };

@@ -16,6 +16,8 @@ public:
 
     /// The pip's x minus the threat's front edge (its x plus its collider's half width); 0 with no pip.
     float GetDistanceFromThreat() const;
+    /// To the nearest whole number, halves to the even one (2.5 gives 2, 3.5 gives 4).
+    static float Rounded(float distance);
 
     Ref<Collider2D> Threat;
     Ref<CanvasText> distanceCounter;

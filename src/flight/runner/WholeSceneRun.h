@@ -14,6 +14,12 @@ class WholeSceneRun : public SceneComponent {
 public:
     static void Describe(Type<WholeSceneRun>& type);
 
+    /// Leaves the run for the hub, as the run's own home buttons do.
+    void Home();
+    /// Flies this scene again from its start, through the loading scene. The endless track is laid
+    /// once per scene, so a restart inside it would find the pip far behind its segments.
+    void Replay();
+
     /// The level this scene flies; when empty, the catalogue's level PersistantData::LevelToPlay.
     LevelData* level = nullptr;
     LevelData_Catalogus* catalogue = nullptr;

@@ -5,7 +5,8 @@
 // records the run's time.
 //
 // Each head's countdown ends 3, 6 or 9 hours after the date-time saved under "RobotHead_<level>_Yellow"
-// (Blue, Purple); without an entry it has run out. Date-times are seconds since the epoch, local clock.
+// (Blue, Purple); without an entry it has run out. Times here are seconds of the device's local clock
+// counted from 1 January of the year 1.
 #include <optional>
 #include <string>
 
@@ -45,7 +46,7 @@ public:
     void LoadLevelDetails();
     void LoadHeadsTimeLeft();
     void LoadGraphics();
-    /// One pass of the countdowns at `now` (seconds since the epoch).
+    /// One pass of the countdowns at `now`.
     void UpdateHeads(double now);
 
     /// "mm:ss.fff" with at least two digits of minutes; empty for a time that is not a number.
@@ -69,8 +70,10 @@ public:
     Ref<GameManager> gm;
     LevelData_Catalogus* levelCat = nullptr;
     Ref<LevelMapController> lmc;
-    double yellowResetTime = 0, blueResetTime = 0, purpleResetTime = 0;  // seconds since the epoch
-    /// The clip each head plays: "NoUnlock" once its countdown has run out, "Talk" while it runs.
+    double yellowResetTime = 0, blueResetTime = 0, purpleResetTime = 0;
+    std::string noUnlockClip = "NoUnlock";  // a head's clip once its countdown has run out
+    std::string talkClip = "Talk";          // while it runs
+    /// The clip each head was last given.
     std::string yellowAnimation, blueAnimation, purpleAnimation;
 
 private:

@@ -31,7 +31,7 @@ public:
     void UnlockNewLevel();
     void PlaceLevelMarker(SceneObject* marker);
     void HideLevelButtons();
-    /// Star_3, Star_2, Star_1 for 3, 2, 1 stars, else Star_0.
+    /// Star_3, Star_2, Star_1 for 3, 2, 1 stars, Star_0 for none; nothing beyond three.
     Sprite* GetLevelSprite(int level) const;
 
     std::vector<Ref<Button>> LevelButtons;

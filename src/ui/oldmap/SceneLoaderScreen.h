@@ -14,7 +14,9 @@ public:
     Ref<Loader> loader;
     Ref<CanvasText> header;
     Ref<CanvasText> subText;
-    float holdTime = 0.6f;  // seconds the screen shows before the next scene is asked for
+    Ref<SceneObject> spinner;  // turns while the screen shows
+    float spinSpeed = -240;    // degrees per second
+    float holdTime = 0.6f;     // seconds the screen shows before the next scene is asked for
 
 private:
     void OnStart() override;
