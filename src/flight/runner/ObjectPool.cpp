@@ -135,7 +135,8 @@ void ObjectPool::ActivateNextList() {
 
 PoolObject* ObjectPool::GetAvailableObject() {
     // Copies destroyed from outside would otherwise be drawn as empty entries.
-    std::erase_if(ActiveList, [](const Ref<PoolObject>& r) { return !r.Get() || r->Object().IsDestroying(); });
+    std::erase_if(ActiveList,
+                  [](const Ref<PoolObject>& r) { return !r.Get() || r->Object().IsDestroying(); });
     Sync();
     const int n = static_cast<int>(ActiveList.size());
     if (n == 0) {
@@ -205,9 +206,15 @@ void ObjectPool::SetNextLevelType() {
     PoolObject* last = lastPlacedObject.Get();
     if (!last) return;
     switch (last->levelType) {
-        case LevelType::Calm: nextLevelType = LevelType::Buildup; break;
-        case LevelType::Buildup: nextLevelType = LevelType::Challenge; break;
-        case LevelType::Challenge: nextLevelType = LevelType::Calm; break;
+        case LevelType::Calm:
+            nextLevelType = LevelType::Buildup;
+            break;
+        case LevelType::Buildup:
+            nextLevelType = LevelType::Challenge;
+            break;
+        case LevelType::Challenge:
+            nextLevelType = LevelType::Calm;
+            break;
     }
 }
 

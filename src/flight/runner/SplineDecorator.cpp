@@ -17,7 +17,8 @@ void SplineDecorator::SpawnItems() {
     if (frequency <= 0 || items.empty() || !spline) return;
     const int n = frequency * static_cast<int>(items.size());
     createdObjects.reserve(static_cast<size_t>(n));
-    const float step = (spline->Loop() || n == 1) ? 1.0f / static_cast<float>(n) : 1.0f / static_cast<float>(n - 1);
+    const float step =
+        (spline->Loop() || n == 1) ? 1.0f / static_cast<float>(n) : 1.0f / static_cast<float>(n - 1);
     int p = 0;
     for (int round = 0; round < frequency; ++round)
         for (const Ref<SceneObject>& item : items) {

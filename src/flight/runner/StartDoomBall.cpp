@@ -35,4 +35,18 @@ void StartDoomBall::OnFrame() {
         didStart = true;
         if (TweenPath* p = path.Get()) p->Play();
     }
+    TakeAPipLeftBehind(run);
+}
+
+void StartDoomBall::TakeAPipLeftBehind(GameManager* run) {
+    // The pip's own crash rules spare a pip resting on the ground, and a pip already inside the threat
+    // when its invincibility runs out; a flood that rolls over a pip takes it all the same.
+    using GS = GameManager::GameStates;
+    if (!didStart || !run || DistanceFromThreat >= 0) return;
+    if (run->getGameState() != GS::Flight && run->getGameState() != GS::Ready) return;
+    FlightControlled* pip = run->localCharacter();
+    Collider2D* threat = Threat.Get();
+    if (!pip || !threat || pip->IsCrashed || pip->isInvincible) return;
+    pip->Crash(*threat);
+    pip->CollisionCrash({-kTakenPush, -kTakenPush * 0.5f});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The chasing threat of the endless mode (the flood from behind): a collider that follows its path once
-// the run has first taken flight, and a counter of how far the pip is ahead of its front edge.
+// the run has first taken flight, and a counter of how far the pip is ahead of its front edge. A pip
+// the front has passed is taken, resting or flying, unless it is invincible.
 #include <string>
 
 #include "platform/Ref.h"
@@ -8,6 +9,7 @@
 
 class Collider2D;
 class CanvasText;
+class GameManager;
 class TweenPath;
 
 class StartDoomBall : public SceneComponent {
@@ -26,6 +28,9 @@ public:
     float DistanceFromThreat = 0;  // rounded, halves to even
     std::string GameWarning = "Incoming water!";
 
+    static constexpr float kTakenPush = 12;  // the recoil of a pip the threat takes, as a crash's
+
 private:
     void OnFrame() override;
+    void TakeAPipLeftBehind(GameManager* run);
 };

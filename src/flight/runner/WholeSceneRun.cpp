@@ -48,7 +48,8 @@ void WholeSceneRun::OnFrame() {
             return;
         }
         PersistantData::LevelDataToPlay = toPlay;
-        if (PersistantData::QuestTypeToPlay == QuestType::None) PersistantData::QuestTypeToPlay = QuestType::Pickup;
+        if (PersistantData::QuestTypeToPlay == QuestType::None)
+            PersistantData::QuestTypeToPlay = QuestType::Pickup;
         globals->SetGameState(MainGameState::levels);
         return;
     }

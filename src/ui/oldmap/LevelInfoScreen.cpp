@@ -51,7 +51,11 @@ void LevelInfoScreen::Describe(Type<LevelInfoScreen>& type) {
     type.FIELD(Yellow_NotUnlockedGraphic).FIELD(Blue_NotUnlockedGraphic).FIELD(Purple_NotUnlockedGraphic);
     type.FIELD(YellowCountdownText).FIELD(BlueCountdownText).FIELD(PurpleCountdownText);
     type.FIELD(yellowTimeLeft).FIELD(blueTimeLeft).FIELD(purpleTimeLeft).FIELD(NeedsHelp);
-    type.FIELD(NextButton).FIELD(PreviousPageButton).FIELD(NextPageButton).FIELD(AgainButton).FIELD(PlayButton);
+    type.FIELD(NextButton)
+        .FIELD(PreviousPageButton)
+        .FIELD(NextPageButton)
+        .FIELD(AgainButton)
+        .FIELD(PlayButton);
     type.FIELD(AgainLabel).FIELD(active_LevelData).FIELD(active_LevelDataSave).FIELD(HasNewTimeScore);
     type.FIELD(OpenendFromMap).FIELD(gm).FIELD(levelCat).FIELD(lmc).FIELD(yellowResetTime);
     type.FIELD(blueResetTime).FIELD(purpleResetTime).FIELD(noUnlockClip).FIELD(talkClip);
@@ -122,7 +126,8 @@ std::string LevelInfoScreen::FormatTime(float t) {
     const double whole = std::floor(static_cast<double>(t));
     const long long minutes = static_cast<long long>(std::floor(t / 60.0));
     const long long seconds = static_cast<long long>(std::fmod(whole, 60.0));
-    const long long millis = static_cast<long long>(std::floor(std::fmod(static_cast<double>(t) * 1000.0, 1000.0)));
+    const long long millis =
+        static_cast<long long>(std::floor(std::fmod(static_cast<double>(t) * 1000.0, 1000.0)));
     return fmt::format("{:02}:{:02}.{:03}", minutes, seconds, millis);
 }
 
@@ -143,11 +148,13 @@ void LevelInfoScreen::LoadHeadsTimeLeft() {
     yellowResetTime = blueResetTime = purpleResetTime = 0;
     yellowTimeLeft = blueTimeLeft = purpleTimeLeft = 0;
     const std::string stem = SaveLoad::GetPath() + "?tag=RobotHead_" + std::to_string(LevelIndex());
-    const std::pair<const char*, std::pair<double*, double>> heads[] = {
-        {"_Yellow", {&yellowResetTime, 3}}, {"_Blue", {&blueResetTime, 6}}, {"_Purple", {&purpleResetTime, 9}}};
+    const std::pair<const char*, std::pair<double*, double>> heads[] = {{"_Yellow", {&yellowResetTime, 3}},
+                                                                        {"_Blue", {&blueResetTime, 6}},
+                                                                        {"_Purple", {&purpleResetTime, 9}}};
     for (const auto& [colour, slot] : heads) {
         const std::string key = stem + colour;
-        if (SaveStore::Exists(key)) *slot.first = SavedSeconds(SaveStore::Load<SaveDate>(key)) + slot.second * 3600;
+        if (SaveStore::Exists(key))
+            *slot.first = SavedSeconds(SaveStore::Load<SaveDate>(key)) + slot.second * 3600;
     }
     Restart(_updating, UpdateTime());
 }
@@ -170,7 +177,8 @@ void LevelInfoScreen::LoadLevelInfo() {
 void LevelInfoScreen::LoadGraphics() {
     for (const Ref<CanvasRig>* head : {&YellowHead, &BlueHead, &PurpleHead})
         if (CanvasRig* rig = head->Get()) rig->Object().SetActive(true);
-    for (const Ref<CanvasImage>* lock : {&Yellow_NotUnlockedGraphic, &Blue_NotUnlockedGraphic, &Purple_NotUnlockedGraphic})
+    for (const Ref<CanvasImage>* lock :
+         {&Yellow_NotUnlockedGraphic, &Blue_NotUnlockedGraphic, &Purple_NotUnlockedGraphic})
         if (CanvasImage* image = lock->Get()) image->Object().SetActive(false);
 }
 

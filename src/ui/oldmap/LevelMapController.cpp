@@ -9,8 +9,8 @@
 #include "core/scenes/SceneLoader.h"
 #include "core/services/Singleton.h"
 #include "platform/Button.h"
-#include "platform/CanvasImage.h"
 #include "platform/Canvas.h"
+#include "platform/CanvasImage.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/TweenAnimation.h"
@@ -38,7 +38,9 @@ void LevelMapController::Describe(Type<LevelMapController>& type) {
     type.ACTION(DisablePlayButton).ACTION(DisablePlayButton_Panel).ACTION(EnableLevelInfo);
     type.ACTION(EnableLevelInfo_FromMap).ACTION(ContinueToNextLevel).ACTION(StartEndlessRunner);
     type.ACTION(StartRunner_Endless).ACTION(StartTutorial).ACTION(BackHome).ACTION(PlayUiClick);
-    type.Action("StartRunner", [](auto*) { return static_cast<void (LevelMapController::*)()>(&LevelMapController::StartRunner); });
+    type.Action("StartRunner", [](auto*) {
+        return static_cast<void (LevelMapController::*)()>(&LevelMapController::StartRunner);
+    });
 }
 
 UIAnimation* LevelMapController::Animator() {
@@ -189,7 +191,8 @@ void LevelMapController::ContinueToNextLevel() {
     if (!score) return;
     const int count = static_cast<int>(score->LevelButtons.size());
     int target = score->newLevelUnlocked;
-    if (PersistantData::LevelToPlay != -1 && PersistantData::LevelToPlay + 1 < static_cast<int>(score->levelDataList.size()))
+    if (PersistantData::LevelToPlay != -1 &&
+        PersistantData::LevelToPlay + 1 < static_cast<int>(score->levelDataList.size()))
         target = PersistantData::LevelToPlay + 1;
     else if (PersistantData::LevelToPlay == -1 && target >= static_cast<int>(score->levelDataList.size()))
         return;
@@ -228,6 +231,4 @@ void LevelMapController::BackHome() {
     if (GameManager* gm = GameManager::gameManager.Get()) gm->BackToTown();
 }
 
-void LevelMapController::PlayUiClick() {
-    PlayUiSound(SFXenums::UI_Neutral);
-}
+void LevelMapController::PlayUiClick() { PlayUiSound(SFXenums::UI_Neutral); }

@@ -16,7 +16,8 @@ void LevelScore::Describe(Type<LevelScore>& type) {
     type.FIELD(levelDataList);
     type.ACTION(LoadLatestLevels).ACTION(HaveNewUnlockedLevel).ACTION(ShowLevelButtons).ACTION(SetButtonData);
     type.ACTION(SetbuttonUnlocks).ACTION(UnlockNewLevel).ACTION(HideLevelButtons).ACTION(GetLevelSprite);
-    type.Action("SetActiveLevel", [](auto*) { return static_cast<void (LevelScore::*)()>(&LevelScore::SetActiveLevel); });
+    type.Action("SetActiveLevel",
+                [](auto*) { return static_cast<void (LevelScore::*)()>(&LevelScore::SetActiveLevel); });
 }
 
 void LevelScore::OnCreate() {
@@ -62,7 +63,8 @@ void LevelScore::SetPlayable(int index, bool playable) {
     if (!button) return;
     button->interactable = playable;
     LevelButton* lb = button->GetComponent<LevelButton>();
-    if (CanvasText* label = lb ? lb->label.Get() : nullptr) label->color = playable ? TextColorActive : TextColorPassive;
+    if (CanvasText* label = lb ? lb->label.Get() : nullptr)
+        label->color = playable ? TextColorActive : TextColorPassive;
 }
 
 void LevelScore::SetbuttonUnlocks() {
@@ -122,11 +124,16 @@ void LevelScore::HideLevelButtons() {
 
 Sprite* LevelScore::GetLevelSprite(int level) const {
     switch (level) {
-        case 3: return Star_3;
-        case 2: return Star_2;
-        case 1: return Star_1;
-        case 0: return Star_0;
+        case 3:
+            return Star_3;
+        case 2:
+            return Star_2;
+        case 1:
+            return Star_1;
+        case 0:
+            return Star_0;
         // More stars than the map draws (or a negative score) have no picture.
-        default: return level < 0 ? Star_0 : nullptr;
+        default:
+            return level < 0 ? Star_0 : nullptr;
     }
 }

@@ -20,7 +20,8 @@ void PreGameScreen::LoadAchievedScore(LevelButton* lb) {
     ResetPanel();
     levelButton = lb;
     activeLevelData = lb ? lb->levelData : nullptr;
-    if (CanvasText* title = LevelTitle.Get()) title->SetText(activeLevelData ? activeLevelData->Name : std::string());
+    if (CanvasText* title = LevelTitle.Get())
+        title->SetText(activeLevelData ? activeLevelData->Name : std::string());
     SetStars();
     SetGoalA();
     Restart(_filling, FillGoalA());
@@ -55,7 +56,8 @@ void PreGameScreen::SetGoalA() {
 ResumableRoutine PreGameScreen::FillGoalA() {
     while (fillcounter < starsToFill && maxStarsPossible > 0) {
         fillcounter += 1;
-        if (CanvasText* text = GoalA_Achievement.Get()) text->SetText(std::to_string(static_cast<int>(fillcounter)));
+        if (CanvasText* text = GoalA_Achievement.Get())
+            text->SetText(std::to_string(static_cast<int>(fillcounter)));
         if (Slider* fill = GoalA_Fill.Get()) fill->SetValue(fillcounter / maxStarsPossible);
         co_await Seconds(fillTime_step);
     }

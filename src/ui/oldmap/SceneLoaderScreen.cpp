@@ -35,7 +35,8 @@ void SceneLoaderScreen::OnFrame() {
     if (_shown < holdTime) return;
     _asked = true;
     // Without a destination (the scene opened on its own) the way leads home.
-    std::string next = SceneLoader::SceneNameToLoad.empty() ? "CharacterSelect" : SceneLoader::SceneNameToLoad;
+    std::string next =
+        SceneLoader::SceneNameToLoad.empty() ? "CharacterSelect" : SceneLoader::SceneNameToLoad;
     if (Loader* l = loader.Get())
         l->LoadScene(next);
     else

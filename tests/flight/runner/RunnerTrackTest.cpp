@@ -125,7 +125,8 @@ TEST_F(RunnerTrack, TheDrawNeverTakesTheLastOfSeveralWaitingCopies) {
 }
 
 TEST_F(RunnerTrack, ThePassedStageHandsItsCopiesBackForGood) {
-    ObjectPool* pool = Track(false, 6, 4, R"(        - {Name: Two, InitialAmount: 4, LevelObjects: [/Templates/Calm]}
+    ObjectPool* pool =
+        Track(false, 6, 4, R"(        - {Name: Two, InitialAmount: 4, LevelObjects: [/Templates/Calm]}
 )");
     // The first stage ends at x 150: the segment laid beyond it brings the second stage in.
     EXPECT_EQ(pool->currentLevel, 1);

@@ -87,10 +87,11 @@ TEST_F(OldMap, LockedDisabledAndOpenLevels) {
         bool all;
         std::vector<bool> playable;
     };
-    const Case cases[] = {Case{"first two open", 1, 4, {}, false, {true, true, false, false}},
-                          Case{"a disabled level stays shut", 3, 4, {2}, false, {true, true, false, true}},
-                          Case{"everything open but the disabled", 0, 4, {1}, true, {true, false, true, true}},
-                          Case{"no level behind a button", 3, 2, {}, false, {true, true, false, false}}};
+    const Case cases[] = {
+        Case{"first two open", 1, 4, {}, false, {true, true, false, false}},
+        Case{"a disabled level stays shut", 3, 4, {2}, false, {true, true, false, true}},
+        Case{"everything open but the disabled", 0, 4, {1}, true, {true, false, true, true}},
+        Case{"no level behind a button", 3, 2, {}, false, {true, true, false, false}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PersistantData::AllLevelUnlocked = c.all;
@@ -180,7 +181,9 @@ protected:
         Run(0.04);
         return page->Find("Page")->GetComponent<LevelInfoScreen>();
     }
-    std::string Text(const char* name) { return page->Find(std::string("Page/") + name)->GetComponent<CanvasText>()->text; }
+    std::string Text(const char* name) {
+        return page->Find(std::string("Page/") + name)->GetComponent<CanvasText>()->text;
+    }
     Scene* page = nullptr;
 };
 
