@@ -2,6 +2,7 @@
 
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
+#include "core/dev/RegisterDev.h"
 #include "flight/RegisterFlight.h"
 #include "flight/RegisterMachinery.h"
 #include "flight/RegisterRunner.h"
@@ -9,24 +10,30 @@
 #include "flight/hazards/RegisterHazards.h"
 #include "hub/RegisterHub.h"
 #include "quests/RegisterQuests.h"
+#include "quests/catalog/RegisterCatalog.h"
 #include "quests/race/RegisterRace.h"
+#include "quests/tutorial/RegisterTutorial.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiCards.h"
 #include "ui/RegisterUiLevel.h"
 #include "ui/RegisterUiOldMap.h"
+#include "ui/RegisterUiScreens.h"
 #include "ui/quest/RegisterUiQuest.h"
 
 void RegisterGameTypes() {
     RegisterCore();
     RegisterAudio();
+    RegisterDev();
     RegisterFlight();
     RegisterMachinery();
     RegisterRunner();
     RegisterHazards();
     RegisterCamera();
     RegisterQuests();
+    RegisterCatalog();
     RegisterRace();
+    RegisterTutorial();
     RegisterHub();
     RegisterScripting();
     RegisterUi();
@@ -34,4 +41,5 @@ void RegisterGameTypes() {
     RegisterUiQuest();
     RegisterUiCards();
     RegisterUiOldMap();
+    RegisterUiScreens();
 }
