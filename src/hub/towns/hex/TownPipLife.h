@@ -18,8 +18,8 @@ public:
     /// Hops to a random point within `hopRange` of where the pip started.
     void HopSomewhere();
 
-    float restTime = 4;    // seconds of idling in each routine
-    Vec2 hopRange{6, 2};   // world units either side of home, across and up
+    float restTime = 4;           // seconds of idling in each routine
+    Vec2 hopRange{6, 2};          // world units either side of home, across and up
     Ref<CharacterUnlocker> spot;  // a locked spot's pip sleeps and stays where it is
     int routinesQueued = 0;       // since the scene loaded, for the driver
     int hops = 0;
