@@ -17,7 +17,8 @@ void DynamicRenderTexture::Describe(Type<DynamicRenderTexture>& type) {
 DynamicRenderTexture::DynamicRenderTexture() = default;
 DynamicRenderTexture::~DynamicRenderTexture() {
     // Neither the camera nor the material may keep pointing at what goes with this component.
-    if (Camera* cam = _sourceCam.Get(); cam && _t && cam->targetTexture == _t.get()) cam->targetTexture = nullptr;
+    if (Camera* cam = _sourceCam.Get(); cam && _t && cam->targetTexture == _t.get())
+        cam->targetTexture = nullptr;
     if (_targetMat && _copy && _targetMat->GetTexture("_MainTex") == _copy.get())
         _targetMat->SetTexture("_MainTex", nullptr);
 }
@@ -30,7 +31,8 @@ void DynamicRenderTexture::OnCreate() {
     const bool graphics = App::Exists() && App::Current().Options().graphics;
     if (graphics) {
         try {
-            _t = std::make_unique<RenderTarget>(std::max(Screen::width / 2, 1), std::max(Screen::height / 2, 1));
+            _t = std::make_unique<RenderTarget>(std::max(Screen::width / 2, 1),
+                                                std::max(Screen::height / 2, 1));
         } catch (const std::exception& e) {
             Log::Error("{}: no picture for the live camera: {}", Path(), e.what());
         }

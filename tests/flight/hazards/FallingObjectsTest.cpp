@@ -94,5 +94,6 @@ TEST_F(HazardScene, FrozenBodiesWaitAsTriggersUntilReleasedAndARockTakesItsPlace
     EXPECT_FALSE(rock->ActiveSelf()) << "the rock starts hidden";
     Find("Cliff")->SetPosition({20, 8, 0});
     rock->SetActive(true);
-    EXPECT_EQ(rock->Position(), Vec3(20, 11, 0)) << "switched on, it stands at its parent's place plus the offset";
+    EXPECT_EQ(rock->Position(), Vec3(20, 11, 0))
+        << "switched on, it stands at its parent's place plus the offset";
 }
