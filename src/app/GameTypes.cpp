@@ -7,6 +7,7 @@
 #include "flight/camera/RegisterCamera.h"
 #include "flight/hazards/RegisterHazards.h"
 #include "hub/RegisterHub.h"
+#include "hub/towns/RegisterBuildTown.h"
 #include "quests/RegisterQuests.h"
 #include "quests/race/RegisterRace.h"
 #include "scripting/RegisterScripting.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes() {
     RegisterQuests();
     RegisterRace();
     RegisterHub();
+    RegisterBuildTown();
     RegisterScripting();
     RegisterUi();
     RegisterUiLevel();
