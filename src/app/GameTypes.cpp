@@ -10,6 +10,7 @@
 #include "hub/towns/RegisterBuildTown.h"
 #include "quests/RegisterQuests.h"
 #include "quests/race/RegisterRace.h"
+#include "quests/tutorial/RegisterTutorial.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiCards.h"
@@ -25,6 +26,7 @@ void RegisterGameTypes() {
     RegisterCamera();
     RegisterQuests();
     RegisterRace();
+    RegisterTutorial();
     RegisterHub();
     RegisterBuildTown();
     RegisterScripting();
