@@ -31,8 +31,9 @@ protected:
             RegisterUi();
             RegisterBuildTown();
         });
-        Write("templates/cell.yaml", "name: Cell\nGridObject: {}\nchildren:\n  - name: Tile\n"
-                                     "    SpriteRenderer: {drawMode: Sliced, size: [1, 1]}\n");
+        Write("templates/cell.yaml",
+              "name: Cell\nGridObject: {}\nchildren:\n  - name: Tile\n"
+              "    SpriteRenderer: {drawMode: Sliced, size: [1, 1]}\n");
         // Item 0 is one cell, item 1 two cells wide, item 2 two by two.
         for (auto [name, w, h] : {std::tuple{"one", 1, 1}, {"wide", 2, 1}, {"big", 2, 2}})
             Write(std::string("templates/") + name + ".yaml",
@@ -195,7 +196,11 @@ TEST_F(BuildGridTest, AnUntrustedFileBuildsOnlyItsSoundEntries) {
         size_t built;
     } cases[] = {
         {"arrays of different lengths", {0, 0, 0}, {{1, 1}, {2, 2}}, {false, false, false}, 2},
-        {"an id the catalogue lacks", {0, 7, -1, 1}, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, {false, false, false, false}, 2},
+        {"an id the catalogue lacks",
+         {0, 7, -1, 1},
+         {{1, 1}, {2, 2}, {3, 3}, {4, 4}},
+         {false, false, false, false},
+         2},
         {"outside the grid", {1, 0, 0}, {{9, 0}, {12, 0}, {0, 0}}, {false, false, false}, 1},
     };
     for (const Case& c : cases) {

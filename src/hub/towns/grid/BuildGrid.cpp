@@ -9,7 +9,11 @@
 
 void BuildGrid::Describe(Type<BuildGrid>& type) {
     type.FIELD(gridObject).FIELD(grid).FIELD(rows).FIELD(collums).FIELD(zPos).FIELD(Size);
-    type.ACTION(CreateGrid).ACTION(ShowGrid).ACTION(HideGrid).ACTION(GetGridIDFromPos).ACTION(GetPositionOnID);
+    type.ACTION(CreateGrid)
+        .ACTION(ShowGrid)
+        .ACTION(HideGrid)
+        .ACTION(GetGridIDFromPos)
+        .ACTION(GetPositionOnID);
 }
 
 void BuildGrid::OnStart() { CreateGrid(); }

@@ -43,7 +43,8 @@ Vec3 GridDragObject::FingerPoint(const Gesture& gesture) const {
 
 void GridDragObject::BringItem() {
     if (GridInteraction* interaction = gridInteraction.Get())
-        if (SceneObject* item = interaction->DraggableObject_Transform.Get()) item->SetPosition(Object().Position());
+        if (SceneObject* item = interaction->DraggableObject_Transform.Get())
+            item->SetPosition(Object().Position());
 }
 
 void GridDragObject::StartDrag(const Gesture& gesture) {
@@ -63,7 +64,9 @@ void GridDragObject::TargetPos(const Gesture& gesture) {
     BringItem();
 }
 
-void Draggable_WorldItem::Describe(Type<Draggable_WorldItem>& type) { type.FIELD(isDragging).FIELD(dragObject); }
+void Draggable_WorldItem::Describe(Type<Draggable_WorldItem>& type) {
+    type.FIELD(isDragging).FIELD(dragObject);
+}
 
 void Draggable_WorldItem::OnEnabled() {
     TouchGestures::OnDragStart.Add(this, &Draggable_WorldItem::TouchGestures_On_DragStart);

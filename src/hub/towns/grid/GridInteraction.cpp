@@ -22,14 +22,24 @@
 #include "platform/TweenAnimation.h"
 
 void GridInteraction::Describe(Type<GridInteraction>& type) {
-    type.FIELD(DB).FIELD(PlacedObjects).FIELD(PlacedItems).FIELD(DraggableObject_Transform).FIELD(DraggableObject);
+    type.FIELD(DB)
+        .FIELD(PlacedObjects)
+        .FIELD(PlacedItems)
+        .FIELD(DraggableObject_Transform)
+        .FIELD(DraggableObject);
     type.FIELD(DraggableObject_Frame).FIELD(draggableObjectSize).FIELD(PlaceButton).FIELD(RemoveButton);
     type.FIELD(FlipButton).FIELD(grid).FIELD(inputID).FIELD(gridItem).FIELD(selectedObject);
     type.FIELD(selectedGridFields).FIELD(selectedGridFields_previous).FIELD(isObjectPositionMoved);
     type.FIELD(ObjectsParent).FIELD(itemID).FIELD(itemPos).FIELD(blockedTint);
     type.ACTION(PlaceObject).ACTION(RemoveObject).ACTION(FlipSelectedItem).ACTION(SaveCurrentGrid);
-    type.ACTION(LoadLastGrid).ACTION(RecreateLastGrid).ACTION(AddDraggableObject).ACTION(SelectDraggableObject);
-    type.ACTION(RemoveDraggableObject).ACTION(SelectObjectOnGrid).ACTION(UpdateGridVisuals).ACTION(IsPointInGrid);
+    type.ACTION(LoadLastGrid)
+        .ACTION(RecreateLastGrid)
+        .ACTION(AddDraggableObject)
+        .ACTION(SelectDraggableObject);
+    type.ACTION(RemoveDraggableObject)
+        .ACTION(SelectObjectOnGrid)
+        .ACTION(UpdateGridVisuals)
+        .ACTION(IsPointInGrid);
     type.ACTION(IsObjectAtValidLocation).ACTION(PlacedCount);
 }
 
@@ -144,7 +154,8 @@ void GridInteraction::SelectGridField(GridObject* field) {
 void GridInteraction::UpdateGridVisuals() {
     GetPointsOfObject(DraggableObject.Get());
     for (const Ref<GridObject>& old : selectedGridFields_previous)
-        if (old && std::find(selectedGridFields.begin(), selectedGridFields.end(), old) == selectedGridFields.end())
+        if (old &&
+            std::find(selectedGridFields.begin(), selectedGridFields.end(), old) == selectedGridFields.end())
             old->Deselect();
     if (IsObjectAtValidLocation()) {
         SetPlaceableObject(true);
@@ -245,8 +256,10 @@ void GridInteraction::OnPhysicsStep() {
                     touches.front().phase != TouchPhase::Canceled;
     int finger = touches.empty() ? 0 : touches.front().fingerId;
     bool held = touching || Input::GetButton("Fire1");
-    if (!touches.empty()) _pointer = touches.front().position;
-    else if (held) _pointer = Input::PointerPosition();
+    if (!touches.empty())
+        _pointer = touches.front().position;
+    else if (held)
+        _pointer = Input::PointerPosition();
     if (held && !_wasHeld) _pressOverUI = Input::IsPointerOverUI(finger);
     Vec2 pointer = _pointer;
     if (DraggableObject_Transform) {
@@ -313,7 +326,8 @@ void GridInteraction::SelectObjectOnGrid(Vec2 position) {
         Collider2D* hit = hits[static_cast<size_t>(i)];
         GridItem* item = hit ? hit->Object().GetComponent<GridItem>() : nullptr;
         if (!item || hit != item->GetComponent<BoxCollider2D>()) continue;
-        if (std::find(PlacedItems.begin(), PlacedItems.end(), Ref<GridItem>(item)) == PlacedItems.end()) continue;
+        if (std::find(PlacedItems.begin(), PlacedItems.end(), Ref<GridItem>(item)) == PlacedItems.end())
+            continue;
         RemoveObjectFromGrid(hit);
         return;
     }
@@ -360,7 +374,8 @@ void GridInteraction::LoadLastGrid() {
     if (!SaveStore::Exists(IdsKey)) return;
     try {
         itemID = SaveStore::LoadArray<int>(IdsKey);
-        itemPos = SaveStore::Exists(PositionsKey) ? SaveStore::LoadArray<Vec2>(PositionsKey) : std::vector<Vec2>{};
+        itemPos =
+            SaveStore::Exists(PositionsKey) ? SaveStore::LoadArray<Vec2>(PositionsKey) : std::vector<Vec2>{};
         itemFlip = SaveStore::Exists(FlipsKey) ? SaveStore::LoadArray<bool>(FlipsKey) : std::vector<bool>{};
     } catch (const SaveError& e) {
         Log::Warning("Town: the layout file cannot be read ({}); the town starts empty", e.what());
@@ -382,14 +397,16 @@ void GridInteraction::RecreateLastGrid() {
     std::vector<bool> flips(itemFlip.begin(), itemFlip.begin() + static_cast<std::ptrdiff_t>(count));
     for (size_t j = 0; j < count; ++j) {
         if (!DB || !DB->ItemAt(ids[j])) {
-            Log::Warning("Town: layout entry {} names item {}, which the catalogue lacks; skipped", j, ids[j]);
+            Log::Warning("Town: layout entry {} names item {}, which the catalogue lacks; skipped", j,
+                         ids[j]);
             continue;
         }
         Vec2 cell(std::trunc(cells[j].x), std::trunc(cells[j].y));
         AddDraggableObject(ids[j]);
         if (!DraggableObject) continue;
         if (!IsPointInGrid(cell) || !IsPointInGrid(cell + draggableObjectSize)) {
-            Log::Warning("Town: layout entry {} at ({}, {}) lies outside the grid; skipped", j, cell.x, cell.y);
+            Log::Warning("Town: layout entry {} at ({}, {}) lies outside the grid; skipped", j, cell.x,
+                         cell.y);
             RemoveDraggableObject();
             continue;
         }

@@ -40,5 +40,6 @@ void GridItem::SetPlacement() {
 
 void GridItem::Flip() {
     data.flipped = !data.flipped;
-    if (SceneObject* visual = VisualItem.Get()) visual->SetLocalScale(data.flipped ? Vec3(-1, 1, 1) : Vec3(1));
+    if (SceneObject* visual = VisualItem.Get())
+        visual->SetLocalScale(data.flipped ? Vec3(-1, 1, 1) : Vec3(1));
 }

@@ -26,7 +26,7 @@ public:
     bool isOccupied() const { return occupied; }
 
     int X = 0, Y = 0;
-    float size = 10;  // world units
+    float size = 10;               // world units
     Ref<SpriteRenderer> renderer;  // the first in its children, taken at creation
     bool selected = false, occupied = false, isHidden = false;
     Color selectedColor = Colors::Hex("#7ee0ffc0");

@@ -5,21 +5,28 @@
 #include "hub/towns/lineup/BackpackIcons.h"
 #include "hub/towns/lineup/CharacterTown.h"
 #include "hub/towns/lineup/UnlockPanel.h"
-#include "platform/Resources.h"
 #include "platform/CanvasText.h"
+#include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "ui/core/UIAnimation.h"
 
 void CharacterInfoPanel::Describe(Type<CharacterInfoPanel>& type) {
-    type.FIELD(CharacterInfoBar).FIELD(PipName).FIELD(characterBio).FIELD(Btn_ActiveCharacter).FIELD(backpackSlot);
+    type.FIELD(CharacterInfoBar)
+        .FIELD(PipName)
+        .FIELD(characterBio)
+        .FIELD(Btn_ActiveCharacter)
+        .FIELD(backpackSlot);
     type.FIELD(backpackParent).FIELD(backpackIcons).FIELD(character).FIELD(MenuActive);
-    type.ACTION(OpenInfoBar).ACTION(CloseMenu).ACTION(SetBackpack).ACTION(OpenCharacterInfoSheet).ACTION(OpenUnlockCard);
+    type.ACTION(OpenInfoBar)
+        .ACTION(CloseMenu)
+        .ACTION(SetBackpack)
+        .ACTION(OpenCharacterInfoSheet)
+        .ACTION(OpenUnlockCard);
 }
 
 void CharacterInfoPanel::OnStart() {
-    if (backpackIcons.empty())
-        backpackIcons = BackpackIcons::Make(backpackSlot, backpackParent.Get(), 10);
+    if (backpackIcons.empty()) backpackIcons = BackpackIcons::Make(backpackSlot, backpackParent.Get(), 10);
 }
 
 void CharacterInfoPanel::OpenInfoBar(Ref<CharacterTown> pip) {

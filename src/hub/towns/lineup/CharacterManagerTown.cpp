@@ -3,13 +3,17 @@
 #include "core/data/PersistantData.h"
 #include "flight/pip/CharacterInfo.h"
 #include "hub/towns/lineup/CharacterTown.h"
-#include "platform/Resources.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 
 void CharacterManagerTown::Describe(Type<CharacterManagerTown>& type) {
-    type.FIELD(characterCatalog).FIELD(characterTown).FIELD(characterList).FIELD(offSet).FIELD(CharacterLocation);
+    type.FIELD(characterCatalog)
+        .FIELD(characterTown)
+        .FIELD(characterList)
+        .FIELD(offSet)
+        .FIELD(CharacterLocation);
     type.FIELD(characterHighlighter).FIELD(activeCharacter);
     type.ACTION(SpawnCharacter).ACTION(SelectCharacter).ACTION(SelectRandomUnlockedCharacter);
 }

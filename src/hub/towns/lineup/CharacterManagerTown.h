@@ -24,7 +24,7 @@ public:
     CharacterInfoCatalog* characterCatalog = nullptr;
     Template* characterTown = nullptr;
     std::vector<Ref<CharacterTown>> characterList;  // index = pip id
-    Vec2 offSet{1, 1};  // x per pip along the row, y for the whole row
+    Vec2 offSet{1, 1};                              // x per pip along the row, y for the whole row
     Ref<SceneObject> CharacterLocation;
     Ref<SceneObject> characterHighlighter;
     Ref<CharacterTown> activeCharacter;

@@ -18,7 +18,9 @@ void CharacterTown::Describe(Type<CharacterTown>& type) {
     type.ACTION(SelectCharacter).ACTION(ShowInfo);
 }
 
-std::string CharacterTown::UnlockKey(int id) { return SaveLoad::Key("CharacterUnlocked_" + std::to_string(id)); }
+std::string CharacterTown::UnlockKey(int id) {
+    return SaveLoad::Key("CharacterUnlocked_" + std::to_string(id));
+}
 
 RigAnimation* CharacterTown::ModelRig() const {
     SceneObject* model = characterModel.Get();

@@ -7,20 +7,28 @@
 #include "hub/towns/lineup/TownWallet.h"
 #include "hub/towns/lineup/UIManager.h"
 #include "hub/wallet/Currency.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
 #include "platform/Button.h"
 #include "platform/CanvasRig.h"
 #include "platform/CanvasText.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/SkeletalRig.h"
 #include "ui/core/ModalConfirmPanel.h"
 #include "ui/core/UIAnimation.h"
 
 void UnlockPanel::Describe(Type<UnlockPanel>& type) {
-    type.FIELD(PanelObject).FIELD(backpackSlot).FIELD(backpackParent).FIELD(backpackIcons).FIELD(characterGraphic);
+    type.FIELD(PanelObject)
+        .FIELD(backpackSlot)
+        .FIELD(backpackParent)
+        .FIELD(backpackIcons)
+        .FIELD(characterGraphic);
     type.FIELD(CharacterName).FIELD(CharacterCosts).FIELD(CharacterDescription).FIELD(CharacterAttributes);
-    type.FIELD(PlayerAmount).FIELD(ActivateButton).FIELD(UnlockMessage).FIELD(NotEnoughEnergy).FIELD(character);
+    type.FIELD(PlayerAmount)
+        .FIELD(ActivateButton)
+        .FIELD(UnlockMessage)
+        .FIELD(NotEnoughEnergy)
+        .FIELD(character);
     type.FIELD(characterInfo);
     type.ACTION(InfoPanel).ACTION(UnlockCharacter_Step1).ACTION(OpenUnlockPanel).ACTION(ClosePanel);
     type.ACTION(UnlockShownCharacter).ACTION(UnlockCharacter_Step2).ACTION(UnlockCharacter_Step3);
@@ -72,9 +80,11 @@ void UnlockPanel::InfoPanel(Ref<CharacterTown> pip) {
     if (CharacterCosts) CharacterCosts->SetText(std::to_string(info->Cost()));
     if (CharacterDescription) CharacterDescription->SetText(info->Description());
     if (CharacterAttributes) CharacterAttributes->SetText(info->Attributes());
-    BackpackIcons::Show(backpackIcons, info->GetFlightSettings() ? info->GetFlightSettings()->O_MaxPickupCarryAmount() : 0);
+    BackpackIcons::Show(backpackIcons,
+                        info->GetFlightSettings() ? info->GetFlightSettings()->O_MaxPickupCarryAmount() : 0);
     Currency* wallet = TownWallet::Find();
-    if (PlayerAmount) PlayerAmount->SetText(std::to_string(wallet ? wallet->Softcurreny_Amount() : SaveLoad::SoftCurrency));
+    if (PlayerAmount)
+        PlayerAmount->SetText(std::to_string(wallet ? wallet->Softcurreny_Amount() : SaveLoad::SoftCurrency));
     if (Button* buy = ActivateButton.Get())
         buy->interactable = !town->isUnlocked && wallet && wallet->CanPaySoftcurrency(info->Cost(), false);
     OpenUnlockPanel();
@@ -98,7 +108,8 @@ void UnlockPanel::UnlockCharacter_Step1(Ref<CharacterTown> pip) {
 }
 
 void UnlockPanel::UnlockCharacter_Step2() {
-    ModalConfirmPanel* confirm = UIManager::_confirmPanel ? UIManager::_confirmPanel.Get() : ModalConfirmPanel::Instance();
+    ModalConfirmPanel* confirm =
+        UIManager::_confirmPanel ? UIManager::_confirmPanel.Get() : ModalConfirmPanel::Instance();
     if (!confirm || !characterInfo) return;
     confirm->NewChoice(EventButtonDetails{"Unlock", nullptr, {}, [this] { UnlockCharacter_Step3(); }},
                        EventButtonDetails{"Back", nullptr, {}, {}},

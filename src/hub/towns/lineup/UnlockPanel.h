@@ -38,7 +38,7 @@ public:
     Template* backpackSlot = nullptr;  // one backpack icon
     Ref<SceneObject> backpackParent;
     std::vector<Ref<SceneObject>> backpackIcons;  // ten, made at start
-    Ref<RigAnimation> characterGraphic;  // the portrait: a rig drawn on the canvas
+    Ref<RigAnimation> characterGraphic;           // the portrait: a rig drawn on the canvas
     Ref<CanvasText> CharacterName, CharacterCosts, CharacterDescription, CharacterAttributes, PlayerAmount;
     Ref<Button> ActivateButton;
     std::string UnlockMessage = "Want to unlock for?";

@@ -4,7 +4,10 @@
 #include "platform/SkeletalRig.h"
 
 void RigDemoController::Describe(Type<RigDemoController>& type) {
-    type.FIELD(sitAnimationName).FIELD(flyAnimationName).FIELD(flyCarryAnimationName).FIELD(idleAnimationName);
+    type.FIELD(sitAnimationName)
+        .FIELD(flyAnimationName)
+        .FIELD(flyCarryAnimationName)
+        .FIELD(idleAnimationName);
     type.FIELD(rigAnimation).FIELD(rounds).ACTION(SetAnimation);
 }
 

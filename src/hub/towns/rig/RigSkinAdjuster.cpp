@@ -7,7 +7,11 @@
 #include "platform/Sprite.h"
 
 void RigSkinAdjuster::Describe(Type<RigSkinAdjuster>& type) {
-    type.FIELD(customSkinName).FIELD(rigAnimation).FIELD(rigGraphic).FIELD(sourceMaterial).FIELD(baseSkinName);
+    type.FIELD(customSkinName)
+        .FIELD(rigAnimation)
+        .FIELD(rigGraphic)
+        .FIELD(sourceMaterial)
+        .FIELD(baseSkinName);
     type.FIELD(_key).FIELD(skinAdjustments).ACTION(ApplySkin).ACTION(GetRef).ACTION(ResetSkin);
 }
 
