@@ -38,8 +38,9 @@ void GridObjectButton::OnCreate() {
     if (!sprite) return;
     SceneObject* icon = Object().CreateChild("icon");
     LayoutRect* rect = icon->AddComponent<LayoutRect>();
-    rect->anchorMin = Vec2(0.12f, 0.12f);
-    rect->anchorMax = Vec2(0.88f, 0.88f);
+    // Above the button's name, which takes its lower part.
+    rect->anchorMin = Vec2(0.16f, 0.38f);
+    rect->anchorMax = Vec2(0.86f, 0.92f);
     rect->size = Vec2(0);
     CanvasImage* image = icon->AddComponent<CanvasImage>();
     image->sprite = sprite;
