@@ -60,5 +60,9 @@ void CharacterInfoPanel::CloseMenu() {
 }
 
 void CharacterInfoPanel::OpenUnlockCard() {
-    if (UnlockPanel* card = FindAnyOfType<UnlockPanel>(true)) card->InfoPanel(character);
+    // The card shows the pip, and at once asks whether to buy it, or says what it lacks.
+    if (UnlockPanel* card = FindAnyOfType<UnlockPanel>(true)) {
+        card->InfoPanel(character);
+        card->UnlockCharacter_Step1(character);
+    }
 }

@@ -20,7 +20,8 @@ public:
     /// The first `amount` backpack icons, ten at most.
     void SetBackpack(int amount);
     void OpenCharacterInfoSheet() {}
-    /// The unlock card of the scene, for the pip the bar shows (the bar's buy button).
+    /// The unlock card of the scene for the pip the bar shows, with the question to buy it (the bar's
+    /// buy button).
     void OpenUnlockCard();
 
     Ref<SceneObject> CharacterInfoBar;

@@ -2,6 +2,7 @@
 
 #include "core/save/SaveLoad.h"
 #include "flight/pip/CharacterInfo.h"
+#include "flight/pip/CharacterSkinLoader.h"
 #include "flight/pip/FlightAnimations.h"
 #include "hub/towns/lineup/CharacterManagerTown.h"
 #include "hub/towns/lineup/UIManager.h"
@@ -13,7 +14,7 @@
 
 void CharacterTown::Describe(Type<CharacterTown>& type) {
     type.FIELD(characterInfo).FIELD(id).FIELD(characterModel).FIELD(cmt).FIELD(isUnlocked).FIELD(animations);
-    type.FIELD(CostText).FIELD(modelScale);
+    type.FIELD(CostText).FIELD(costTag).FIELD(modelScale);
     type.ACTION(LoadCharacterLock).ACTION(SetCharacterState).ACTION(SetCostText).ACTION(UnlockCharacter);
     type.ACTION(SelectCharacter).ACTION(ShowInfo);
 }
@@ -37,6 +38,8 @@ void CharacterTown::LoadCharacter(CharacterInfo* info, int pipId) {
         model->SetLocalPosition(Vec3(0));
         model->SetLocalScale(Vec3(modelScale));
         characterModel = model;
+        // Dressed in the sets saved for the pip, as the hub dresses its pips.
+        if (CharacterSkinLoader* skins = model->GetComponent<CharacterSkinLoader>()) skins->LoadID(pipId);
         animations = model->GetComponentInChildren<FlightAnimations>(true);
     }
     LoadCharacterLock();
@@ -60,6 +63,7 @@ void CharacterTown::SetCharacterState() {
 }
 
 void CharacterTown::SetCostText() {
+    if (SceneObject* tag = costTag.Get()) tag->SetActive(!isUnlocked);
     CanvasText* label = CostText.Get();
     if (!label) return;
     label->Object().SetActive(!isUnlocked);

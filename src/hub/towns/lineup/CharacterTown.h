@@ -39,6 +39,8 @@ public:
     bool isUnlocked = false;
     Ref<FlightAnimations> animations;
     Ref<CanvasText> CostText;
+    /// The price tag the label sits on, hidden and shown with it; optional.
+    Ref<SceneObject> costTag;
     /// The model's copy stands at this scale under the pip.
     float modelScale = 4;
 

@@ -6,3 +6,15 @@ class Currency;
 namespace TownWallet {
 Currency* Find();
 }
+
+#include "platform/SceneComponent.h"
+
+/// The wallet of a town scene opened on its own: beside its Currency, it shows the saved flowers at
+/// start, as the main scene does when the hub opens.
+class TownWalletDisplay : public SceneComponent {
+public:
+    static void Describe(Type<TownWalletDisplay>&) {}
+
+private:
+    void OnStart() override;
+};

@@ -3,6 +3,7 @@
 #include "core/save/SaveLoad.h"
 #include "flight/pip/CharacterInfo.h"
 #include "hub/towns/lineup/BackpackIcons.h"
+#include "hub/towns/lineup/CharacterInfoPanel.h"
 #include "hub/towns/lineup/CharacterTown.h"
 #include "hub/towns/lineup/TownWallet.h"
 #include "hub/towns/lineup/UIManager.h"
@@ -18,11 +19,7 @@
 #include "ui/core/UIAnimation.h"
 
 void UnlockPanel::Describe(Type<UnlockPanel>& type) {
-    type.FIELD(PanelObject)
-        .FIELD(backpackSlot)
-        .FIELD(backpackParent)
-        .FIELD(backpackIcons)
-        .FIELD(characterGraphic);
+    type.FIELD(PanelObject).FIELD(backpackSlot).FIELD(backpackParent).FIELD(backpackIcons).FIELD(rigGraphic);
     type.FIELD(CharacterName).FIELD(CharacterCosts).FIELD(CharacterDescription).FIELD(CharacterAttributes);
     type.FIELD(PlayerAmount)
         .FIELD(ActivateButton)
@@ -31,7 +28,10 @@ void UnlockPanel::Describe(Type<UnlockPanel>& type) {
         .FIELD(character);
     type.FIELD(characterInfo);
     type.ACTION(InfoPanel).ACTION(UnlockCharacter_Step1).ACTION(OpenUnlockPanel).ACTION(ClosePanel);
-    type.ACTION(UnlockShownCharacter).ACTION(UnlockCharacter_Step2).ACTION(UnlockCharacter_Step3);
+    type.ACTION(UnlockShownCharacter)
+        .ACTION(UnlockCharacter_Step2)
+        .ACTION(UnlockCharacter_Step3)
+        .ACTION(ShowRefusal);
 }
 
 void UnlockPanel::OnStart() {
@@ -61,7 +61,7 @@ void UnlockPanel::InfoPanel(Ref<CharacterTown> pip) {
     characterInfo = town ? town->characterInfo : nullptr;
     CharacterInfo* info = characterInfo;
     if (!info) return;
-    if (RigAnimation* portrait = characterGraphic.Get()) {
+    if (RigAnimation* portrait = rigGraphic.Get()) {
         // The portrait wears what the pip's model wears, and waits.
         SceneObject* model = town->characterModel.Get();
         RigAnimation* modelRig = model ? model->GetComponentInChildren<RigAnimation>(true) : nullptr;
@@ -104,6 +104,10 @@ void UnlockPanel::UnlockCharacter_Step1(Ref<CharacterTown> pip) {
         UnlockCharacter_Step2();
         return;
     }
+    ShowRefusal();
+}
+
+void UnlockPanel::ShowRefusal() {
     if (UIManager* ui = FindAnyOfType<UIManager>(true)) ui->DisplayConfirmMessage(RefusalText());
 }
 
@@ -122,11 +126,15 @@ void UnlockPanel::UnlockCharacter_Step3() {
     if (!town || !characterInfo || town->isUnlocked) return;
     // Unlocked only once paid: a wallet that emptied since the question was asked buys nothing.
     if (!wallet || !wallet->PaySoftCurrency(characterInfo->Cost())) {
-        if (UIManager* ui = FindAnyOfType<UIManager>(true)) ui->DisplayConfirmMessage(RefusalText());
+        // Said once the question has slid away: its own button closes the panel after this.
+        CallLater("ShowRefusal", 0.6f);
         return;
     }
     town->UnlockCharacter();
     town->SelectCharacter();
+    // The info bar on this pip no longer offers it.
+    if (::CharacterInfoPanel* bar = UIManager::_characterInfoPanel.Get(); bar && bar->character.Get() == town)
+        if (SceneObject* buy = bar->Btn_ActiveCharacter.Get()) buy->SetActive(false);
     if (PlayerAmount) PlayerAmount->SetText(std::to_string(wallet->Softcurreny_Amount()));
     if (Button* buy = ActivateButton.Get()) buy->interactable = false;
 }

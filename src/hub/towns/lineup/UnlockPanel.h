@@ -33,16 +33,18 @@ public:
     void UnlockCharacter_Step3();
     /// The text of a refusal: `NotEnoughEnergy`, a line break, "Costs " and the price.
     std::string RefusalText() const;
+    /// The refusal, through the town controller's message.
+    void ShowRefusal();
 
     Ref<SceneObject> PanelObject;
     Template* backpackSlot = nullptr;  // one backpack icon
     Ref<SceneObject> backpackParent;
     std::vector<Ref<SceneObject>> backpackIcons;  // ten, made at start
-    Ref<RigAnimation> characterGraphic;           // the portrait: a rig drawn on the canvas
+    Ref<RigAnimation> rigGraphic;                 // the portrait: a rig drawn on the canvas
     Ref<CanvasText> CharacterName, CharacterCosts, CharacterDescription, CharacterAttributes, PlayerAmount;
     Ref<Button> ActivateButton;
     std::string UnlockMessage = "Want to unlock for?";
-    std::string NotEnoughEnergy = "Not enough flowers yet!";
+    std::string NotEnoughEnergy = "Not enough energy to unlock";
     Ref<CharacterTown> character;
     CharacterInfo* characterInfo = nullptr;
     static constexpr int MaxBackpackIcons = 10;
