@@ -11,6 +11,7 @@
 #include "hub/towns/lineup/CharacterInfoPanel.h"
 #include "hub/towns/lineup/CharacterManagerTown.h"
 #include "hub/towns/lineup/CharacterTown.h"
+#include "hub/towns/lineup/TownWallet.h"
 #include "hub/towns/lineup/UIManager.h"
 #include "hub/towns/lineup/UnlockPanel.h"
 #include "hub/towns/parts/RobotParts.h"
@@ -20,6 +21,10 @@
 #include "hub/towns/rig/RigDemoController.h"
 #include "hub/towns/rig/RigMaterialHUEswitcher.h"
 #include "hub/towns/rig/RigSkinAdjuster.h"
+#include "hub/towns/select/UI_CharacterInfo.h"
+#include "hub/towns/select/UI_CharacterSelect.h"
+#include "hub/towns/select/UI_CharacterSkinButton.h"
+#include "hub/towns/select/UI_PipSelectButton.h"
 #include "platform/Resources.h"
 
 void RegisterBuildTown() {
@@ -41,6 +46,12 @@ void RegisterBuildTown() {
     RegisterComponent<UnlockPanel>("UnlockPanel");
     RegisterComponent<CharacterInfoPanel>("CharacterInfoPanel");
     RegisterComponent<UIManager>("UIManager");
+    RegisterComponent<TownWalletDisplay>("TownWalletDisplay");
+
+    RegisterComponent<UI_PipSelectButton>("UI_PipSelectButton");
+    RegisterComponent<UI_CharacterSelect>("UI_CharacterSelect");
+    RegisterComponent<UI_CharacterSkinButton>("UI_CharacterSkinButton");
+    RegisterComponent<UI_CharacterInfo>("UI_CharacterInfo");
 
     RegisterRecord<GridItemData>("GridItemData");
     RegisterRecord<BuildDetails>("BuildDetails");
