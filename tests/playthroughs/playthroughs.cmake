@@ -1,7 +1,7 @@
 # Every tests/playthroughs/*.drive script is a test run by the driver on its own empty save folder.
 # A script that opens another scene than the boot scene names it in a comment line "#   scene: NAME".
 # "#   save: tutorial-done" starts it on a save in which the intro and the tutorial are done, so the
-# boot opens the hub rather than the intro.
+# boot opens the hub rather than the intro. "#   dev: on" runs it with the development buttons shown.
 file(GLOB QD_PLAYTHROUGHS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.drive)
 foreach(script ${QD_PLAYTHROUGHS})
     get_filename_component(name ${script} NAME_WE)
@@ -18,6 +18,10 @@ foreach(script ${QD_PLAYTHROUGHS})
         set(tutorial_done 1)
         list(APPEND scene_args --tutorial-done)
     endif()
+    file(STRINGS ${script} dev_line REGEX "^#   dev: on" LIMIT_COUNT 1)
+    if(dev_line)
+        list(APPEND scene_args --dev)
+    endif()
     # "#   stats: steady" runs it through stats-steady.cmake, which compares its first and last `stats`.
     file(STRINGS ${script} steady_line REGEX "^#   stats: steady" LIMIT_COUNT 1)
     if(steady_line)
@@ -27,4 +31,17 @@ foreach(script ${QD_PLAYTHROUGHS})
         add_test(NAME playthrough-${name} COMMAND quiverdale-drive ${scene_args} ${script})
     endif()
     set_tests_properties(playthrough-${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endforeach()
+# Scripts in fails/ must stop with the failure that their "#   fails with: TEXT" line names.
+file(GLOB QD_FAILING_PLAYTHROUGHS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/fails/*.drive)
+foreach(script ${QD_FAILING_PLAYTHROUGHS})
+    get_filename_component(name ${script} NAME_WE)
+    file(STRINGS ${script} fails_line REGEX "^#   fails with: " LIMIT_COUNT 1)
+    if(NOT fails_line)
+        message(FATAL_ERROR "${script} has no '#   fails with:' line")
+    endif()
+    string(REGEX REPLACE "^#   fails with: *" "" fails_with "${fails_line}")
+    add_test(NAME playthrough-fails-${name} COMMAND quiverdale-drive --tutorial-done ${script})
+    set_tests_properties(playthrough-fails-${name} PROPERTIES PASS_REGULAR_EXPRESSION "${fails_with}"
+        ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endforeach()
