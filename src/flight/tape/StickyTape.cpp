@@ -121,7 +121,8 @@ void StickyTape::ClearForNewRun() {
 
 void StickyTape::ShowGameplayBar() {
     ui_ingame = RunHud(*this);
-    if (UI_InGame* hud = ui_ingame.Get(); hud && hud->_gameplayBar) hud->_gameplayBar->Object().SetActive(true);
+    if (UI_InGame* hud = ui_ingame.Get(); hud && hud->_gameplayBar)
+        hud->_gameplayBar->Object().SetActive(true);
 }
 
 void StickyTape::OnFrame() {

@@ -56,13 +56,13 @@ public:
     Ref<LineRenderer> _lineRenderer;
     /// The fixed points in order, then the loose end at the pip (z = 0).
     std::vector<Vec3> _collisionPoints;
-    Vec3 _lastPoint{0};       // the last fixed point; the pip's position until one is fixed
-    float _lengthFixed = 0;   // world units along the fixed points
-    float TotalLength = 0;    // world units: the fixed part and the stretch to the pip
-    float _distance = 0;      // from the last fixed point to the pip, each physics step
-    Vec2 _direction{0};       // unit vector from the pip towards the last fixed point
-    bool isActive = false;    // the tape is running; the puzzle item sets it
-    bool isDone = false;      // the tape is finished
+    Vec3 _lastPoint{0};        // the last fixed point; the pip's position until one is fixed
+    float _lengthFixed = 0;    // world units along the fixed points
+    float TotalLength = 0;     // world units: the fixed part and the stretch to the pip
+    float _distance = 0;       // from the last fixed point to the pip, each physics step
+    Vec2 _direction{0};        // unit vector from the pip towards the last fixed point
+    bool isActive = false;     // the tape is running; the puzzle item sets it
+    bool isDone = false;       // the tape is finished
     Ref<UI_InGame> ui_ingame;  // the flown pip's HUD, fetched when first needed
 
 private:

@@ -79,11 +79,10 @@ TEST_F(TapeScene, PegsFixPointsUnlessTooCloseToTheLastOne) {
         float length;   // of the fixed part
     };
     const Step steps[] = {
-        {{0, 0}, 2, 0},      // the first point starts the tape at itself
-        {{30, 40}, 3, 50},   // 50 further on
-        {{31, 41}, 3, 50},   // 1.4 from the last fixed point: only the loose end moves
-        {{30, 41.9f}, 3, 50},
-        {{30, 60}, 4, 70},
+        {{0, 0}, 2, 0},     // the first point starts the tape at itself
+        {{30, 40}, 3, 50},  // 50 further on
+        {{31, 41}, 3, 50},  // 1.4 from the last fixed point: only the loose end moves
+        {{30, 41.9f}, 3, 50}, {{30, 60}, 4, 70},
     };
     PipAt({100, 100});
     for (const Step& s : steps) {
