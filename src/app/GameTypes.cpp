@@ -9,6 +9,7 @@
 #include "hub/RegisterHub.h"
 #include "quests/RegisterQuests.h"
 #include "quests/race/RegisterRace.h"
+#include "quests/tutorial/RegisterTutorial.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiCards.h"
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     RegisterCamera();
     RegisterQuests();
     RegisterRace();
+    RegisterTutorial();
     RegisterHub();
     RegisterScripting();
     RegisterUi();

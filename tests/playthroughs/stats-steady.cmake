@@ -1,9 +1,12 @@
 # Runs a driver script that prints `stats` at least twice, and fails when the last print counts more
 # objects, routines or tweens than the first: repeating what lies between must leave nothing behind.
-#   cmake -DDRIVE=quiverdale-drive -DSCRIPT=x.drive [-DSCENE=NAME] -P stats-steady.cmake
+#   cmake -DDRIVE=quiverdale-drive -DSCRIPT=x.drive [-DSCENE=NAME] [-DTUTORIAL_DONE=1] -P stats-steady.cmake
 set(args ${SCRIPT})
 if(SCENE)
     set(args --scene ${SCENE} ${SCRIPT})
+endif()
+if(TUTORIAL_DONE)
+    list(PREPEND args --tutorial-done)
 endif()
 execute_process(COMMAND ${DRIVE} ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "app/GameTypes.h"
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
+#include "core/save/SaveLoad.h"
 #include "drive/Autopilot.h"
 #include "platform/App.h"
 #include "platform/Binding.h"
@@ -24,6 +26,7 @@
 #include "platform/Log.h"
 #include "platform/PixelImage.h"
 #include "platform/Random.h"
+#include "platform/SaveStore.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "ui/core/UI_CorePanel.h"
@@ -352,7 +355,7 @@ int main(int argc, char** argv) {
     std::string saveDir, size = "1280x720", scene, script;
     uint64_t seed = 1;
     int fps = 60;
-    bool android = false, dev = false;
+    bool android = false, dev = false, tutorialDone = false;
     cli.add_option("--save-dir", saveDir, "Save folder (default: a new empty temporary folder)");
     cli.add_option("--seed", seed, "Random seed");
     cli.add_option("--size", size, "Screen size, WxH");
@@ -360,6 +363,8 @@ int main(int argc, char** argv) {
     cli.add_option("--scene", scene, "Open this scene instead of the boot scene");
     cli.add_flag("--android", android, "Take the phone's branches of the game's code");
     cli.add_flag("--dev", dev, "Show the development buttons");
+    cli.add_flag("--tutorial-done", tutorialDone,
+                 "Start on a save in which the intro and the tutorial are done: the boot opens the hub");
     cli.add_option("SCRIPT", script, "Script file (default: standard input)");
     CLI11_PARSE(cli, argc, argv);
 
@@ -413,6 +418,17 @@ int main(int argc, char** argv) {
         // `relaunch` quits the app in the ordinary way and starts a new one on the same save folder,
         // as a player closing and reopening the game would.
         auto app = std::make_unique<App>(options);
+        if (tutorialDone) {
+            // Into the save folder the app has just opened: the first launch over, as the tutorial's
+            // start writes it, and the tutorial level's record finished without stars, as its end and
+            // the map's playback leave it.
+            SaveLoad::LoadSaveIteration();
+            SaveStore::Save(SaveLoad::Key("FirstTimeRun"), false);
+            std::vector<LevelData_Save> records = SaveLoad::LoadLevelDataList(1);
+            records[0].IsUnlocked = true;
+            records[0].Q_Pickup_Score = std::max(records[0].Q_Pickup_Score, 0);
+            SaveLoad::SaveLevelDataList(records);
+        }
         fs::path scriptDir = script.empty() ? fs::current_path() : fs::absolute(script).parent_path();
         Driver::Kept kept;
         auto driver = std::make_unique<Driver>(*app, *clock, window.get(), fps, scriptDir, kept);

@@ -65,15 +65,19 @@ std::string SaveLoad::Key(std::string_view key) { return GetPath() + "?tag=" + s
 
 // ---- component ------------------------------------------------------------------------------------
 
-void SaveLoad::OnCreate() {
-    AD_Count = 0;
-    AD_watchMoment.clear();
+void SaveLoad::LoadSaveIteration() {
     if (!PreferenceStore::HasKey(kIterationPreference)) {
         saveVersionNrIteration = 1;
         PreferenceStore::SetInt(kIterationPreference, 1);
     } else {
         saveVersionNrIteration = PreferenceStore::GetInt(kIterationPreference);
     }
+}
+
+void SaveLoad::OnCreate() {
+    AD_Count = 0;
+    AD_watchMoment.clear();
+    LoadSaveIteration();
     // The currencies are saved at pause and quit from the statics. Unless they are loaded now, a quit
     // before anything has loaded them (during the intro) would write 0 over what the player holds.
     LoadCurrency();

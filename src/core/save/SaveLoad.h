@@ -48,6 +48,8 @@ public:
     /// The address of one entry of the save file.
     static std::string Key(std::string_view key);
 
+    /// Reads the iteration from the preferences; the very first start stores 1 there.
+    static void LoadSaveIteration();
     static void SaveVersion();
     /// Stores both currencies, except while ignoreSave is set or in the first 2 s of real time.
     static void Save();

@@ -27,6 +27,7 @@
 #include "quests/Quest_Conditions.h"
 #include "quests/cinematics/AnimationHandler.h"
 #include "quests/dialogue/DialogueManager.h"
+#include "quests/tutorial/FirstEddyConversationCheck.h"
 #include "ui/core/UI_Manager.h"
 #include "ui/dialogue/DialoguePanel.h"
 
@@ -421,7 +422,15 @@ void DialogueListener::CheckConditions() {
                         if (Level_Tunnel* tunnel = spawn->tunnel.Get()) tunnel->_PlayerIsDone = true;
                     }
                 }
-                // Eddy's last step shows the exit tunnel's hint here once his conversation check exists.
+                // Eddy has no delivery of his own: his last step sends the pip out through the pipe.
+                if (!run->IsFinished && GetComponent<FirstEddyConversationCheck>() &&
+                    DCurrent >= static_cast<int>(DContent.size()) - 1) {
+                    if (SpawnPoint* spawn = run->spawnPoint.Get())
+                        if (Level_Tunnel* tunnel = spawn->tunnel.Get()) {
+                            tunnel->_PlayerIsDone = true;
+                            tunnel->ShowUIHint(true);
+                        }
+                }
             }
             if (!LimitReached(step)) {
                 ++step.timesTriggered;
