@@ -2,28 +2,33 @@
 
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
+#include "core/dev/RegisterDev.h"
 #include "flight/RegisterFlight.h"
 #include "flight/RegisterMachinery.h"
 #include "flight/camera/RegisterCamera.h"
 #include "flight/hazards/RegisterHazards.h"
 #include "hub/RegisterHub.h"
 #include "quests/RegisterQuests.h"
+#include "quests/catalog/RegisterCatalog.h"
 #include "quests/race/RegisterRace.h"
 #include "quests/tutorial/RegisterTutorial.h"
 #include "scripting/RegisterScripting.h"
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiCards.h"
 #include "ui/RegisterUiLevel.h"
+#include "ui/RegisterUiScreens.h"
 #include "ui/quest/RegisterUiQuest.h"
 
 void RegisterGameTypes() {
     RegisterCore();
     RegisterAudio();
+    RegisterDev();
     RegisterFlight();
     RegisterMachinery();
     RegisterHazards();
     RegisterCamera();
     RegisterQuests();
+    RegisterCatalog();
     RegisterRace();
     RegisterTutorial();
     RegisterHub();
@@ -32,4 +37,5 @@ void RegisterGameTypes() {
     RegisterUiLevel();
     RegisterUiQuest();
     RegisterUiCards();
+    RegisterUiScreens();
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/game/Globals.h"
 #include "core/save/SaveLoad.h"
 #include "platform/CanvasText.h"
+#include "platform/Scene.h"
 #include "platform/TweenAnimation.h"
 #include "ui/core/UI_CorePanel.h"
+#include "ui/core/UI_Manager.h"
 
 void Currency::Describe(Type<Currency>& type) {
     type.FIELD(softCurrency_display).FIELD(_tempSoftCurrency).FIELD(corepanel).FIELD(_oldStarsState);
@@ -77,3 +80,11 @@ void Currency::AddHardCurrency(int amount) {
 int Currency::Softcurreny_Amount() const { return SaveLoad::SoftCurrency; }
 
 int Currency::Hardcurreny_Amount() const { return SaveLoad::HardCurrency; }
+
+Currency* Currency::Find() {
+    if (Globals* globals = Globals::GameGlobals.Get())
+        if (globals->softCurrency) return globals->softCurrency.Get();
+    if (UI_Manager* ui = FindAnyOfType<UI_Manager>(true))
+        if (ui->ui_currency) return ui->ui_currency.Get();
+    return FindAnyOfType<Currency>(true);
+}

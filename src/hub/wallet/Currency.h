@@ -32,6 +32,8 @@ public:
     /// The saved amounts, not the display.
     int Softcurreny_Amount() const;
     int Hardcurreny_Amount() const;
+    /// The main scene's wallet (Globals, else the UI manager's, else any); null when none is open.
+    static Currency* Find();
 
     void OpenStars() { UpdateText(); }
     void CloseStars() {}

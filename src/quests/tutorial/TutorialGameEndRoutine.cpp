@@ -14,5 +14,7 @@ void TutorialGameEndRoutine::StartEndSequence() {
     PersistantData::isFirstPlay = false;
     SaveStore::Save(SaveLoad::Key("FirstTimeRun"), false);
     PersistantData::LevelDataToPlay = levelToPlayAfter;
+    // As the map does: the level's end stores this number as the highest one finished.
+    if (levelToPlayAfter) PersistantData::LevelToPlay = levelToPlayAfter->Level;
     if (Globals* globals = Globals::GameGlobals.Get()) globals->SetGameState(MainGameState::levels);
 }

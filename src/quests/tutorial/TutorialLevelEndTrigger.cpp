@@ -1,5 +1,7 @@
 #include "quests/tutorial/TutorialLevelEndTrigger.h"
 
+#include <algorithm>
+
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
 #include "core/game/GameManager.h"
@@ -12,6 +14,7 @@
 #include "platform/ParticleSystem.h"
 #include "quests/dialogue/DialogueManager.h"
 #include "ui/core/UI_Manager.h"
+#include "ui/map/UI_LevelMap.h"
 
 void TutorialLevelEndTrigger::Describe(Type<TutorialLevelEndTrigger>& type) {
     type.FIELD(_hasBeenTriggered).FIELD(_nextLevel).FIELD(_lightning).FIELD(_Smoke).FIELD(cam);
@@ -29,6 +32,24 @@ void TutorialLevelEndTrigger::OnOverlapBegin(Collider2D& other) {
     Restart(_ending, EndSequence());
 }
 
+void TutorialLevelEndTrigger::RecordTutorialFinished() {
+    // A tutorial run scores nothing, and the next level's run replaces this one's last-run record
+    // before the map could play it back; on a first launch the map has not even read the saved
+    // records yet. Without this the tutorial would never count as finished and the levels after it
+    // would stay closed for good. Reaching the end is finishing it, without stars.
+    GameManager* run = GameManager::gameManager.Get();
+    UI_Manager* ui = UI_Manager::Instance();
+    UI_LevelMap* map = ui ? ui->ui_levelMap.Get() : nullptr;
+    if (!run || !run->activeLevelData || !map) return;
+    map->LoadDataSave();
+    LevelData_Save* record = map->GetLevelDataSave(run->activeLevelData);
+    if (!record) return;
+    record->IsUnlocked = true;
+    record->Q_Pickup_Score = std::max(record->Q_Pickup_Score, 0);
+    map->SaveLevelData(*record);
+    if (run->activeLevelDataSave) run->activeLevelDataSave = *record;
+}
+
 void TutorialLevelEndTrigger::TutorialEnd() {
     _hasBeenTriggered = true;
     Restart(_ending, EndSequence());
@@ -36,9 +57,13 @@ void TutorialLevelEndTrigger::TutorialEnd() {
 
 ResumableRoutine TutorialLevelEndTrigger::EndSequence() {
     GameManager* run = GameManager::gameManager.Get();
+    RecordTutorialFinished();
     if (SpawnPoint* spawn = run ? run->spawnPoint.Get() : nullptr) spawn->StartEndGame();
     PersistantData::QuestTypeToPlay = QuestType::Pickup;
     PersistantData::LevelDataToPlay = _nextLevel;
+    // The number goes with the level: the next level's end stores it as the highest one finished,
+    // and with the tutorial's number left there the level after it would never open.
+    if (_nextLevel) PersistantData::LevelToPlay = _nextLevel->Level;
     if (UI_Manager* ui = UI_Manager::Instance()) ui->Fade(false, LoadImage::Storm);
     Globals* globals = Globals::GameGlobals.Get();
     if (globals)

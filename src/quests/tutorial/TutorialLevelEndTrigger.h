@@ -28,5 +28,7 @@ public:
 private:
     void OnOverlapBegin(Collider2D& other) override;
     ResumableRoutine EndSequence();
+    /// Stores the tutorial level's record as finished.
+    void RecordTutorialFinished();
     RoutineHandle _ending;
 };

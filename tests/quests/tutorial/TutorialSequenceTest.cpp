@@ -119,12 +119,14 @@ TEST_F(TutorialSequenceTest, StartMarksTheFirstLaunchDoneAndARestartRunsOneStart
 
 TEST_F(TutorialSequenceTest, EndTriggerFiresOnceAndPlaysTheNextLevelAsAPickupRun) {
     PersistantData::QuestTypeToPlay = QuestType::TimeTrial;
+    PersistantData::LevelToPlay = 0;  // as the intro leaves it
     FlyTo(600);
     auto& end = Get<TutorialLevelEndTrigger>("End");
     EXPECT_TRUE(end._hasBeenTriggered);
     EXPECT_EQ(Pip().flightState, FS::DisabledAndKinematic);
     EXPECT_EQ(PersistantData::QuestTypeToPlay, QuestType::Pickup);
     EXPECT_EQ(PersistantData::LevelDataToPlay, Resources::Load<LevelData>("levels/next"));
+    EXPECT_EQ(PersistantData::LevelToPlay, 1);
 
     PersistantData::QuestTypeToPlay = QuestType::TimeTrial;
     Pip().SetFlightState(FS::flight);

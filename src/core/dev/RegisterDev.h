@@ -1,0 +1,3 @@
+#pragma once
+// The development utilities and the development scenes' menu.
+void RegisterDev();
