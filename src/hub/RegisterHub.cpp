@@ -20,6 +20,7 @@
 #include "hub/parts/SkinSet.h"
 #include "hub/progress/FinalGate.h"
 #include "hub/progress/UnlockedSprites.h"
+#include "hub/signposts/LevelSignpost.h"
 #include "hub/wallet/Currency.h"
 #include "hub/weather/WeatherData.h"
 #include "hub/weather/WindSway.h"
@@ -52,4 +53,5 @@ void RegisterHub() {
     RegisterComponent<WindSway>("WindSway");
     RegisterComponent<SkinCombiner>("SkinCombiner");
     RegisterComponent<CharacterBio>("CharacterBio");
+    RegisterComponent<LevelSignpost>("LevelSignpost");
 }
