@@ -15,6 +15,9 @@ struct ProjectSettings {
     std::string bootScene = "Boot";
     /// Opened in place of the boot scene on a first launch, when set.
     std::string firstRunScene;
+    /// The scene the content check builds every template into (one holding the main UI); empty: the
+    /// scene its last load leaves open.
+    std::string templateScene;
 
     static const ProjectSettings& Get();
     static void Load(const std::string& contentRoot);

@@ -1,6 +1,7 @@
 #include "platform/ContentCheck.h"
 
 #include "platform/Log.h"
+#include "platform/Project.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -37,14 +38,20 @@ void Add(std::string name, std::function<void(std::vector<std::string>& problems
 std::vector<std::string> Run() {
     std::vector<std::string> problems;
     Log::SetQuiet(true);
-    // Levels first: templates are built into the scene the last load leaves open, a main scene.
+    // Every level and scene loads once, levels first.
     for (const char* folder : {"levels", "scenes"})
         for (const auto& scene : Resources::List(folder, ".yaml"))
             Try(problems, std::string(folder) + "/" + scene, [&] {
                 Scenes::Load(scene, SceneLoadMode::Replace);
                 SceneWorld::Get().DestroyPending();
             });
-    // Templates are built into whatever scene the last load left open, or the kept one.
+    // Templates are built into the project's template scene, else whatever scene the last load left
+    // open, or the kept one.
+    if (const std::string& into = ProjectSettings::Get().templateScene; !into.empty())
+        Try(problems, "scenes/" + into, [&] {
+            Scenes::Load(into, SceneLoadMode::Replace);
+            SceneWorld::Get().DestroyPending();
+        });
     Scene* scratch = Scenes::Open().empty() ? nullptr : Scenes::Open().front();
     for (const auto& t : Resources::List("templates", ".yaml"))
         Try(problems, "templates/" + t, [&] {

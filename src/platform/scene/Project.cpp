@@ -32,6 +32,7 @@ void ProjectSettings::Load(const std::string& contentRoot) {
         if (s.layers.size() > 32) throw ContentError(*root.Find("layers"), "at most 32 layers");
         if (const DataNode* n = root.Find("bootScene")) s.bootScene = n->Text();
         if (const DataNode* n = root.Find("firstRunScene")) s.firstRunScene = n->Text();
+        if (const DataNode* n = root.Find("templateScene")) s.templateScene = n->Text();
         g_settings = s;  // so that Layer() below sees the names
         ++g_version;
         if (const DataNode* ignore = root.Find("ignoreCollisions")) {
