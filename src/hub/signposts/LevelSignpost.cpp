@@ -7,7 +7,7 @@
 #include "ui/core/UI_Manager.h"
 
 void LevelSignpost::Describe(Type<LevelSignpost>& type) {
-    type.FIELD(level).Required().FIELD(questType).ACTION(Enter);
+    type.FIELD(level).FIELD(questType).ACTION(Enter);
 }
 
 void LevelSignpost::Enter() {
