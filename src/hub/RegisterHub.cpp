@@ -21,6 +21,22 @@
 #include "hub/progress/FinalGate.h"
 #include "hub/progress/UnlockedSprites.h"
 #include "hub/signposts/LevelSignpost.h"
+#include "hub/towns/brain/Brain.h"
+#include "hub/towns/bubble/CharacterMenu.h"
+#include "hub/towns/bubble/IconManager.h"
+#include "hub/towns/bubble/PipButton.h"
+#include "hub/towns/hex/CameraTargetReceiver.h"
+#include "hub/towns/hex/Character.h"
+#include "hub/towns/hex/CharacterUnlocker.h"
+#include "hub/towns/hex/HexGridInteraction.h"
+#include "hub/towns/hex/TownGameManager.h"
+#include "hub/towns/movement/CharacterMovement.h"
+#include "hub/towns/movement/Occupants.h"
+#include "hub/towns/movement/Surroundings.h"
+#include "hub/towns/records/PipSpawner.h"
+#include "hub/towns/records/S_Hex.h"
+#include "hub/towns/records/TimeOfDay.h"
+#include "hub/towns/reward/CharacterReward.h"
 #include "hub/wallet/Currency.h"
 #include "hub/weather/WeatherData.h"
 #include "hub/weather/WindSway.h"
@@ -54,4 +70,22 @@ void RegisterHub() {
     RegisterComponent<SkinCombiner>("SkinCombiner");
     RegisterComponent<CharacterBio>("CharacterBio");
     RegisterComponent<LevelSignpost>("LevelSignpost");
+
+    // the hex town and its pips
+    RegisterRecord<S_Hex>("S_Hex");
+    RegisterComponent<TimeOfDay>("TimeOfDay");
+    RegisterComponent<PipSpawner>("PipSpawner");
+    RegisterComponent<Character>("Character");
+    RegisterComponent<TownGameManager>("TownGameManager");
+    RegisterComponent<CharacterUnlocker>("CharacterUnlocker");
+    RegisterComponent<HexGridInteraction>("HexGridInteraction");
+    RegisterComponent<CameraTargetReceiver>("CameraTargetReceiver");
+    RegisterComponent<CharacterReward>("CharacterReward");
+    RegisterComponent<IconManager>("IconManager");
+    RegisterComponent<CharacterMenu>("CharacterMenu");
+    RegisterComponent<PipButton>("PipButton");
+    RegisterComponent<Brain>("Brain");
+    RegisterComponent<CharacterMovement>("CharacterMovement");
+    RegisterComponent<Surroundings>("Surroundings");
+    RegisterComponent<Occupants>("Occupants");
 }

@@ -192,7 +192,11 @@ Autopilot::Target Autopilot::ChooseTarget(FlightControlled& pip) {
     const Vec2 at = BodyAt(pip);
     Target t;
     if (_viaDone < _hints.via.size()) {
-        if (glm::length(at - _hints.via[_viaDone]) < kViaReach) ++_viaDone;
+        if (glm::length(at - _hints.via[_viaDone]) < kViaReach) {
+            ++_viaDone;
+            // A via point is often a button: look at the level again, so that a door it opened is air.
+            _gridFor = nullptr;
+        }
         if (_viaDone < _hints.via.size()) {
             t.kind = GoalKind::Via;
             t.at = _hints.via[_viaDone];

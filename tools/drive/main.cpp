@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -151,15 +152,29 @@ public:
 
     /// Starts level `number` (its asset's `Level`) with a quest kind as the map's play and race buttons
     /// do, whether the map shows it open or not.
-    void StartLevel(const std::string& number, const std::string& kind) {
+    /// `level N|NAME pickup|timetrial`: N is the level's number, NAME its data's `Name`, which stays
+    /// the same when levels are put in before it.
+    void StartLevel(const std::string& which, const std::string& kind) {
         QuestType type = kind == "pickup"      ? QuestType::Pickup
                          : kind == "timetrial" ? QuestType::TimeTrial
                                                : QuestType::None;
         if (type == QuestType::None) throw Failure("level: the quest is pickup or timetrial, not " + kind);
         UI_LevelMap* map = FindAnyOfType<UI_LevelMap>(true);
         if (!map) throw Failure("level: no level map in the open scenes");
-        LevelData* level = map->GetLevelDataFromLevel(std::stoi(number));
-        if (!level) throw Failure("level: the map has no level " + number);
+        const bool byNumber = !which.empty() && std::all_of(which.begin(), which.end(), [](unsigned char ch) {
+            return std::isdigit(ch);
+        });
+        LevelData* level = nullptr;
+        if (byNumber) {
+            level = map->GetLevelDataFromLevel(std::stoi(which));
+        } else {
+            for (LevelData* d : map->levelDatas) {
+                if (!d || d->Name != which) continue;
+                if (level) throw Failure("level: the map has two levels named " + which);
+                level = d;
+            }
+        }
+        if (!level) throw Failure("level: the map has no level " + which);
         if (!Scenes::Exists(level->SceneName))
             throw Failure("level: " + level->SceneName + " is not in this build");
         UI_Manager* ui = UI_Manager::Instance();

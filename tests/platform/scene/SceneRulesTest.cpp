@@ -71,12 +71,12 @@ children:
     EXPECT_EQ(top->GetComponent<Recorder>()->label, "top");
     EXPECT_EQ(top->GetComponent<Recorder>()->count, 2);
     EXPECT_TRUE(top->HasTag("Obstacle"));
-    EXPECT_EQ(top->Find("Bulb")->GetComponent<Idle>()->value, 5);
+    EXPECT_EQ(top->Find("Bulb")->GetComponent<Still>()->value, 5);
     EXPECT_EQ(s->Find("Post")->Position(), Vec3(10, 20, 0));
     top->SetActive(false);
-    EXPECT_NE(s->Find("Post")->GetComponentInChildren<Idle>(true), nullptr)
+    EXPECT_NE(s->Find("Post")->GetComponentInChildren<Still>(true), nullptr)
         << "searches below an inactive object";
-    EXPECT_EQ(s->Find("Post")->GetComponentInChildren<Idle>(false), nullptr);
+    EXPECT_EQ(s->Find("Post")->GetComponentInChildren<Still>(false), nullptr);
 }
 
 TEST_F(SceneRules, ContentMistakesAreReportedWithFileAndLine) {
@@ -332,7 +332,7 @@ TEST_F(SceneRules, SceneEventsCallSetAndSwitch) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"lamp.Poke"}));
     EXPECT_EQ(s->Find("Lamp")->GetComponent<Recorder>()->count, 4);
     EXPECT_FALSE(s->Find("Door")->ActiveSelf());
-    EXPECT_EQ(s->Find("Door")->GetComponent<Idle>()->value, 9);
+    EXPECT_EQ(s->Find("Door")->GetComponent<Still>()->value, 9);
     EXPECT_EQ(InvokeMember(s->Find("Lamp"), *TypeOf<Recorder>(), "Add",
                            std::vector<DataNode>{DataNode::Scalar("2"), DataNode::Scalar("3")}),
               "9");
@@ -424,10 +424,10 @@ TEST_F(SceneRules, LevelContentScenesLoadFromTheLevelsFolder) {
 namespace {
 TEST_F(SceneRules, FindsComponentsOverOpenScenesActiveOrNot) {
     Open("objects:\n  - {name: A, Idle: {value: 1}}\n  - {name: B, active: false, Idle: {value: 2}}\n");
-    Scenes::Create("Other")->CreateObject("C")->AddComponent<Idle>()->value = 3;
-    ASSERT_NE(FindAnyOfType<Idle>(), nullptr);
-    EXPECT_EQ(FindAnyOfType<Idle>()->value, 1);
-    EXPECT_EQ(FindAllOfType<Idle>().size(), 2u);
-    EXPECT_EQ(FindAllOfType<Idle>(true).size(), 3u);
+    Scenes::Create("Other")->CreateObject("C")->AddComponent<Still>()->value = 3;
+    ASSERT_NE(FindAnyOfType<Still>(), nullptr);
+    EXPECT_EQ(FindAnyOfType<Still>()->value, 1);
+    EXPECT_EQ(FindAllOfType<Still>().size(), 2u);
+    EXPECT_EQ(FindAllOfType<Still>(true).size(), 3u);
 }
 }  // namespace

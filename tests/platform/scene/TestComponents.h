@@ -75,9 +75,9 @@ private:
 };
 
 /// Has no frame callback at all.
-class Idle : public SceneComponent {
+class Still : public SceneComponent {
 public:
-    static void Describe(Type<Idle>& type) { type.FIELD(value); }
+    static void Describe(Type<Still>& type) { type.FIELD(value); }
     int value = 0;
 };
 
@@ -90,6 +90,6 @@ public:
 inline void RegisterTestComponents() {
     RegisterComponent<Recorder>("Recorder");
     RegisterComponent<FrameOrder>("FrameOrder");
-    RegisterComponent<Idle>("Idle");
+    RegisterComponent<Still>("Idle");
     RegisterComponent<Needy>("Needy");
 }
