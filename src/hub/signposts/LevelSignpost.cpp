@@ -6,9 +6,7 @@
 #include "platform/Scene.h"
 #include "ui/core/UI_Manager.h"
 
-void LevelSignpost::Describe(Type<LevelSignpost>& type) {
-    type.FIELD(level).FIELD(questType).ACTION(Enter);
-}
+void LevelSignpost::Describe(Type<LevelSignpost>& type) { type.FIELD(level).FIELD(questType).ACTION(Enter); }
 
 void LevelSignpost::Enter() {
     UI_Manager* ui = UI_Manager::Instance();
