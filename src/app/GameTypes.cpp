@@ -5,6 +5,7 @@
 #include "core/dev/RegisterDev.h"
 #include "flight/RegisterFlight.h"
 #include "flight/RegisterMachinery.h"
+#include "flight/RegisterRunner.h"
 #include "flight/camera/RegisterCamera.h"
 #include "flight/hazards/RegisterHazards.h"
 #include "hub/RegisterHub.h"
@@ -16,6 +17,7 @@
 #include "ui/RegisterUi.h"
 #include "ui/RegisterUiCards.h"
 #include "ui/RegisterUiLevel.h"
+#include "ui/RegisterUiOldMap.h"
 #include "ui/RegisterUiScreens.h"
 #include "ui/quest/RegisterUiQuest.h"
 
@@ -25,6 +27,7 @@ void RegisterGameTypes() {
     RegisterDev();
     RegisterFlight();
     RegisterMachinery();
+    RegisterRunner();
     RegisterHazards();
     RegisterCamera();
     RegisterQuests();
@@ -37,5 +40,6 @@ void RegisterGameTypes() {
     RegisterUiLevel();
     RegisterUiQuest();
     RegisterUiCards();
+    RegisterUiOldMap();
     RegisterUiScreens();
 }

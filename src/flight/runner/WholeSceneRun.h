@@ -1,0 +1,32 @@
+#pragma once
+// Glue for the scenes that the older map switches to in place of the main scene ("Runner",
+// "Runner_levels"): they are built from the main scene's pieces without its hub, so this starts their
+// run at once and, when the run is left for the hub, opens the main scene again through the scene
+// loader.
+#include <string>
+
+#include "platform/SceneComponent.h"
+
+class LevelData;
+class LevelData_Catalogus;
+
+class WholeSceneRun : public SceneComponent {
+public:
+    static void Describe(Type<WholeSceneRun>& type);
+
+    /// Leaves the run for the hub, as the run's own home buttons do.
+    void Home();
+    /// Flies this scene again from its start, through the loading scene. The endless track is laid
+    /// once per scene, so a restart inside it would find the pip far behind its segments.
+    void Replay();
+
+    /// The level this scene flies; when empty, the catalogue's level PersistantData::LevelToPlay.
+    LevelData* level = nullptr;
+    LevelData_Catalogus* catalogue = nullptr;
+    std::string homeScene = "CharacterSelect";
+    bool started = false;
+    bool leaving = false;
+
+private:
+    void OnFrame() override;
+};
