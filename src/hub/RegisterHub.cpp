@@ -30,6 +30,8 @@
 #include "hub/towns/hex/CharacterUnlocker.h"
 #include "hub/towns/hex/HexGridInteraction.h"
 #include "hub/towns/hex/TownGameManager.h"
+#include "hub/towns/hex/TownPipLife.h"
+#include "hub/towns/hex/TownStart.h"
 #include "hub/towns/movement/CharacterMovement.h"
 #include "hub/towns/movement/Occupants.h"
 #include "hub/towns/movement/Surroundings.h"
@@ -88,4 +90,6 @@ void RegisterHub() {
     RegisterComponent<CharacterMovement>("CharacterMovement");
     RegisterComponent<Surroundings>("Surroundings");
     RegisterComponent<Occupants>("Occupants");
+    RegisterComponent<TownPipLife>("TownPipLife");
+    RegisterComponent<TownStart>("TownStart");
 }

@@ -1,0 +1,58 @@
+#include "hub/towns/hex/TownPipLife.h"
+
+#include "hub/towns/brain/Brain.h"
+#include "hub/towns/brain/Routines.h"
+#include "hub/towns/hex/Character.h"
+#include "hub/towns/hex/CharacterUnlocker.h"
+#include "hub/towns/movement/CharacterMovement.h"
+#include "platform/Random.h"
+
+void TownPipLife::Describe(Type<TownPipLife>& type) {
+    type.FIELD(restTime).FIELD(hopRange).FIELD(spot).FIELD(routinesQueued).FIELD(hops);
+    type.ACTION(QueueNextRoutine).ACTION(HopSomewhere);
+}
+
+void TownPipLife::OnCreate() {
+    _brain = GetComponent<Brain>();
+    _character = GetComponent<Character>();
+    _movement = GetComponent<CharacterMovement>();
+    _home = Object().Position();
+}
+
+bool TownPipLife::Awake() const {
+    CharacterUnlocker* s = spot.Get();
+    return !s || s->isUnlocked;
+}
+
+void TownPipLife::QueueNextRoutine() {
+    Brain* brain = _brain.Get();
+    if (!brain) return;
+    brain->QueueRoutine(Routines::WanderAndIdle(_character.Get(), restTime));
+    ++routinesQueued;
+}
+
+void TownPipLife::HopSomewhere() {
+    CharacterMovement* movement = _movement.Get();
+    if (!movement) return;
+    Vec3 to = _home + Vec3(Random::Range(-hopRange.x, hopRange.x), Random::Range(-hopRange.y, hopRange.y), 0);
+    movement->StartMoveTo(to);
+    _hopping = !movement->MoveDone;
+    ++hops;
+}
+
+void TownPipLife::OnFrame() {
+    Brain* brain = _brain.Get();
+    if (!brain) return;
+    if (_hopping) {
+        CharacterMovement* movement = _movement.Get();
+        if (movement && !movement->MoveDone) return;
+        _hopping = false;
+        QueueNextRoutine();
+    } else if (brain->RoutineCount() == 0) {
+        // The routine before has run its course: an awake pip looks around first, then rests again.
+        if (routinesQueued > 0 && Awake()) HopSomewhere();
+        if (_hopping) return;
+        QueueNextRoutine();
+    }
+    brain->updateBehaviour();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// What keeps a town pip busy in the hex town: it queues a rest-and-look-around routine in the pip's
+// Brain whenever the queue runs dry and ticks the Brain every frame. Between routines an awake pip
+// hops to a new spot on its plot with its CharacterMovement; a sleeping one stays put.
+#include "platform/SceneComponent.h"
+
+class Brain;
+class Character;
+class CharacterMovement;
+class CharacterUnlocker;
+
+class TownPipLife : public SceneComponent {
+public:
+    static void Describe(Type<TownPipLife>& type);
+
+    /// Queues the next routine; the Brain takes it from here.
+    void QueueNextRoutine();
+    /// Hops to a random point within `hopRange` of where the pip started.
+    void HopSomewhere();
+
+    float restTime = 4;           // seconds of idling in each routine
+    Vec2 hopRange{6, 2};          // world units either side of home, across and up
+    Ref<CharacterUnlocker> spot;  // a locked spot's pip sleeps and stays where it is
+    int routinesQueued = 0;       // since the scene loaded, for the driver
+    int hops = 0;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    bool Awake() const;
+
+    Ref<Brain> _brain;
+    Ref<Character> _character;
+    Ref<CharacterMovement> _movement;
+    Vec3 _home{0};
+    bool _hopping = false;
+};
