@@ -12,7 +12,13 @@ void FallingBGObjectsTrigger::Describe(Type<FallingBGObjectsTrigger>& type) {
     type.ACTION(GetFallingObjects);
 }
 
-void FallingBGObjectsTrigger::OnCreate() { StartRoutine(HideAtStart()); }
+void FallingBGObjectsTrigger::OnEnabled() {
+    // Routines run only on live components, so the hiding that belongs to the zone's creation starts
+    // with its first enabling, once.
+    if (_hiding) return;
+    _hiding = true;
+    StartRoutine(HideAtStart());
+}
 
 ResumableRoutine FallingBGObjectsTrigger::HideAtStart() {
     GetFallingObjects();

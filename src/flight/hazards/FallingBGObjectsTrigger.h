@@ -32,8 +32,9 @@ public:
     static constexpr float kSpin = 800;  // spin and push given to a piece as it starts to fall
 
 private:
-    void OnCreate() override;
+    void OnEnabled() override;
     void OnOverlapBegin(Collider2D& other) override;
     ResumableRoutine HideAtStart();
     ResumableRoutine Fall();
+    bool _hiding = false;  // the hiding at the level's start has been started
 };

@@ -1,11 +1,18 @@
 #include "flight/hazards/RegisterHazards.h"
 
 #include "flight/decor/AutoSorter.h"
+#include "flight/decor/DynamicRenderTexture.h"
+#include "flight/decor/DynamicScale.h"
+#include "flight/decor/Dynamic_Deformer.h"
 #include "flight/decor/FadeSprite.h"
 #include "flight/decor/LevelMarkers.h"
 #include "flight/decor/LightController.h"
+#include "flight/decor/MovingQuad.h"
+#include "flight/decor/OnVisible.h"
 #include "flight/decor/RotateBackground.h"
 #include "flight/decor/RotateFan.h"
+#include "flight/decor/ScriptableRenList.h"
+#include "flight/decor/SpriteSeperator.h"
 #include "flight/hazards/Chaser.h"
 #include "flight/hazards/CollisionTrigger.h"
 #include "flight/hazards/DeactivateSelf.h"
@@ -64,4 +71,14 @@ void RegisterHazards() {
     RegisterComponent<BillboardSprite>("BillboardSprite");
     RegisterComponent<Line>("Line");
     RegisterComponent<MoveableQuad>("MoveableQuad");
+    RegisterRecord<QuadMovement>("QuadMovement");
+    RegisterComponent<MovingQuad>("MovingQuad");
+    RegisterComponent<QuadMesh>("QuadMesh");
+    RegisterComponent<DynamicScale>("DynamicScale");
+    RegisterComponent<Dynamic_Deformer>("Dynamic_Deformer");
+    RegisterComponent<DynamicRenderTexture>("DynamicRenderTexture");
+    RegisterComponent<SpriteSeperator>("SpriteSeperator");
+    RegisterComponent<OnVisible>("OnVisible");
+    RegisterRecord<ScriptableRenList::RendererList>("RendererList");
+    RegisterDataAsset<ScriptableRenList>("ScriptableRenList");
 }

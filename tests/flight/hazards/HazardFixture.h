@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/scene/SceneFixture.h"
+#include "scripting/RegisterScripting.h"
 
 class HazardScene : public SceneFixture {
 protected:
@@ -21,6 +22,7 @@ protected:
             RegisterAudio();
             RegisterFlight();
             RegisterHazards();
+            RegisterScripting();
         });
         Write("scenes/Test.yaml",
               "objects:\n"
