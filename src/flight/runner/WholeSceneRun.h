@@ -7,6 +7,7 @@
 
 #include "platform/SceneComponent.h"
 
+class GameManager;
 class LevelData;
 class LevelData_Catalogus;
 
@@ -26,7 +27,14 @@ public:
     std::string homeScene = "CharacterSelect";
     bool started = false;
     bool leaving = false;
+    /// Once a level of the catalogue is finished here, its own record takes the finish and the best
+    /// time, and the level after it is opened: the level end saves only the finished level's own
+    /// number, which the older paths have opened already.
+    bool opensNext = true;
+    bool openedNext = false;  // the finish has been recorded
+    int flownIndex = 0;       // the catalogue's number of the level flown
 
 private:
     void OnFrame() override;
+    void RecordFinish(GameManager& run);
 };

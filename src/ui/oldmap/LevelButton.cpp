@@ -34,7 +34,8 @@ void LevelButton::LoadThisLevelData() { Restart(_checking, CheckLoadedData()); }
 
 ResumableRoutine LevelButton::CheckLoadedData() {
     while (keepChecking) {
-        if (levelData) levelData_Save = SaveLoad::LoadLevelData(levelData->Area, levelIndex);
+        // The older paths keep their records in area 0, where the level page reads and writes them.
+        if (levelData) levelData_Save = SaveLoad::LoadLevelData(0, levelIndex);
         if (levelData_Save) break;
         co_await Seconds(0.25f);
     }

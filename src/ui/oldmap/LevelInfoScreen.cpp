@@ -109,16 +109,19 @@ void LevelInfoScreen::OpenLevelInfo_FromEndLevel() {
 }
 
 void LevelInfoScreen::SaveLevelData() {
-    GameManager* run = gm.Get();
-    if (!run || !run->activeLevelDataSave) return;
-    LevelData_Save& record = *run->activeLevelDataSave;
+    if (GameManager* run = gm.Get())
+        if (RecordFinishedRun(*run)) HasNewTimeScore = true;
+}
+
+bool LevelInfoScreen::RecordFinishedRun(GameManager& run) {
+    if (!run.activeLevelDataSave) return false;
+    LevelData_Save& record = *run.activeLevelDataSave;
     record.LevelFinished += 1;
-    const float duration = run->activeFlightData.Duration;
-    if (record.LevelTime <= 0 || record.LevelTime > duration) {
-        record.LevelTime = duration;
-        HasNewTimeScore = true;
-    }
+    const float duration = run.activeFlightData.Duration;
+    bool best = record.LevelTime <= 0 || record.LevelTime > duration;
+    if (best) record.LevelTime = duration;
     SaveLoad::SaveLevelData(record);
+    return best;
 }
 
 std::string LevelInfoScreen::FormatTime(float t) {

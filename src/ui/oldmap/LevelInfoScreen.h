@@ -43,6 +43,10 @@ public:
 
     void LoadLevelInfo();
     void SaveLevelData();
+    /// Writes a finished run into its level's own record, the one this page and the board's buttons
+    /// read: one more finish, and the run's duration when it beats the best time (or there is none).
+    /// True for a new best time.
+    static bool RecordFinishedRun(GameManager& run);
     void LoadLevelDetails();
     void LoadHeadsTimeLeft();
     void LoadGraphics();
