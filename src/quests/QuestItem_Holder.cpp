@@ -162,6 +162,7 @@ void QuestItem_Holder::SetupQuestLogic() {
             if (UI_PickupCounterBar* bar = HudCounterBar()) bar->SetupCollectablesUI();
             if (quests) quests->SetupTargetScore(static_cast<float>(_activatedCount));
             break;
+        case QuestType::Photo:
         case QuestType::Puzzle:
             if (quests) quests->SetupTargetScore(static_cast<float>(_activatedCount));
             break;
@@ -199,14 +200,21 @@ bool QuestItem_Holder::QuestItemTriggered(Pip_QuestItem* item) {
         case QuestType::Tutorial:
             return AddToBackpack(item);
         case QuestType::Photo:
-            if (quests) quests->AddQuestProgress(static_cast<int>(item->AmountToAdd));
+            if (quests) {
+                quests->AddQuestProgress(static_cast<int>(item->AmountToAdd));
+                // Each objective is worth a point, as a delivered item is: the stars are its share.
+                quests->AddScore(1);
+            }
             return true;
         case QuestType::TimeTrial:
             ActivateNextBalloon(item, CurBalloon);
             GetQuestItem.Raise();
             return true;
         case QuestType::Puzzle:
-            if (quests) quests->AddQuestProgress(static_cast<int>(item->AmountToAdd));
+            if (quests) {
+                quests->AddQuestProgress(static_cast<int>(item->AmountToAdd));
+                quests->AddScore(1);
+            }
             if (quests && quests->ActiveProgress() == QuestProgress::ReadyToFinish)
                 if (StickyTape* tape = RunTape()) tape->FinishTape();
             return true;

@@ -149,6 +149,7 @@ TEST_F(TapeScene, ATapeLongerThanItsLimitStartsThePuzzleAgain) {
     EXPECT_TRUE(tape->_collisionPoints.empty());
     EXPECT_EQ(tape->_lineRenderer->PositionCount(), 0);
     EXPECT_EQ(quests->ActiveDelivered(), 0) << "the puzzle is set up again";
+    EXPECT_EQ(quests->questScore, 0);
     for (int n = 0; n < 3; ++n) {
         EXPECT_TRUE(Peg(n).Object().ActiveSelf()) << n;
         EXPECT_TRUE(Peg(n)._isActive) << n;
@@ -166,6 +167,7 @@ TEST_F(TapeScene, TheLastPegFinishesTheTapeAndNothingMovesItAfterwards) {
     for (int n = 0; n < 3; ++n) Touch(n);
     ASSERT_EQ(quests->ActiveProgress(), QuestProgress::ReadyToFinish);
     EXPECT_TRUE(tape->isDone);
+    EXPECT_EQ(quests->GetStarScore(), 3) << "every peg taped";
     EXPECT_NEAR(tape->_lengthFixed, 80, 1e-3f);
     const auto shape = tape->_lineRenderer->positions;
     const float length = tape->TotalLength;
