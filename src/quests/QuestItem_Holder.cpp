@@ -162,7 +162,6 @@ void QuestItem_Holder::SetupQuestLogic() {
             if (UI_PickupCounterBar* bar = HudCounterBar()) bar->SetupCollectablesUI();
             if (quests) quests->SetupTargetScore(static_cast<float>(_activatedCount));
             break;
-        case QuestType::Photo:
         case QuestType::Puzzle:
             if (quests) quests->SetupTargetScore(static_cast<float>(_activatedCount));
             break;
@@ -200,11 +199,7 @@ bool QuestItem_Holder::QuestItemTriggered(Pip_QuestItem* item) {
         case QuestType::Tutorial:
             return AddToBackpack(item);
         case QuestType::Photo:
-            if (quests) {
-                quests->AddQuestProgress(static_cast<int>(item->AmountToAdd));
-                // Each objective is worth a point, as a delivered item is: the stars are its share.
-                quests->AddScore(1);
-            }
+            if (quests) quests->AddQuestProgress(static_cast<int>(item->AmountToAdd));
             return true;
         case QuestType::TimeTrial:
             ActivateNextBalloon(item, CurBalloon);
@@ -213,6 +208,7 @@ bool QuestItem_Holder::QuestItemTriggered(Pip_QuestItem* item) {
         case QuestType::Puzzle:
             if (quests) {
                 quests->AddQuestProgress(static_cast<int>(item->AmountToAdd));
+                // Each peg is worth a point, as a delivered item is: a strung tape earns its stars.
                 quests->AddScore(1);
             }
             if (quests && quests->ActiveProgress() == QuestProgress::ReadyToFinish)
