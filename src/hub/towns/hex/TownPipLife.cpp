@@ -2,13 +2,14 @@
 
 #include "hub/towns/brain/Brain.h"
 #include "hub/towns/brain/Routines.h"
+#include "hub/towns/bubble/IconManager.h"
 #include "hub/towns/hex/Character.h"
 #include "hub/towns/hex/CharacterUnlocker.h"
 #include "hub/towns/movement/CharacterMovement.h"
 #include "platform/Random.h"
 
 void TownPipLife::Describe(Type<TownPipLife>& type) {
-    type.FIELD(restTime).FIELD(hopRange).FIELD(spot).FIELD(routinesQueued).FIELD(hops);
+    type.FIELD(restTime).FIELD(hopRange).FIELD(thoughts).FIELD(spot).FIELD(routinesQueued).FIELD(hops);
     type.ACTION(QueueNextRoutine).ACTION(HopSomewhere);
 }
 
@@ -47,6 +48,10 @@ void TownPipLife::OnFrame() {
         CharacterMovement* movement = _movement.Get();
         if (movement && !movement->MoveDone) return;
         _hopping = false;
+        // The bubble ignores a thought while the one before is still open or just closed.
+        if (IconManager* icon = brain->icon.Get(); icon && !thoughts.empty())
+            icon->ShowThought(
+                thoughts[static_cast<size_t>(Random::Range(0, static_cast<int>(thoughts.size())))], true);
         QueueNextRoutine();
     } else if (brain->RoutineCount() == 0) {
         // The routine before has run its course: an awake pip looks around first, then rests again.

@@ -1,8 +1,12 @@
 #pragma once
 // What keeps a town pip busy in the hex town: it queues a rest-and-look-around routine in the pip's
 // Brain whenever the queue runs dry and ticks the Brain every frame. Between routines an awake pip
-// hops to a new spot on its plot with its CharacterMovement; a sleeping one stays put.
+// hops to a new spot on its plot with its CharacterMovement and, landed, thinks of one of its
+// `thoughts` in the thought bubble its Brain knows; a sleeping one stays put.
+#include <vector>
+
 #include "platform/SceneComponent.h"
+#include "platform/Sprite.h"
 
 class Brain;
 class Character;
@@ -18,10 +22,11 @@ public:
     /// Hops to a random point within `hopRange` of where the pip started.
     void HopSomewhere();
 
-    float restTime = 4;           // seconds of idling in each routine
-    Vec2 hopRange{6, 2};          // world units either side of home, across and up
-    Ref<CharacterUnlocker> spot;  // a locked spot's pip sleeps and stays where it is
-    int routinesQueued = 0;       // since the scene loaded, for the driver
+    float restTime = 4;             // seconds of idling in each routine
+    Vec2 hopRange{6, 2};            // world units either side of home, across and up
+    std::vector<Sprite*> thoughts;  // pictures, one drawn at random after each hop
+    Ref<CharacterUnlocker> spot;    // a locked spot's pip sleeps and stays where it is
+    int routinesQueued = 0;         // since the scene loaded, for the driver
     int hops = 0;
 
 private:
