@@ -9,6 +9,7 @@
 #include "flight/camera/RegisterCamera.h"
 #include "flight/hazards/RegisterHazards.h"
 #include "hub/RegisterHub.h"
+#include "hub/towns/RegisterBuildTown.h"
 #include "quests/RegisterQuests.h"
 #include "quests/catalog/RegisterCatalog.h"
 #include "quests/race/RegisterRace.h"
@@ -35,6 +36,7 @@ void RegisterGameTypes() {
     RegisterRace();
     RegisterTutorial();
     RegisterHub();
+    RegisterBuildTown();
     RegisterScripting();
     RegisterUi();
     RegisterUiLevel();

@@ -1,6 +1,7 @@
 // The game's own pip catalogue: each pip flies with its own tuning and carries as much as its own
 // limit allows, and the first pip keeps the tuning the first level was built for.
 #include <fstream>
+#include <regex>
 #include <set>
 
 #include "core/data/PersistantData.h"
@@ -21,9 +22,11 @@ protected:
             std::ifstream in(game + "/data/pips/" + name + ".yaml");
             ASSERT_TRUE(in) << name;
             std::string text, line;
-            // The models are hub templates with rigs and art that this folder does not hold.
+            // The models are hub templates with rigs and art that this folder does not hold, and the
+            // skins' pictures are art too.
+            const std::regex picture(", image: [^,}]+");
             while (std::getline(in, line))
-                if (line.rfind("_model:", 0) != 0) text += line + "\n";
+                if (line.rfind("_model:", 0) != 0) text += std::regex_replace(line, picture, "") + "\n";
             Write(std::string("data/pips/") + name + ".yaml", text);
         }
     }

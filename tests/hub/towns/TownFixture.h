@@ -1,9 +1,12 @@
 #pragma once
-// The hub's app with one extra component that writes down the messages a town pip or spot receives.
+// An app with the types a town scene uses (the core's, the pips', the hub's, the menus' and the
+// towns' own), and one extra component that writes down the messages a town pip or spot receives.
 #include <string>
 #include <vector>
 
+#include "flight/RegisterFlight.h"
 #include "hub/HubFixture.h"
+#include "hub/towns/RegisterBuildTown.h"
 #include "hub/towns/hex/Character.h"
 
 /// Keeps every town message in arrival order, as "Name value".
@@ -39,8 +42,10 @@ protected:
         app.reset();
         MakeApp([] {
             RegisterCore();
+            RegisterFlight();
             RegisterHub();
             RegisterUi();
+            RegisterBuildTown();
             RegisterComponent<MessageLog>("MessageLog");
         });
         Open("objects:\n  - {name: Save, SaveLoad: {}}\n", "Boot");
