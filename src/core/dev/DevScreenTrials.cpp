@@ -24,7 +24,7 @@ void DevScreenTrials::Describe(Type<DevScreenTrials>& type) {
     type.FIELD(charge).FIELD(score).FIELD(onStarted);
     type.ACTION(AskModal).ACTION(OfferUnlock).ACTION(RunCountdown).ACTION(FinishShownQuest);
     type.ACTION(StartShownQuest).ACTION(DeliverOne).ACTION(ForgetRobot).ACTION(EndRun).ACTION(Charge);
-    type.ACTION(ScorePoint).ACTION(ResetScore);
+    type.ACTION(ScorePoint).ACTION(ResetScore).ACTION(ShowScore);
 }
 
 void DevScreenTrials::Answer(const std::string& what) {
@@ -159,4 +159,13 @@ void DevScreenTrials::ResetScore() {
     if (!score) return;
     score->ResetUI();
     score->Init();
+}
+
+void DevScreenTrials::ShowScore() {
+    if (score) Restart(_showing, ShowScoreNextFrame());
+}
+
+ResumableRoutine DevScreenTrials::ShowScoreNextFrame() {
+    co_await NextFrame();
+    if (score) score->Init();
 }

@@ -48,6 +48,8 @@ public:
     /// One point more towards three stars, shown on the score bar.
     void ScorePoint();
     void ResetScore();
+    /// Shows the star score a frame after its page opens, once its own start has hidden it.
+    void ShowScore();
 
     /// Raised once the scene has started, for the loads that the screens are shown with.
     SceneEvent onStarted;
@@ -66,5 +68,7 @@ private:
     void OnStart() override { onStarted.Raise(); }
     void Answer(const std::string& what);
     ResumableRoutine Count(float seconds);
+    ResumableRoutine ShowScoreNextFrame();
     RoutineHandle _counting;
+    RoutineHandle _showing;
 };

@@ -10,11 +10,11 @@ void ProceduralInsert::Describe(Type<ProceduralInsert>& type) {
 }
 
 void ProceduralInsert::OnFrame() {
-    const bool fire1 = Input::GetButton("Fire1"), fire2 = Input::GetButton("Fire2");
-    // A press on the canvas belongs to the canvas.
-    if (fire1 && !_fire1 && !Input::IsPointerOverUI()) InsertAtScreen(Input::PointerPosition());
+    // Every finger that lands in this frame presses; one on the canvas belongs to the canvas.
+    for (const Touch& t : Input::AllTouches())
+        if (t.phase == TouchPhase::Began && !Input::IsPointerOverUI(t.fingerId)) InsertAtScreen(t.position);
+    const bool fire2 = Input::GetButton("Fire2");
     if (fire2 && !_fire2) ResetPath();
-    _fire1 = fire1;
     _fire2 = fire2;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A test tool for path terrain: a press ("Fire1") adds a point where the pointer meets the plane of
-// play; "Fire2" puts the path back to a small box. The terrain and its collider follow at once.
+// A test tool for path terrain: a press ("Fire1": a finger or the left mouse button, away from the
+// canvas) adds a point where it meets the plane of play; "Fire2" puts the path back to a small box. The
+// terrain and its collider follow at once.
 #include "platform/Ref.h"
 #include "platform/SceneComponent.h"
 
@@ -19,5 +20,5 @@ public:
 
 private:
     void OnFrame() override;
-    bool _fire1 = false, _fire2 = false;  // held in the last frame
+    bool _fire2 = false;  // held in the last frame
 };

@@ -13,8 +13,12 @@ public:
         type.FIELD(Icon).FIELD(Text).ACTION(SetElement).ACTION(ClearElement);
     }
 
+    /// An empty slot draws no icon rather than a blank square.
     void SetElement(Sprite* sprite, const std::string& text) {
-        if (Icon) Icon->sprite = sprite;
+        if (Icon) {
+            Icon->sprite = sprite;
+            Icon->SetEnabled(sprite != nullptr);
+        }
         if (Text) Text->SetText(text);
     }
     void ClearElement() { SetElement(nullptr, ""); }

@@ -1,5 +1,5 @@
 // The small widgets: the special move's charge, the round countdown, the star score bar, the slider
-// tint, the fold-out menu, the darkening overlay and the unlock offer.
+// tint, the fold-out menu, the inventory slot, the darkening overlay and the unlock offer.
 #include "core/save/SaveLoad.h"
 #include "hub/wallet/Currency.h"
 #include "platform/Button.h"
@@ -13,6 +13,7 @@
 #include "ui/core/PanelFixture.h"
 #include "ui/widgets/CountdownTimer.h"
 #include "ui/widgets/DarkenBackground.h"
+#include "ui/widgets/InventoryElement.h"
 #include "ui/widgets/OpenSubMenu.h"
 #include "ui/widgets/SliderColor.h"
 #include "ui/widgets/SpecialChargePanel.h"
@@ -63,6 +64,11 @@ protected:
         OpenSubMenu: {subMenu: Sub}
         children:
           - {name: Sub, LayoutRect: {}}
+      - name: Slot
+        InventoryElement: {Icon: Icon, Text: Text}
+        children:
+          - {name: Icon, CanvasImage: {}}
+          - {name: Text, CanvasText: {}}
 )";
         OpenCanvas("", yaml);
         Write("scenes/World.yaml", R"(objects:
@@ -161,6 +167,20 @@ TEST_F(Widgets, TheSubMenuFoldsOutAndAwayAgain) {
     EXPECT_TRUE(sub->ActiveSelf()) << "it shrinks first";
     RunFor(0.6);
     EXPECT_FALSE(sub->ActiveSelf());
+}
+
+TEST_F(Widgets, AnInventorySlotShowsItsItemAndClearsToNothing) {
+    auto* slot = Get<InventoryElement>("UI/Slot");
+    auto* icon = Get<CanvasImage>("UI/Slot/Icon");
+    Sprite cog;
+    slot->SetElement(&cog, "Cog");
+    EXPECT_EQ(icon->sprite, &cog);
+    EXPECT_TRUE(icon->Enabled());
+    EXPECT_EQ(Get<CanvasText>("UI/Slot/Text")->text, "Cog");
+    slot->ClearElement();
+    EXPECT_EQ(icon->sprite, nullptr);
+    EXPECT_FALSE(icon->Enabled()) << "an empty slot draws no blank square";
+    EXPECT_EQ(Get<CanvasText>("UI/Slot/Text")->text, "");
 }
 
 TEST_F(Widgets, TheDarkeningLiftsAnObjectsSpritesAndPutsThemBack) {
