@@ -287,8 +287,14 @@ ResumableRoutine UI_EndScreen::EndRoutine() {
     }
 
     FadeIn(panelScore, 0.25f);
-    if (quest == QuestType::Pickup || quest == QuestType::TimeTrial) {
-        int score = quest == QuestType::Pickup ? levelDataSave.Q_Pickup_Score : levelDataSave.Q_Time_Score;
+    if (quest == QuestType::Pickup || quest == QuestType::TimeTrial || quest == QuestType::Photo ||
+        quest == QuestType::Puzzle) {
+        // A photo walk or a puzzle has no score of its own in the level's record: the run's stars.
+        Pip_QuestController* quests = Pip_QuestController::Instance();
+        int score = quest == QuestType::Pickup      ? levelDataSave.Q_Pickup_Score
+                    : quest == QuestType::TimeTrial ? levelDataSave.Q_Time_Score
+                    : quests                        ? quests->GetStarScore()
+                                                    : 0;
         const Ref<CanvasImage>* flowers[] = {&imgFlowerBronze, &imgFlowerSilver, &imgFlowerGold};
         for (int i = 0; i < 3; ++i) {
             if (score > i) ShowFlower(*flowers[i]);
