@@ -61,6 +61,7 @@ Texture* DynamicRenderTexture::RTImage(Camera* cam) {
 }
 
 void DynamicRenderTexture::OnAfterFrame() {
-    if (!_targetMat) return;
+    // A frame that is not drawn (a host may skip drawing, as the driver does) needs no picture.
+    if (!_targetMat || !App::Exists() || !App::Current().drawEnabled) return;
     if (Texture* copy = RTImage(_sourceCam.Get())) _targetMat->SetTexture("_MainTex", copy);
 }

@@ -3,8 +3,8 @@
 // width and height, which after each frame is copied into a texture and given to the target material
 // as its main texture. The panel is sized to the main camera's view, at the screen's shape.
 //
-// The copy texture is made once and refilled each frame. Without graphics there is no picture and
-// the material keeps its texture.
+// The copy texture is made once and refilled each drawn frame. Without graphics there is no picture
+// and the material keeps its texture.
 #include <memory>
 
 #include "platform/Ref.h"
