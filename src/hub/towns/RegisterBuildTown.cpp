@@ -3,6 +3,7 @@
 #include "hub/towns/drag/VisualJazz.h"
 #include "hub/towns/grid/BuildGrid.h"
 #include "hub/towns/grid/DB_CityItems.h"
+#include "hub/towns/grid/Grid.h"
 #include "hub/towns/grid/GridDragObject.h"
 #include "hub/towns/grid/GridInteraction.h"
 #include "hub/towns/grid/GridItem.h"
@@ -55,6 +56,7 @@ void RegisterBuildTown() {
 
     RegisterRecord<GridItemData>("GridItemData");
     RegisterRecord<BuildDetails>("BuildDetails");
+    RegisterRecord<Grid>("Grid");
     RegisterDataAsset<DB_CityItems>("DB_CityItems");
     RegisterComponent<BuildGrid>("BuildGrid");
     RegisterComponent<GridObject>("GridObject");

@@ -3,13 +3,20 @@
 #include "hub/towns/brain/Brain.h"
 #include "hub/towns/brain/Routines.h"
 #include "hub/towns/bubble/IconManager.h"
+#include "hub/towns/bubble/PipButton.h"
 #include "hub/towns/hex/Character.h"
 #include "hub/towns/hex/CharacterUnlocker.h"
 #include "hub/towns/movement/CharacterMovement.h"
 #include "platform/Random.h"
 
 void TownPipLife::Describe(Type<TownPipLife>& type) {
-    type.FIELD(restTime).FIELD(hopRange).FIELD(thoughts).FIELD(spot).FIELD(routinesQueued).FIELD(hops);
+    type.FIELD(restTime)
+        .FIELD(hopRange)
+        .FIELD(thoughts)
+        .FIELD(spot)
+        .FIELD(button)
+        .FIELD(routinesQueued)
+        .FIELD(hops);
     type.ACTION(QueueNextRoutine).ACTION(HopSomewhere);
 }
 
@@ -41,7 +48,22 @@ void TownPipLife::HopSomewhere() {
     ++hops;
 }
 
+void TownPipLife::ShowButton(bool shown) {
+    if (PipButton* b = button.Get()) b->Object().SetActive(shown);
+    _buttonAwake = -1;
+}
+
 void TownPipLife::OnFrame() {
+    if (PipButton* b = button.Get()) {
+        int awake = Awake() ? 1 : 0;
+        if (awake != _buttonAwake) {
+            if (awake)
+                b->SetupButton(_character.Get());
+            else
+                b->SetLocked(_character.Get());
+            _buttonAwake = awake;
+        }
+    }
     Brain* brain = _brain.Get();
     if (!brain) return;
     if (_hopping) {

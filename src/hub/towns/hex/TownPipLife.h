@@ -2,7 +2,8 @@
 // What keeps a town pip busy in the hex town: it queues a rest-and-look-around routine in the pip's
 // Brain whenever the queue runs dry and ticks the Brain every frame. Between routines an awake pip
 // hops to a new spot on its plot with its CharacterMovement and, landed, thinks of one of its
-// `thoughts` in the thought bubble its Brain knows; a sleeping one stays put.
+// `thoughts` in the thought bubble its Brain knows; a sleeping one stays put. Its portrait in the
+// town's row of pip buttons shows while the pip's plot does, silhouetted while the pip sleeps.
 #include <vector>
 
 #include "platform/SceneComponent.h"
@@ -12,6 +13,7 @@ class Brain;
 class Character;
 class CharacterMovement;
 class CharacterUnlocker;
+class PipButton;
 
 class TownPipLife : public SceneComponent {
 public:
@@ -25,18 +27,23 @@ public:
     float restTime = 4;             // seconds of idling in each routine
     Vec2 hopRange{6, 2};            // world units either side of home, across and up
     std::vector<Sprite*> thoughts;  // pictures, one drawn at random after each hop
-    Ref<CharacterUnlocker> spot;    // a locked spot's pip sleeps and stays where it is
-    int routinesQueued = 0;         // since the scene loaded, for the driver
+    Ref<CharacterUnlocker> spot;
+    Ref<PipButton> button;   // a locked spot's pip sleeps and stays where it is
+    int routinesQueued = 0;  // since the scene loaded, for the driver
     int hops = 0;
 
 private:
     void OnCreate() override;
+    void OnEnabled() override { ShowButton(true); }
+    void OnDisabled() override { ShowButton(false); }
     void OnFrame() override;
     bool Awake() const;
+    void ShowButton(bool shown);
 
     Ref<Brain> _brain;
     Ref<Character> _character;
     Ref<CharacterMovement> _movement;
     Vec3 _home{0};
     bool _hopping = false;
+    int _buttonAwake = -1;  // what the portrait shows: 1 awake, 0 asleep, -1 not yet set
 };
