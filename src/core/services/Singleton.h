@@ -1,7 +1,7 @@
 #pragma once
 // The base of a scene service with one reachable instance per type: Singleton<T>::Instance() finds the
 // active T in the open scenes, or makes one (kept across loads, with only its constructor defaults)
-// when there is none.
+// when there is none. A made one gives way to the first T a scene brings later, and is removed.
 //
 // Once an instance is destroyed (its scene replaced, or the app quitting) the type is closed and
 // Instance() returns null with a warning, so teardown code never makes a fresh service. A T created
@@ -23,7 +23,7 @@ template <class T>
 class Singleton : public SceneComponent {
 public:
     static void Describe(Type<Singleton>& type) {
-        type.FIELD(_instance).FIELD(applicationIsQuitting).FIELD(_alive);
+        type.FIELD(_instance).FIELD(applicationIsQuitting).FIELD(_alive).FIELD(_made);
     }
 
     static T* Instance();
@@ -58,7 +58,8 @@ private:
     static inline Ref<T> _instance;
     static inline std::recursive_mutex _lock;  // recursive: a created T may reach Instance() from OnCreate
     static inline bool applicationIsQuitting = false;
-    static inline int _alive = 0;  // instances constructed and not yet destroyed
+    static inline int _alive = 0;      // instances constructed and not yet destroyed
+    static inline bool _made = false;  // _instance was made by Instance(), not found in a scene
 };
 
 template <class T>
@@ -87,10 +88,23 @@ T* Singleton<T>::Instance() {
         return nullptr;
     }
     std::lock_guard guard(_lock);
-    if (T* t = _instance.Get()) return t;
+    if (T* t = _instance.Get()) {
+        if (!_made || _alive <= 1) return t;
+        // A made instance stands in only until a scene brings its own: that one has the scene's
+        // fields and references, and everything reaching the service must meet it, not the stand-in.
+        for (T* own : FindActive())
+            if (own != t) {
+                _instance = own;
+                _made = false;
+                t->Object().Destroy();
+                return own;
+            }
+        return t;
+    }
 
     std::vector<T*> active = FindActive();
     _instance = active.empty() ? nullptr : active.front();
+    _made = false;
     if (active.size() >= 2) {
         Log::Error(
             "[Singleton] Something went really wrong  - there should never be more than 1 singleton! "
@@ -106,5 +120,6 @@ T* Singleton<T>::Instance() {
     SceneObject* holder = scene->CreateObject("(singleton) " + TypeName());
     holder->KeepAcrossLoads();
     _instance = holder->template AddComponent<T>();
+    _made = true;
     return _instance.Get();
 }

@@ -60,6 +60,24 @@ TEST_F(SingletonTest, AMissingInstanceIsMadeAndKeptAcrossLoads) {
     EXPECT_EQ(Count("[Singleton]", LogLevel::Info), 0u);
 }
 
+TEST_F(SingletonTest, AMadeInstanceGivesWayToTheOneALaterSceneBrings) {
+    // Reached while no scene held one (between two scenes, say), the service was made; the next scene
+    // brings its own, with its fields, and that one must be the service from then on.
+    Open("objects:\n  - {name: Empty}\n");
+    Mill* made = Singleton<Mill>::Instance();
+    ASSERT_NE(made, nullptr);
+    Ref<Mill> stand = made;
+    Open("objects:\n  - {name: Works, Mill: {speed: 5}}\n", "Next");
+    Mill* own = Singleton<Mill>::Instance();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->speed, 5);
+    EXPECT_EQ(own->Object().Name(), "Works");
+    EXPECT_EQ(Singleton<Mill>::Instance(), own);
+    Frames(1);
+    EXPECT_FALSE(stand) << "the stand-in is removed";
+    EXPECT_EQ(Singleton<Mill>::Instance(), own);
+}
+
 TEST_F(SingletonTest, TwoInstancesAreReportedOnceAndTheFirstUsed) {
     Open("objects:\n  - {name: A, Mill: {speed: 2}}\n  - {name: B, Mill: {speed: 3}}\n");
     EXPECT_EQ(Singleton<Mill>::Instance()->speed, 2);
