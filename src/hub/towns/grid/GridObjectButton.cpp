@@ -39,7 +39,7 @@ void GridObjectButton::OnCreate() {
     SceneObject* icon = Object().CreateChild("icon");
     LayoutRect* rect = icon->AddComponent<LayoutRect>();
     // Above the button's name, which takes its lower part.
-    rect->anchorMin = Vec2(0.16f, 0.38f);
+    rect->anchorMin = Vec2(0.18f, 0.42f);
     rect->anchorMax = Vec2(0.86f, 0.92f);
     rect->size = Vec2(0);
     CanvasImage* image = icon->AddComponent<CanvasImage>();
