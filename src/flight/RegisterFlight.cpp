@@ -31,6 +31,7 @@
 #include "flight/run/Level_Tunnel.h"
 #include "flight/run/RespawnPoint.h"
 #include "flight/run/SpawnPoint.h"
+#include "flight/tape/StickyTape.h"
 
 void RegisterFlight() {
     RegisterDataAsset<FlightSettings>("FlightSettings");
@@ -47,6 +48,7 @@ void RegisterFlight() {
     RegisterComponent<EnvironmentAwerness>("EnvironmentAwerness");
     RegisterComponent<CircleAwareness>("CircleAwareness");
     RegisterComponent<FlightControlled>("FlightControlled");
+    RegisterComponent<StickyTape>("StickyTape");
     RegisterRecord<CharacterSkin>("CharacterSkin");
     RegisterDataAsset<CharacterInfo>("CharacterInfo");
     RegisterDataAsset<CharacterInfoCatalog>("CharacterInfoCatalog");

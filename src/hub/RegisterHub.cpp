@@ -20,6 +20,7 @@
 #include "hub/parts/SkinSet.h"
 #include "hub/progress/FinalGate.h"
 #include "hub/progress/UnlockedSprites.h"
+#include "hub/signposts/LevelSignpost.h"
 #include "hub/towns/brain/Brain.h"
 #include "hub/towns/bubble/CharacterMenu.h"
 #include "hub/towns/bubble/IconManager.h"
@@ -70,6 +71,7 @@ void RegisterHub() {
     RegisterComponent<WindSway>("WindSway");
     RegisterComponent<SkinCombiner>("SkinCombiner");
     RegisterComponent<CharacterBio>("CharacterBio");
+    RegisterComponent<LevelSignpost>("LevelSignpost");
 
     // the hex town and its pips
     RegisterRecord<S_Hex>("S_Hex");

@@ -25,6 +25,11 @@ struct SocialShare {
     static std::string Share(ShareApp app, std::string_view text, const PixelImage& picture);
     static std::string OutboxFolder();
 
+    /// The last picture that reached the outbox and its size as read back from the file ("1280x720"):
+    /// a share counts only once its PNG decodes whole at the picture's size.
+    static inline std::string lastShared;
+    static inline std::string lastSharedSize;
+
     /// What the screen says about the last share, and for how long still (seconds of real time).
     static inline std::string notice;
     static inline float noticeSeconds = 0;

@@ -5,6 +5,7 @@
 #include "core/save/SaveLoad.h"
 #include "flight/pickups/PickupBackpack.h"
 #include "flight/pip/FlightControlled.h"
+#include "flight/tape/StickyTape.h"
 #include "platform/SceneObject.h"
 #include "quests/Pickup_QuestItem.h"
 #include "quests/PipQuest.h"
@@ -25,6 +26,12 @@ WaypointMarker* HudWaypoint() {
 UI_PickupCounterBar* HudCounterBar() {
     UI_Manager* ui = UI_Manager::Instance();
     return ui ? ui->ui_pickupCounterBar.Get() : nullptr;
+}
+/// The flown pip's sticky tape, when the run has a pip that carries one.
+StickyTape* RunTape() {
+    GameManager* run = GameManager::gameManager.Get();
+    FlightControlled* pip = run ? run->localCharacter() : nullptr;
+    return pip ? pip->_stickyTape.Get() : nullptr;
 }
 }  // namespace
 
@@ -79,7 +86,9 @@ void QuestItem_Holder::ActivateQuestObjectives(PipQuest* q) {
     if (q) q->Delivered = 0;
     _activatedCount = 0;
     ResetQuestItems();
-    if (type == QuestType::TimeTrial)
+    // A puzzle's pegs are all out from the start. They must be switched on here, not by the scene:
+    // a tape that grows too long sets the quest up again, and the puzzle has to start over.
+    if (type == QuestType::TimeTrial || type == QuestType::Puzzle)
         SetupTimeTrialItems(true);
     else if (type == QuestType::Pickup)
         SetupPickupItems(true);
@@ -153,6 +162,9 @@ void QuestItem_Holder::SetupQuestLogic() {
             if (UI_PickupCounterBar* bar = HudCounterBar()) bar->SetupCollectablesUI();
             if (quests) quests->SetupTargetScore(static_cast<float>(_activatedCount));
             break;
+        case QuestType::Puzzle:
+            if (quests) quests->SetupTargetScore(static_cast<float>(_activatedCount));
+            break;
         default:
             break;
     }
@@ -194,8 +206,13 @@ bool QuestItem_Holder::QuestItemTriggered(Pip_QuestItem* item) {
             GetQuestItem.Raise();
             return true;
         case QuestType::Puzzle:
-            if (quests) quests->AddQuestProgress(static_cast<int>(item->AmountToAdd));
-            // The pip's sticky tape finishes here once it exists, when the quest is ready to finish.
+            if (quests) {
+                quests->AddQuestProgress(static_cast<int>(item->AmountToAdd));
+                // Each peg is worth a point, as a delivered item is: a strung tape earns its stars.
+                quests->AddScore(1);
+            }
+            if (quests && quests->ActiveProgress() == QuestProgress::ReadyToFinish)
+                if (StickyTape* tape = RunTape()) tape->FinishTape();
             return true;
         default:
             return true;

@@ -4,6 +4,7 @@
 #include "ui/end/UI_EndContentElement.h"
 #include "ui/end/UI_EndScreen.h"
 #include "ui/end/UI_EndgameCancelation.h"
+#include "ui/level/QuestTally.h"
 #include "ui/level/UI_CurrencyIngame.h"
 #include "ui/level/UI_Danger.h"
 #include "ui/level/UI_EnergyMeter.h"
@@ -26,6 +27,7 @@ void RegisterUiLevel() {
     RegisterComponent<UI_EnergyMeter>("UI_EnergyMeter");
     RegisterComponent<UI_Danger>("UI_Danger");
     RegisterComponent<UI_CurrencyIngame>("UI_CurrencyIngame");
+    RegisterComponent<QuestTally>("QuestTally");
     RegisterComponent<UI_QuestInformationBar>("UI_QuestInformationBar");
     RegisterComponent<UI_QuestInformation>("UI_QuestInformation");
     RegisterComponent<UI_EndContentElement>("UI_EndContentElement");

@@ -17,6 +17,7 @@
 #include "flight/pip/FlightSettings.h"
 #include "flight/run/RespawnPoint.h"
 #include "flight/run/SpawnPoint.h"
+#include "flight/tape/StickyTape.h"
 #include "platform/App.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -136,6 +137,9 @@ void GameManager::PrepareRun() {
         pip->IsCrashed = false;
         // An energy zone of the last run, or of another level, has no say in this one.
         pip->disableEnergy = false;
+        // A finished or half-strung tape of the last run would hang in this one, and a finished
+        // tape ignores every puzzle item: a restarted puzzle could never be won.
+        if (StickyTape* tape = pip->_stickyTape.Get()) tape->ClearForNewRun();
         pip->SetFlightState(FlightControlled::Flight_States::DisabledAndKinematic);
     }
     QuestFinished = false;

@@ -8,7 +8,8 @@
 #include "platform/Time.h"
 
 void MovingQuad::Describe(Type<MovingQuad>& type) {
-    type.FIELD(BEND_FACTOR).FIELD(MaxBend).FIELD(_collWidth).FIELD(_PlayerInRange).FIELD(ChildQuads);
+    type.FIELD(BEND_FACTOR).FIELD(MaxBend).FIELD(_collWidth).FIELD(_PlayerInRange).FIELD(ChildObjects);
+    type.FIELD(ChildQuads);
     type.FIELD(Range).FIELD(_enterOffset).FIELD(_exitOffset).FIELD(offset).FIELD(t).FIELD(_isBending);
     type.ACTION(ResetKids);
 }

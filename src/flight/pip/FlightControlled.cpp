@@ -9,6 +9,7 @@
 #include "flight/pickups/PickupBackpack.h"
 #include "flight/pip/CharacterSkinLoader.h"
 #include "flight/pip/TrajectoryPlotter.h"
+#include "flight/tape/StickyTape.h"
 #include "platform/CameraRig2D.h"
 #include "platform/Collider2D.h"
 #include "platform/SceneObject.h"
@@ -54,7 +55,8 @@ void FlightControlled::Describe(Type<FlightControlled>& type) {
         .FIELD(flightAnimations)
         .FIELD(nervousLines)
         .FIELD(characterSpecial)
-        .FIELD(plotter);
+        .FIELD(plotter)
+        .FIELD(_stickyTape);
     type.FIELD(InvincibleBubble)
         .FIELD(ui_ingame)
         .FIELD(characterSkinLoader)
@@ -80,6 +82,7 @@ void FlightControlled::SetupCharacter() {
     pipInput = GetComponent<PipInput>();
     environmentRaycaster = GetComponent<EnvironmentRaycaster>();
     pickupBackpack = GetComponent<PickupBackpack>();
+    if (!_stickyTape) _stickyTape = GetComponent<StickyTape>();
     characterSpecial = GetComponent<ISpecial>();
     plotter = GetComponent<TrajectoryPlotter>();
     force = GetComponent<CharacterForce_absolute2Finger>();

@@ -19,6 +19,7 @@ class CharacterInfo;
 class CharacterSkinLoader;
 class Collider2D;
 class PickupBackpack;
+class StickyTape;
 class TrajectoryPlotter;
 class UI_InGame;
 
@@ -103,6 +104,8 @@ public:
     Ref<UI_InGame> ui_ingame;
     /// The carried quest items, on the pip's own object.
     Ref<PickupBackpack> pickupBackpack;
+    /// The puzzle quest's tape, on the pip's own object; the flight code itself never uses it.
+    Ref<StickyTape> _stickyTape;
     float invincibleTimer = 0;  // seconds
     bool isInvincible = false;
     float NewRotation = 0;

@@ -10,7 +10,9 @@
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 
-void SocialShare::Describe(Type<SocialShare>& type) { type.FIELD(notice).FIELD(noticeSeconds); }
+void SocialShare::Describe(Type<SocialShare>& type) {
+    type.FIELD(notice).FIELD(noticeSeconds).FIELD(lastShared).FIELD(lastSharedSize);
+}
 
 std::string SocialShare::OutboxFolder() {
     return (std::filesystem::path(SaveStore::Folder()) / "outbox").string();
@@ -46,6 +48,19 @@ std::string SocialShare::Share(ShareApp app, std::string_view text, int width, i
     PixelImage picture(width, height, 4);
     picture.pixels = rgba;
     bool ok = picture.SavePng(png);
+    // A full disk can leave a truncated file behind a successful write: read it back before the
+    // share is reported as done.
+    std::string readBack;
+    if (ok) {
+        try {
+            const PixelImage written = PixelImage::LoadPng(png);
+            ok = written.width == width && written.height == height;
+            readBack = fmt::format("{}x{}", written.width, written.height);
+        } catch (const std::exception& e) {
+            Log::Warning("share to {}: {}", appName, e.what());
+            ok = false;
+        }
+    }
     if (ok) {
         std::ofstream out(txt, std::ios::binary | std::ios::trunc);
         out << text << '\n';
@@ -60,6 +75,8 @@ std::string SocialShare::Share(ShareApp app, std::string_view text, int width, i
         noticeSeconds = NoticeLength;
         return {};
     }
+    lastShared = png;
+    lastSharedSize = readBack;
     Log::Info("shared to {}: {}", appName, png);
     notice = fmt::format("Saved for {} in the outbox", appName);
     noticeSeconds = NoticeLength;

@@ -16,6 +16,7 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
 #include "platform/CanvasText.h"
+#include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
@@ -24,6 +25,7 @@
 #include "quests/Pip_QuestController.h"
 #include "ui/core/UI_CorePanel.h"
 #include "ui/core/UI_Manager.h"
+#include "ui/map/UI_LevelMap.h"
 #include "ui/quest/UI_PickupCounterBar.h"
 
 namespace {
@@ -36,6 +38,18 @@ QuestType RunQuestType() {
     if (const PipQuest* quest = quests ? quests->ActiveQuest() : nullptr) return quest->type;
     return PersistantData::QuestTypeToPlay;
 }
+/// A level the hub's signposts lead to is on no map: its end screen leads home instead.
+bool OnTheMap(const LevelData* level) {
+    UI_Manager* ui = UI_Manager::Instance();
+    UI_LevelMap* map = ui ? ui->ui_levelMap.Get() : nullptr;
+    return !map || !level || map->ListsLevel(level);
+}
+
+CanvasImage* IconOf(const Ref<Button>& button) {
+    SceneObject* icon = button ? button->Object().Find("Icon") : nullptr;
+    return icon ? icon->GetComponent<CanvasImage>() : nullptr;
+}
+
 int RunPickups() { return Run() ? Run()->activeFlightData.LevelPickups : 0; }
 float RunDuration() { return Run() ? Run()->activeFlightData.Duration : 0; }
 // The level's flowers, counted by its pickup manager; none without one.
@@ -205,6 +219,10 @@ void UI_EndScreen::EndScreenSetup() {
         imgPortrait->Object().SetActive(imgPortrait->sprite != nullptr);
     }
     SetText(textPickupCounter, "0");
+    if (CanvasImage* icon = IconOf(buttonMap))
+        if (Sprite* sprite =
+                Resources::TryLoad<Sprite>(OnTheMap(levelData) ? "ui/icons/map" : "ui/icons/home"))
+            icon->sprite = sprite;
 }
 
 ResumableRoutine UI_EndScreen::Reveal() {
@@ -269,8 +287,14 @@ ResumableRoutine UI_EndScreen::EndRoutine() {
     }
 
     FadeIn(panelScore, 0.25f);
-    if (quest == QuestType::Pickup || quest == QuestType::TimeTrial) {
-        int score = quest == QuestType::Pickup ? levelDataSave.Q_Pickup_Score : levelDataSave.Q_Time_Score;
+    if (quest == QuestType::Pickup || quest == QuestType::TimeTrial || quest == QuestType::Photo ||
+        quest == QuestType::Puzzle) {
+        // A photo walk or a puzzle has no score of its own in the level's record: the run's stars.
+        Pip_QuestController* quests = Pip_QuestController::Instance();
+        int score = quest == QuestType::Pickup      ? levelDataSave.Q_Pickup_Score
+                    : quest == QuestType::TimeTrial ? levelDataSave.Q_Time_Score
+                    : quests                        ? quests->GetStarScore()
+                                                    : 0;
         const Ref<CanvasImage>* flowers[] = {&imgFlowerBronze, &imgFlowerSilver, &imgFlowerGold};
         for (int i = 0; i < 3; ++i) {
             if (score > i) ShowFlower(*flowers[i]);
@@ -299,9 +323,15 @@ void UI_EndScreen::ButtonRestart() {
     if (corePanel) corePanel->Close();
 }
 void UI_EndScreen::ButtonMap() {
-    SetUIState(UIState::LevelSelect);
+    if (OnTheMap(levelData)) {
+        SetUIState(UIState::LevelSelect);
+    } else {
+        SetUIState(UIState::Load);
+        if (Globals* globals = Globals::GameGlobals.Get()) globals->SetGameState(MainGameState::mainMenu);
+    }
     if (corePanel) corePanel->Close();
 }
+
 void UI_EndScreen::ButtonContinue() {
     if (GameManager* run = Run()) run->Continue();
     if (corePanel) corePanel->Close();

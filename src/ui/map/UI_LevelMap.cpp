@@ -227,6 +227,13 @@ UI_Levelmap_Area* UI_LevelMap::GetArea(int lvl) const {
     return _areas.empty() ? nullptr : _areas.front().Get();
 }
 
+bool UI_LevelMap::ListsLevel(const LevelData* level) const {
+    if (!level) return false;
+    return std::any_of(_areas.begin(), _areas.end(), [level](const Ref<UI_Levelmap_Area>& area) {
+        return area && area->_levelData == level;
+    });
+}
+
 bool UI_LevelMap::InThisBuild(const LevelData* level) { return level && Scenes::Exists(level->SceneName); }
 
 bool UI_LevelMap::HasBeenCompleted(const UI_Levelmap_Area& _area) {

@@ -107,6 +107,8 @@ public:
     GiftManager* Gifts() const;
     /// Whether the game stands in the hub (not in a level run).
     static bool InHub();
+    /// Whether one of the map's areas leads to `level`; the hub's signposts lead to levels it does not.
+    bool ListsLevel(const LevelData* level) const;
     /// The flown pip, held while the map is open; null when there is none.
     static FlightControlled* Pip();
 

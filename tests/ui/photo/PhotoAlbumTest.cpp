@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/game/GameManager.h"
 #include "platform/CanvasImage.h"
@@ -156,6 +157,7 @@ TEST_F(PhotoAlbumTest, SharingWritesTheSelectedPhotoAndGoesBackToPlay) {
     photo->SetActivePhotoPickItem(photo->GalleryButtons[1]->GetComponent<PhotoPickItem>());
     photo->OpenSharePanel();
     ASSERT_EQ(photo->State, States::PhotoShare);
+    EXPECT_FALSE(std::filesystem::exists(SocialShare::OutboxFolder())) << "nothing is stored before a share";
     photo->ShareToWhatsapp();
     EXPECT_EQ(photo->State, States::Gameplay);
 
@@ -163,6 +165,10 @@ TEST_F(PhotoAlbumTest, SharingWritesTheSelectedPhotoAndGoesBackToPlay) {
     for (const auto& e : std::filesystem::directory_iterator(SocialShare::OutboxFolder()))
         if (e.path().extension() == ".png") pictures.push_back(e.path());
     ASSERT_EQ(pictures.size(), 1u) << "one share, one picture";
+    std::ifstream text(std::filesystem::path(pictures[0]).replace_extension(".txt"));
+    std::string line;
+    std::getline(text, line);
+    EXPECT_EQ(line, "@quiverdale") << "the default sharing text goes with it";
     PixelImage written = PixelImage::LoadPng(pictures[0].string());
     EXPECT_EQ(written.width, 6) << "the selected, older photo";
     EXPECT_NEAR(written.At(0, written.height - 1).r, 10 / 255.0f, 0.002f);
