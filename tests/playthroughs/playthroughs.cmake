@@ -2,6 +2,7 @@
 # A script that opens another scene than the boot scene names it in a comment line "#   scene: NAME".
 # "#   save: tutorial-done" starts it on a save in which the intro and the tutorial are done, so the
 # boot opens the hub rather than the intro. "#   dev: on" runs it with the development buttons shown.
+# "#   seed: N" seeds the game's random numbers (and the monkey's) with N rather than 1.
 file(GLOB QD_PLAYTHROUGHS CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.drive)
 foreach(script ${QD_PLAYTHROUGHS})
     get_filename_component(name ${script} NAME_WE)
@@ -21,6 +22,11 @@ foreach(script ${QD_PLAYTHROUGHS})
     file(STRINGS ${script} dev_line REGEX "^#   dev: on" LIMIT_COUNT 1)
     if(dev_line)
         list(APPEND scene_args --dev)
+    endif()
+    file(STRINGS ${script} seed_line REGEX "^#   seed: [0-9]+" LIMIT_COUNT 1)
+    if(seed_line)
+        string(REGEX REPLACE "^#   seed: *([0-9]+).*" "\\1" seed "${seed_line}")
+        list(APPEND scene_args --seed ${seed})
     endif()
     # "#   stats: steady" runs it through stats-steady.cmake, which compares its first and last `stats`.
     file(STRINGS ${script} steady_line REGEX "^#   stats: steady" LIMIT_COUNT 1)

@@ -118,13 +118,42 @@ public:
         std::cout << "shot " << file << " " << picture.width << "x" << picture.height << "\n";
     }
 
-    void Monkey(double seconds) {
+    /// The open scenes and the UI's state: what the player sees as "the screen".
+    static std::string ScreenNow() {
+        std::string screen = Binding::Get("App.scenes");
+        if (UI_Manager* ui = UI_Manager::Instance()) screen += std::string(" ") + EnumName(ui->currentState);
+        return screen;
+    }
+
+    /// `monkey S [STILL]`: S seconds of random taps, drags and holds, aimed at pressable things half
+    /// the time. It prints the longest stretch in which the screen stayed the same with nothing
+    /// pressable on it, and fails when that stretch outlasts STILL seconds (default 20; 0 watches
+    /// without failing, for screens whose way on is the flight itself): a screen without a way out.
+    void Monkey(double seconds, double stillLimit) {
         int frames = static_cast<int>(seconds * _fps);
         int held = -1;
         Vec2 at{0};
-        for (int i = 0; i < frames && !_app.QuitRequested(); ++i) {
+        std::string screen = ScreenNow(), longestOn = screen;
+        int stillSince = 0, longest = 0;  // frames
+        int i = 0;
+        auto endStill = [&](int frame) {
+            if (frame - stillSince > longest) {
+                longest = frame - stillSince;
+                longestOn = screen;
+            }
+        };
+        for (; i < frames && !_app.QuitRequested(); ++i) {
+            std::vector<Vec2> buttons = Binding::Pressables();
+            std::string now = ScreenNow();
+            if (now != screen || !buttons.empty()) {
+                endStill(i);
+                screen = std::move(now);
+                stillSince = i + 1;
+            } else if (stillLimit > 0 && i - stillSince > stillLimit * _fps) {
+                throw Failure(fmt::format("monkey: no way out of '{}': nothing to press for {:.1f} s", screen,
+                                          static_cast<double>(i - stillSince) / _fps));
+            }
             if (held < 0 && Random::Value() < 0.15f) {
-                auto buttons = Binding::Pressables();
                 if (!buttons.empty() && Random::Value() < 0.5f)
                     at = buttons[static_cast<size_t>(Random::Range(0, static_cast<int>(buttons.size())))];
                 else
@@ -144,10 +173,14 @@ public:
             }
             Frame();
         }
+        endStill(i);
         if (held >= 0) {
             Finger(InputEvent::Kind::FingerUp, kDriverFinger, at);
             Frame();
         }
+        std::cout << fmt::format("monkey {:.1f} s{}, longest with nothing to press {:.1f} s on {}\n",
+                                 static_cast<double>(i) / _fps, _app.QuitRequested() ? " (quit)" : "",
+                                 static_cast<double>(longest) / _fps, longestOn);
     }
 
     /// Starts level `number` (its asset's `Level`) with a quest kind as the map's play and race buttons
@@ -315,7 +348,7 @@ public:
             Frame();
         } else if (c == "monkey") {
             need(1);
-            Monkey(std::stod(w[1]));
+            Monkey(std::stod(w[1]), w.size() > 2 ? std::stod(w[2]) : kStillLimit);
         } else if (c == "shot") {
             need(1);
             Shot(w[1]);
@@ -353,7 +386,8 @@ public:
 
 private:
     static constexpr int kDriverFinger = 9;
-    static constexpr double kFlyLimit = 600;  // seconds of game time one `fly` may take
+    static constexpr double kFlyLimit = 600;   // seconds of game time one `fly` may take
+    static constexpr double kStillLimit = 20;  // seconds `monkey` may see a screen with nothing to press
     App& _app;
     ManualClock& _clock;
     Window* _window;

@@ -3,13 +3,14 @@
 #include "core/save/SaveLoad.h"
 #include "hub/towns/hex/Character.h"
 #include "hub/towns/hex/HexGridInteraction.h"
+#include "hub/towns/lineup/UnlockPanel.h"
 #include "platform/SaveStore.h"
 #include "platform/animation/rig/RigAnimation.h"
 
 void CharacterUnlocker::Describe(Type<CharacterUnlocker>& type) {
     type.FIELD(CharacterID).FIELD(DefaultOn).FIELD(unlocked).FIELD(isUnlocked).FIELD(CharacterLocked);
     type.FIELD(CharacterUnlocked).FIELD(rigAnimation).FIELD(_DisabledAnimation).FIELD(_EnableAnimation);
-    type.FIELD(_SitAnimation).FIELD(localCharacter);
+    type.FIELD(_SitAnimation).FIELD(localCharacter).FIELD(unlockPanel);
     type.ACTION(LoadCharacter)
         .ACTION(LoadCharacterState)
         .ACTION(SetCharacterUnlocked)

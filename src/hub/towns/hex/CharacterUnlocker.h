@@ -7,6 +7,7 @@
 
 class Character;
 class RigAnimation;
+class UnlockPanel;
 
 class CharacterUnlocker : public SceneComponent {
 public:
@@ -34,7 +35,7 @@ public:
     std::string _EnableAnimation = "enterScreen";
     std::string _SitAnimation = "land";
     Ref<Character> localCharacter;
-    // The line-up town's unlock panel is named here once that panel exists.
+    Ref<UnlockPanel> unlockPanel;  // the line-up town's unlock card, where a scene has one
 
 private:
     void OnStart() override { LoadCharacter(); }
