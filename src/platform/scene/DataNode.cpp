@@ -28,14 +28,33 @@ DataNode DataNode::Map(std::shared_ptr<const std::string> file, int line) {
 }
 
 namespace {
-DataNode Convert(const YAML::Node& y, const std::shared_ptr<const std::string>& file) {
+// Deeper than any object tree of ours; a bound keeps a file that nests without end (or an alias that
+// holds itself) from exhausting the stack.
+constexpr int kMaxDepth = 256;
+
+struct ConvertLimits {
+    const std::shared_ptr<const std::string>& file;
+    // Without aliases a file cannot hold more nodes than it has bytes; aliases that repeat each other
+    // could otherwise make a few lines expand into billions of nodes.
+    size_t nodesLeft;
+};
+
+[[noreturn]] void Refuse(const YAML::Node& y, const ConvertLimits& limits, const std::string& why) {
+    throw ContentError(DataNode::Scalar("", limits.file, y.Mark().line + 1), why);
+}
+
+DataNode Convert(const YAML::Node& y, ConvertLimits& limits, int depth) {
+    if (depth > kMaxDepth) Refuse(y, limits, "nested too deeply (or an alias holds itself)");
+    if (limits.nodesLeft == 0) Refuse(y, limits, "its aliases expand into far more data than the file holds");
+    --limits.nodesLeft;
+    const auto& file = limits.file;
     int line = y.Mark().line + 1;
     switch (y.Type()) {
         case YAML::NodeType::Scalar:
             return DataNode::Scalar(y.Scalar(), file, line);
         case YAML::NodeType::Sequence: {
             DataNode list = DataNode::List(file, line);
-            for (const auto& item : y) list.Append(Convert(item, file));
+            for (const auto& item : y) list.Append(Convert(item, limits, depth + 1));
             return list;
         }
         case YAML::NodeType::Map: {
@@ -45,7 +64,7 @@ DataNode Convert(const YAML::Node& y, const std::shared_ptr<const std::string>& 
                 if (map.Find(key))
                     throw ContentError(DataNode::Scalar(key, file, kv.first.Mark().line + 1),
                                        "the key '" + key + "' is written twice");
-                map.Set(key, Convert(kv.second, file));
+                map.Set(key, Convert(kv.second, limits, depth + 1));
             }
             return map;
         }
@@ -62,7 +81,8 @@ DataNode DataNode::Parse(std::string_view text, std::string fileName) {
     auto file = std::make_shared<const std::string>(std::move(fileName));
     try {
         YAML::Node root = YAML::Load(std::string(text));
-        DataNode n = Convert(root, file);
+        ConvertLimits limits{file, 64 + 2 * text.size()};
+        DataNode n = Convert(root, limits, 0);
         if (n.IsNull()) n.SetOrigin(file, 1);
         return n;
     } catch (const YAML::Exception& e) {

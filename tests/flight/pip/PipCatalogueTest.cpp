@@ -1,7 +1,6 @@
 // The game's own pip catalogue: each pip flies with its own tuning and carries as much as its own
 // limit allows, and the first pip keeps the tuning the first level was built for.
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "core/data/PersistantData.h"
@@ -11,6 +10,19 @@
 #include "flight/pip/PipFixture.h"
 
 namespace {
+
+// The line without its ", image: ..." entries (each up to the next ',' or '}').
+std::string WithoutPictures(const std::string& line) {
+    const std::string key = ", image: ";
+    std::string out;
+    size_t from = 0;
+    for (size_t at; (at = line.find(key, from)) != std::string::npos;) {
+        out += line.substr(from, at - from);
+        from = line.find_first_of(",}", at + key.size());
+        if (from == std::string::npos) return out;
+    }
+    return out + line.substr(from);
+}
 
 class PipCatalogue : public PipScene {
 protected:
@@ -24,9 +36,8 @@ protected:
             std::string text, line;
             // The models are hub templates with rigs and art that this folder does not hold, and the
             // skins' pictures are art too.
-            const std::regex picture(", image: [^,}]+");
             while (std::getline(in, line))
-                if (line.rfind("_model:", 0) != 0) text += std::regex_replace(line, picture, "") + "\n";
+                if (line.rfind("_model:", 0) != 0) text += WithoutPictures(line) + "\n";
             Write(std::string("data/pips/") + name + ".yaml", text);
         }
     }
