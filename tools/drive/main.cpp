@@ -150,8 +150,9 @@ public:
                 screen = std::move(now);
                 stillSince = i + 1;
             } else if (stillLimit > 0 && i - stillSince > stillLimit * _fps) {
-                throw Failure(fmt::format("monkey: no way out of '{}': nothing to press for {:.1f} s", screen,
-                                          static_cast<double>(i - stillSince) / _fps));
+                throw Failure(fmt::format(
+                    "monkey: no way out of '{}': nothing to press for {:.1f} s, after {:.1f} s", screen,
+                    static_cast<double>(i - stillSince) / _fps, static_cast<double>(i) / _fps));
             }
             if (held < 0 && Random::Value() < 0.15f) {
                 if (!buttons.empty() && Random::Value() < 0.5f)
@@ -171,7 +172,12 @@ public:
                     held = -1;
                 }
             }
-            Frame();
+            try {
+                Frame();
+            } catch (const Failure& e) {
+                throw Failure(
+                    fmt::format("{}, on {} after {:.1f} s", e.what(), screen, static_cast<double>(i) / _fps));
+            }
         }
         endStill(i);
         if (held >= 0) {

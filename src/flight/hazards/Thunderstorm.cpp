@@ -6,6 +6,7 @@
 #include "platform/AudioClip.h"
 #include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
+#include "platform/Camera.h"
 #include "platform/CanvasImage.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Random.h"
@@ -34,7 +35,18 @@ void Thunderstorm::Describe(Type<Thunderstorm>& type) {
 void Thunderstorm::OnStart() {
     _source = GetComponent<AudioSource>();
     if (_FlashImage) _FlashImage->Object().SetActive(false);
-    if (StormParticles) StormParticles->Stop();
+    if (StormParticles) {
+        StormParticles->Stop();
+        _rainOffset = StormParticles->Object().LocalPosition();
+    }
+}
+
+void Thunderstorm::FollowCamera() {
+    Camera* camera = Camera::Main();
+    if (!StormParticles || !camera) return;
+    Vec3 view = camera->Object().Position();
+    StormParticles->Object().SetPosition(
+        {view.x + _rainOffset.x, view.y + _rainOffset.y, Object().Position().z + _rainOffset.z});
 }
 
 void Thunderstorm::EnableStorm(bool _isquickStart, bool) {
@@ -48,6 +60,7 @@ void Thunderstorm::EnableStorm(bool _isquickStart, bool) {
         _source->Play();
     }
     _isQuickStart = _isquickStart;
+    FollowCamera();
     if (StormParticles) StormParticles->Play();
     _isStormOn = true;
     Restart(_storm, Storm());
@@ -113,6 +126,7 @@ ResumableRoutine Thunderstorm::Storm() {
                 _FlashImage->Object().SetActive(false);
             }
         }
+        FollowCamera();
         if (_currentIntensity <= 0) DisableStorm();
         co_await NextFrame();
     }

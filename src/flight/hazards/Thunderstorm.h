@@ -54,8 +54,11 @@ public:
     Color _tempColor = Colors::White;
     Color _betweenColor = Colors::White;
     bool _isQuickStart = false;
+    Vec3 _rainOffset{0};  // the rain's authored place relative to the storm, kept about the camera
 
 private:
+    /// Keeps the rain falling over the view, wherever the camera has gone in the level.
+    void FollowCamera();
     void OnStart() override;
     ResumableRoutine Storm();
 };

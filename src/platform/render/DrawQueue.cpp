@@ -9,6 +9,7 @@
 
 #include "platform/Texture.h"
 #include "platform/render/ShaderProgram.h"
+#include "platform/text/FontFamily.h"
 
 namespace {
 constexpr const char* kVertexShader = R"(#version 300 es
@@ -37,6 +38,7 @@ in vec2 vParams;
 uniform sampler2D uTexture;
 uniform vec4 uAmbient;
 uniform bool uSingleChannel;
+uniform float uFieldSpread;
 out vec4 outColor;
 
 // Rotation about the grey axis keeps brightness roughly and turns the hue by `turns` of a circle.
@@ -50,9 +52,15 @@ vec3 TurnHue(vec3 c, float turns) {
 void main() {
     vec4 t = texture(uTexture, vUv);
     if (uSingleChannel) {
-        // A distance field: 0.5 is the glyph's edge; smooth over about a pixel at any scale.
-        float w = max(fwidth(t.r) * 0.7, 1e-4);
-        t = vec4(1.0, 1.0, 1.0, smoothstep(0.5 - w, 0.5 + w, t.r));
+        // A distance field: 0.5 is the glyph's edge and the value runs from 0 to 1 over twice
+        // uFieldSpread texels. The ink is the share of the screen pixel inside the edge, measured
+        // from how many texels the pixel spans. That comes from the UVs, not from the field's own
+        // slope: across a stroke thinner than a pixel the field turns over, its slope says nothing,
+        // and the f's stem or the y's tail at a small size would fade to nothing.
+        vec2 texels = vec2(textureSize(uTexture, 0));
+        float span = max(0.5 * (length(dFdx(vUv) * texels) + length(dFdy(vUv) * texels)), 1e-4);
+        float inside = (t.r - 0.5) * 2.0 * uFieldSpread / span;
+        t = vec4(1.0, 1.0, 1.0, clamp(inside + 0.5, 0.0, 1.0));
     }
     if (t.a < vParams.x) discard;
     if (vParams.y != 0.0) t.rgb = clamp(TurnHue(t.rgb, vParams.y), 0.0, 1.0);
@@ -119,6 +127,7 @@ struct DrawQueue::Inside {
     int uTexture = program.Uniform("uTexture");
     int uAmbient = program.Uniform("uAmbient");
     int uSingleChannel = program.Uniform("uSingleChannel");
+    int uFieldSpread = program.Uniform("uFieldSpread");
     Texture white = Texture::White();
     GLuint vao = 0, vbo = 0, ibo = 0;
     size_t vboBytes = 0, iboBytes = 0;
@@ -322,6 +331,7 @@ void DrawQueue::Flush() {
     in.program.Use();
     glUniformMatrix4fv(in.uViewProjection, 1, GL_FALSE, &in.viewProjection[0][0]);
     glUniform1i(in.uTexture, 0);
+    glUniform1f(in.uFieldSpread, float(FontFamily::FieldSpread));
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -1,4 +1,5 @@
-// The storm: its target steps, when it starts itself, and how its intensity moves and ends it.
+// The storm: its target steps, when it starts itself, how its intensity moves and ends it, and that its
+// rain falls over the view wherever the camera is.
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
@@ -68,6 +69,32 @@ TEST_F(Storm, IntensityClimbsOverTheDarknessTimeAndAStormAtNothingStopsItself) {
     EXPECT_FALSE(storm->_isStormOn) << "fades out to nothing and ends itself";
     storm->EnableStorm(false, false);
     EXPECT_FALSE(storm->_isQuickStart);
+}
+
+// One storm serves every level, standing at the level root's origin; its rain must fall where the
+// camera looks, or a level away from the origin stays dry.
+TEST_F(Storm, RainFallsAboutTheCameraWhereverItFlies) {
+    Write("scenes/Rain.yaml", R"(objects:
+  - {name: Camera, at: [0, 0, -104], Camera: {}}
+  - name: Storm
+    AudioSource: {playOnCreation: false}
+    Thunderstorm: {StormParticles: Rain}
+    children:
+      - {name: Rain, at: [0, 80, -10], ParticleSystem: {playOnAwake: false}}
+)");
+    Scenes::Load("Rain");
+    Scene* scene = Scenes::Find("Rain");
+    Frames(1);
+    auto* rainy = scene->Find("Storm")->GetComponent<Thunderstorm>();
+    SceneObject* camera = scene->Find("Camera");
+    SceneObject* rain = scene->Find("Storm/Rain");
+
+    camera->SetPosition({420, 260, -104});
+    rainy->IncreaseStorm(true);
+    EXPECT_EQ(rain->Position(), Vec3(420, 340, -10)) << "placed over the view as the rain starts";
+    camera->SetPosition({-150, 30, -104});
+    Frames(2);
+    EXPECT_EQ(rain->Position(), Vec3(-150, 110, -10)) << "and kept over it while it falls";
 }
 
 }  // namespace

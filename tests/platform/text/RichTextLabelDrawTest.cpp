@@ -87,3 +87,30 @@ TEST_F(RichTextLabelDraw, SpriteNamesStayInsideTheirFolder) {
     label.spriteFolder = "icons/";
     EXPECT_EQ(label.Layout().quads.at(0).kind, TextQuadKind::Sprite) << "a new folder lays out again";
 }
+
+TEST_F(RichTextLabelDraw, SmallGlyphsKeepTheirThinStrokes) {
+    // A glyph's ink, summed over the screen and divided by its size squared, is its area in ems and
+    // must not depend on the size or on where the glyph falls between pixels. Strokes of a pixel or
+    // less (the f's stem, the y's tail at the size of a button's small print) must not fade out.
+    auto ink = [&](const char* glyph, float size, float shift) {
+        RichTextLabel& label =
+            Open(std::string("{text: ") + glyph + ", size: [60, 60], fontSize: " + std::to_string(size) +
+                 ", align: Center, verticalAlign: Middle}");
+        label.Object().SetLocalPosition({32 + shift, 32 + shift * 0.7f, 0});
+        PixelImage image = Shot();
+        float sum = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) sum += image.At(x, y).r;
+        return sum / (size * size);
+    };
+    for (const char* glyph : {"f", "y"}) {
+        const float large = ink(glyph, 48, 0);
+        ASSERT_GT(large, 0.05f) << glyph;
+        for (float size : {8.0f, 10.0f, 12.0f})
+            for (float shift : {0.0f, 0.25f, 0.5f}) {
+                const float share = ink(glyph, size, shift) / large;
+                EXPECT_GT(share, 0.85f) << glyph << " at " << size << ", shifted " << shift;
+                EXPECT_LT(share, 1.4f) << glyph << " at " << size << ", shifted " << shift;
+            }
+    }
+}
