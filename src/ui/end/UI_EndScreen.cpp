@@ -70,6 +70,15 @@ int GiftsTotal(const LevelData* level, QuestType quest) {
     GiftManager* gifts = Gifts();
     return gifts && level ? gifts->GetRewardCount(level->Level, quest) : 0;
 }
+// The level's gifts won of those it holds, on the pill the counter sits on; a level without gifts
+// shows no pill at all rather than "0/0".
+void ShowGiftCount(const Ref<CanvasText>& label, const LevelData* level, QuestType quest) {
+    if (!label) return;
+    int total = GiftsTotal(level, quest);
+    label->SetText(fmt::format("{}/{}", GiftsWon(level, quest), total));
+    SceneObject* pill = label->Object().Parent();
+    (pill ? *pill : label->Object()).SetActive(total > 0);
+}
 // The HUD's quest-item markers of the run; nothing when the HUD has no marker row. Only a pickup run
 // has markers: another quest would show the items of the last pickup run.
 std::optional<std::vector<Ref<CanvasImage>>> RunMarkers() {
@@ -219,6 +228,7 @@ void UI_EndScreen::EndScreenSetup() {
         imgPortrait->Object().SetActive(imgPortrait->sprite != nullptr);
     }
     SetText(textPickupCounter, "0");
+    ShowGiftCount(textGiftCounter, levelData, RunQuestType());
     if (CanvasImage* icon = IconOf(buttonMap))
         if (Sprite* sprite =
                 Resources::TryLoad<Sprite>(OnTheMap(levelData) ? "ui/icons/map" : "ui/icons/home"))
@@ -304,7 +314,7 @@ ResumableRoutine UI_EndScreen::EndRoutine() {
         co_await Seconds(wait_Short);
     }
 
-    SetText(textGiftCounter, fmt::format("{}/{}", GiftsWon(levelData, quest), GiftsTotal(levelData, quest)));
+    ShowGiftCount(textGiftCounter, levelData, quest);
     co_await ShowButtons(false);
 }
 

@@ -1,15 +1,21 @@
 // The end and crash screens: what a finished pickup run shows and stores, and what a crash offers.
 #include <gtest/gtest.h>
 
+#include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
 #include "core/game/GameManager.h"
+#include "core/game/Globals.h"
 #include "core/save/SaveLoad.h"
+#include "hub/gifts/GiftManager.h"
+#include "hub/gifts/StatusList.h"
+#include "hub/parts/PipParts.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
 #include "platform/CanvasText.h"
 #include "platform/Sprite.h"
 #include "ui/UiFixture.h"
+#include "ui/core/UI_CorePanel.h"
 #include "ui/end/UI_EndScreen.h"
 
 namespace {
@@ -42,6 +48,7 @@ protected:
           buttonContinue: Continue
           textHeader: Header
           textPickupCounter: Flowers/Count
+          textGiftCounter: Gifts/Count
           panelCurrency: Flowers
           panelPickup: Items
           imgListPickups: [Items/A, Items/B]
@@ -63,6 +70,11 @@ protected:
             children:
               - {name: A, LayoutRect: {}, CanvasImage: {}}
               - {name: B, LayoutRect: {}, CanvasImage: {}}
+          - name: Gifts
+            LayoutRect: {}
+            CanvasImage: {}
+            children:
+              - {name: Count, LayoutRect: {}, CanvasText: {text: "0/0"}}
           - {name: Bronze, LayoutRect: {}, CanvasImage: {}}
           - {name: Silver, LayoutRect: {}, CanvasImage: {}}
           - {name: Gold, LayoutRect: {}, CanvasImage: {}}
@@ -184,4 +196,42 @@ TEST_F(EndScreenTest, GoingOnAfterACrashResumesTheRunAndClosesTheScreen) {
     screen->ButtonContinue();
     EXPECT_EQ(run->gameState, GameManager::GameStates::Ready);
     EXPECT_FALSE(Shown(""));
+}
+
+TEST_F(EndScreenTest, TheGiftPillCountsTheLevelsGiftsAndIsHiddenForALevelWithout) {
+    SceneObject* globals = scene->CreateObject("Globals");
+    globals->AddComponent<Globals>();
+    GiftManager* gifts = scene->CreateObject("Gifts")->AddComponent<GiftManager>();
+    Globals::GameGlobals->giftManager = gifts;
+    StatusList status;
+    gifts->giftStats = &status;
+    for (int level : {3, 3, 4}) {
+        RewardSet gift;
+        gift.level = level;
+        gift.rewardMoment = RewardSet::RewardMoment::star1;
+        gifts->gifts.push_back(gift);
+    }
+    // The first of level 3's two gifts is already won; the globals load the list as they go home.
+    SaveLoad::SaveRewards({1, 0, 0});
+    status._status = {1, 0, 0};
+    PersistantData::QuestTypeToPlay = QuestType::Pickup;
+    struct Case {
+        int level;
+        bool shown;
+        const char* count;
+    } cases[] = {{3, true, "1/2"}, {4, true, "0/1"}, {5, false, ""}};
+    for (const Case& c : cases) {
+        LevelData level;
+        level.Level = c.level;
+        screen->OpenEndScreen(&level, {});
+        // Hidden from the start, never flashing its count while the flowers come in.
+        EXPECT_EQ(Shown("Gifts"), c.shown) << c.level;
+        Run(4);
+        EXPECT_EQ(Shown("Gifts"), c.shown) << c.level;
+        if (c.shown) {
+            EXPECT_EQ(Get<CanvasText>("Canvas/End/Gifts/Count")->text, c.count);
+        }
+        screen->corePanel->Close();
+        Run(1);
+    }
 }
