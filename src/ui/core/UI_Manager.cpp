@@ -147,6 +147,9 @@ void UI_Manager::SetUIState(UIState newState) {
             previousGameState = UIState::None;
             Fade(true, LoadImage::Load);
             break;
+        // The pre-game screen is a run's state too: a pause opened over it (and the map opened from
+        // that pause) comes back to it, not to whichever screen stood before.
+        case UIState::PlayPreGame:
         case UIState::PlayPickup:
         case UIState::PlayBalloon:
         case UIState::PlayTutorial:

@@ -26,10 +26,14 @@ struct Scripted : Routine {
         ++acts;
         routineState = script[std::min(step++, script.size() - 1)];
     }
-    void End() override { ++ends; }
+    void End() override {
+        ++ends;
+        if (endsSeen) ++*endsSeen;
+    }
     std::vector<State> script;
     size_t step = 0;
     int starts = 0, acts = 0, ends = 0;
+    int* endsSeen = nullptr;  // counts ends outside the node, for a routine its owner frees
 };
 
 struct Leaf {
@@ -218,6 +222,8 @@ TEST_F(TownLeavesTest, TheBrainRunsItsQueueInOrder) {
     Brain* brain = pip->GetComponent<Brain>();
     brain->QueueRoutine(Routines::idle(1));
     Leaf next = Make({State::Success});
+    int ended = 0;
+    next.node->endsSeen = &ended;
     brain->QueueRoutine(std::move(next.owned));
     EXPECT_EQ(next.node->starts, 0);
     brain->updateBehaviour();
@@ -228,8 +234,8 @@ TEST_F(TownLeavesTest, TheBrainRunsItsQueueInOrder) {
     EXPECT_EQ(next.node->starts, 1);
     brain->updateBehaviour();
     brain->updateBehaviour();
-    EXPECT_EQ(brain->RoutineCount(), 0);
-    EXPECT_EQ(next.node->ends, 1);
+    EXPECT_EQ(brain->RoutineCount(), 0);  // the brain has freed the routine
+    EXPECT_EQ(ended, 1);
 }
 
 }  // namespace
