@@ -25,6 +25,7 @@
 namespace {
 
 constexpr float PanelTweenSeconds = 0.25f;
+constexpr float PrintMargin = 24;  // canvas units kept clear beside a zoomed print
 constexpr float FlightDelaySeconds = 0.3f;
 // A full album is a warning, not a danger: warm orange, since pink-red means "this kills".
 const Color CounterFullColor = Colors::Hex("#e59a3c");
@@ -184,11 +185,7 @@ void PhotoModeManager::UpdateAlbumCounter() {
 void PhotoModeManager::ChangeState(PhotoModeStates newState) {
     if (newState == State) return;
     GameManager* run = GameManager::gameManager.Get();
-    auto tweenBackdrop = [this](float scale) {
-        if (!PhotoResultBG) return;
-        Tweens::Kill(*PhotoResultBG);
-        Tween(PhotoResultBG).Scale(scale, PanelTweenSeconds);
-    };
+    auto tweenBackdrop = [this](float scale) { ZoomPrint(scale); };
     switch (newState) {
         case PhotoModeStates::PhotoAlbum:
             ActivateObject(photoEditPanel, false);
@@ -221,6 +218,24 @@ void PhotoModeManager::ChangeState(PhotoModeStates newState) {
             break;
     }
     State = newState;
+}
+
+void PhotoModeManager::ZoomPrint(float scale) {
+    SceneObject* print = PhotoResultBG.Get();
+    if (!print) return;
+    Tweens::Kill(*print);
+    LayoutRect* rect = print->GetComponent<LayoutRect>();
+    if (rect) Tweens::Kill(*rect);
+    Tween(PhotoResultBG).Scale(scale, PanelTweenSeconds);
+    if (!rect) return;
+    if (!_printPosition) _printPosition = rect->position;
+    Vec2 to = *_printPosition;
+    if (const Canvas* canvas = print->GetComponentInParent<Canvas>()) {
+        float room = canvas->Size().x / 2 - PrintMargin;
+        float reach = rect->size.x * scale / 2;
+        to.x = reach >= room ? 0 : std::clamp(to.x, reach - room, room - reach);
+    }
+    Tween(*rect).Field(&LayoutRect::position).To(to, PanelTweenSeconds);
 }
 
 void PhotoModeManager::ShowAlbumPanel() {

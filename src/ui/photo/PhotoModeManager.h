@@ -7,6 +7,7 @@
 // newest MaxPhotosWithPixels: a full-screen picture per photo would otherwise grow without bound.
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,11 @@ private:
     void Share(int app);
     ResumableRoutine ScreenshotEncode();
     ::PhotoPickItem* Thumbnail(int index) const;
+    /// Scales the large print to `scale`, moving it inwards from where it was laid out just as far as
+    /// keeps it on the canvas: the share's zoom on a narrow screen would cut its edge off.
+    void ZoomPrint(float scale);
 
     std::unique_ptr<Sprite> _resultSprite;  // the large photo's own sprite
     int _photoCountShown = 0;               // the album's size after the last photo, for the driver
+    std::optional<Vec2> _printPosition;     // the print's place as laid out, taken at its first zoom
 };

@@ -6,10 +6,13 @@
 #include <fstream>
 
 #include "core/game/GameManager.h"
+#include "platform/App.h"
+#include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
 #include "platform/CanvasText.h"
 #include "platform/SocialShare.h"
 #include "platform/Time.h"
+#include "platform/TweenAnimation.h"
 #include "ui/UiFixture.h"
 #include "ui/photo/AlbumButtonCounter.h"
 #include "ui/photo/PhotoModeManager.h"
@@ -31,8 +34,10 @@ protected:
       - name: Photo
         PhotoModeManager: {photoSharingPanel: Share, photoAlbumPanel: Album, photoEditPanel: Edit,
                            photoAlbumPhotoPicker: Album/Picker, photoAlbumButton: AlbumButton,
-                           PhotoResult: Result, WaterMark: Mark, PhotoPickItem: Album/Template}
+                           PhotoResult: Result, WaterMark: Mark, PhotoPickItem: Album/Template,
+                           PhotoResultBG: Print}
         children:
+          - {name: Print, LayoutRect: {position: [-170, 20], size: [1040, 612]}}
           - {name: Share, LayoutRect: {}}
           - {name: Edit, LayoutRect: {}}
           - name: AlbumButton
@@ -189,4 +194,39 @@ TEST_F(PhotoAlbumTest, TheShutterStoresAPhotoWithTheWatermarkShownMeanwhile) {
     Frames(3);
     EXPECT_EQ(photo->PhotoCount(), 3) << "a press during a capture is a photo of its own";
     EXPECT_EQ(heard, 2);
+}
+
+TEST_F(PhotoAlbumTest, TheSharesZoomKeepsThePrintOnANarrowScreenAndTheAlbumPutsItBack) {
+    const int width = Screen::width, height = Screen::height;
+    SceneObject* print = scene->Find("Canvas/Photo/Print");
+    LayoutRect* rect = print->GetComponent<LayoutRect>();
+    const Canvas* canvas = Get<Canvas>("Canvas");
+    Tweens::SetIgnoreTimeScaleByDefault(true);  // as the game's UI animator sets it: the album holds the run
+    Snap(6, 10);
+    struct Case {
+        int width, height;
+        float x;                                        // where the zoomed print stands
+    } cases[] = {{1280, 720, -170}, {1024, 768, -46}};  // 4:3: only far enough in
+    for (const Case& c : cases) {
+        Screen::width = c.width;
+        Screen::height = c.height;
+        photo->OpenPhotoAlbum();
+        photo->OpenSharePanel();
+        Run(0.5);
+        float half = canvas->Size().x / 2;
+        float reach = rect->size.x * print->LocalScale().x / 2;
+        EXPECT_FLOAT_EQ(print->LocalScale().x, 1.25f) << c.width;
+        EXPECT_NEAR(rect->position.x, c.x, 0.01f) << c.width;
+        EXPECT_GE(rect->position.x - reach, -half) << c.width << ": the left edge is on the canvas";
+        EXPECT_LE(rect->position.x + reach, half) << c.width;
+        photo->OpenPhotoAlbum();
+        Run(0.5);
+        EXPECT_FLOAT_EQ(print->LocalScale().x, 1) << c.width;
+        EXPECT_NEAR(rect->position.x, -170, 0.01f) << c.width << ": back where it was laid out";
+        photo->ContinueGamePlay();
+        Run(0.5);
+    }
+    Screen::width = width;
+    Screen::height = height;
+    Tweens::SetIgnoreTimeScaleByDefault(false);
 }
