@@ -4,6 +4,7 @@
 // the same rules.
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,15 @@
 #include "platform/Math.h"
 
 namespace Binding {
-/// The value as text (enumerations by name); throws std::runtime_error when the path leads nowhere.
+/// A path that can never lead anywhere, whatever scenes open later: a type, field or member that does
+/// not exist, or no "Type.member" at all. Anything else a path fails on (an object or instance not
+/// there, a list too short) may still come.
+struct PathError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The value as text (enumerations by name); throws std::runtime_error when the path leads nowhere,
+/// a PathError when it never can.
 std::string Get(std::string_view path);
 /// Sets the value from YAML text and returns it as now read.
 std::string Set(std::string_view path, std::string_view value);

@@ -243,6 +243,12 @@ public:
         if (at < w.size()) {
             if (w[at] != "until" || w.size() != at + 3) throw Failure("fly: expected 'until T.F VALUE'");
             std::string path = w[at + 1], value = w[at + 2];
+            try {
+                Binding::Get(path);  // a field that does not exist fails now, not after the flight
+            } catch (const Binding::PathError&) {
+                throw;
+            } catch (const std::exception&) {
+            }
             stop = [path, value] {
                 try {
                     return SameValue(Binding::Get(path), value);
@@ -303,6 +309,8 @@ public:
                 std::string v;
                 try {
                     v = Binding::Get(w[1]);
+                } catch (const Binding::PathError&) {
+                    throw;  // no waiting brings a field that does not exist
                 } catch (const std::exception&) {
                     v = "(none)";
                 }

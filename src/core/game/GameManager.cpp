@@ -217,7 +217,9 @@ void GameManager::Continue() {
 
 void GameManager::PauseGame() {
     Time::timeScale = 0.01f;
-    if (FlightControlled* pip = flightControl.Get())
+    // A pip the launch pipe holds stays held, so that the unpause leaves it there for the launch.
+    if (FlightControlled* pip = flightControl.Get();
+        pip && pip->flightState != FlightControlled::Flight_States::DisabledAndKinematic)
         pip->SetFlightState(FlightControlled::Flight_States::DisabledNotKinematic);
 }
 

@@ -43,13 +43,13 @@ Target Parse(std::string_view path) {
     std::string_view head = path;
     size_t dot = path.find('.');
     if (dot == std::string_view::npos)
-        throw std::runtime_error("expected Type.member in '" + std::string(path) + "'");
+        throw Binding::PathError("expected Type.member in '" + std::string(path) + "'");
     head = path.substr(0, dot);
     std::string_view rest = path.substr(dot + 1);
     size_t slash = head.rfind('/');
     std::string typeName(slash == std::string_view::npos ? head : head.substr(slash + 1));
     t.type = TypeRegistry::Find(typeName);
-    if (!t.type) throw std::runtime_error("unknown type '" + typeName + "'");
+    if (!t.type) throw Binding::PathError("unknown type '" + typeName + "'");
     if (slash != std::string_view::npos) {
         std::string_view objectName = head.substr(0, slash);
         t.object = FindObjectNamed(objectName);
@@ -79,14 +79,19 @@ std::optional<std::string> ReadTransform(std::string_view path) {
     if (member == "euler") return text(o->Euler());
     if (member == "activeSelf") return text(o->ActiveSelf());
     if (member == "activeInHierarchy") return text(o->ActiveInHierarchy());
-    throw std::runtime_error("Transform has no member '" + member +
+    throw Binding::PathError("Transform has no member '" + member +
                              "' (it has: position, localPosition, euler, activeSelf, activeInHierarchy)");
 }
 
 /// The address and codec of the value `t` names.
 std::pair<void*, const FieldCodec*> Resolve(const Target& t) {
     const FieldInfo* f = t.type->FindField(t.members.at(0));
-    if (!f) throw std::runtime_error(t.type->name + " has no field '" + t.members[0] + "'");
+    if (!f) {
+        std::string known;
+        for (const FieldInfo& field : t.type->fields) known += (known.empty() ? "" : ", ") + field.name;
+        throw Binding::PathError(t.type->name + " has no field '" + t.members[0] +
+                                 "' (it has: " + (known.empty() ? "none" : known) + ")");
+    }
     void* self = nullptr;
     if (!f->IsStatic()) {
         if (!t.type->isComponent)

@@ -403,7 +403,11 @@ void UI_LevelMap::CloseMap() {
         PersistantData::QuestTypeToPlay = _questTypeOnEntry;
     }
     _entered = false;
-    if (FlightControlled* pip = Pip()) pip->SetFlightState(FlightControlled::Flight_States::flight);
+    // Before the launch the pip stays held in the pipe; the pipe lets it out.
+    GameManager* run = GameManager::gameManager.Get();
+    const bool beforeLaunch = run && run->gameState == GameManager::GameStates::PreGame;
+    if (FlightControlled* pip = Pip(); pip && !beforeLaunch)
+        pip->SetFlightState(FlightControlled::Flight_States::flight);
     if (InHub())
         if (Globals* globals = Globals::GameGlobals.Get(); globals && globals->mainMenuTunnel)
             globals->mainMenuTunnel->StartRoutine(true);
