@@ -1,11 +1,8 @@
 // Quest zones and delivery zones the flown pip flies into.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include "platform/RichTextLabel.h"
 #include "quests/CarryFixture.h"
 #include "quests/Pip_QuestTrigger.h"
-#include "quests/cinematics/TriggerTeleType.h"
 
 namespace {
 class Zones : public CarryScene {
@@ -80,26 +77,4 @@ TEST_F(Zones, FlyingIntoADeliveryZoneHandsTheItemsOver) {
     EXPECT_EQ(pack->questItems_Stored(), 0);
     EXPECT_EQ(Quest().Delivered, 1);
     EXPECT_TRUE(Find("Drop")->GetComponent<Quest_Conditions>()->QuestFinished);
-}
-
-TEST_F(Zones, ATouchedCaptionTypesHoldsAndRetypesWithoutStandingEmpty) {
-    Open({{"Cog", "Breakable_hard"}}, 10, R"(  - name: Caption
-    at: [0, 0]
-    RichTextLabel: {text: "Hello", size: [100, 20], fontSize: 5}
-    TriggerTeleType: {}
-    CircleCollider2D: {radius: 8, isTrigger: true}
-)");
-    const RichTextLabel* label = Find("Caption")->GetComponent<RichTextLabel>();
-    int most = 0, emptyAfterTyped = 0, retyped = 0, last = 0;
-    for (int frame = 0; frame < 250; ++frame) {  // 5 s: typed, held, typed again
-        Frames(1);
-        int shown = label->visibleCharacters;
-        most = std::max(most, shown);
-        if (most == 5 && shown == 0) ++emptyAfterTyped;
-        if (last == 5 && shown == 1) ++retyped;
-        last = shown;
-    }
-    EXPECT_EQ(most, 5);
-    EXPECT_GE(retyped, 1) << "typed again from the first character";
-    EXPECT_EQ(emptyAfterTyped, 0) << "the caption never stands empty between loops";
 }

@@ -28,9 +28,7 @@ ResumableRoutine TriggerTeleType::TeleType() {
         RichTextLabel* text = m_textLabel.Get();
         if (!text) co_return;
         const int visible = counter % (total + 1);
-        // The step after the hold keeps the whole caption up rather than an empty bubble; typing
-        // starts over from the first character on the next one.
-        if (visible > 0 || counter == 0) text->visibleCharacters = visible;
+        text->visibleCharacters = visible;
         if (visible >= total) co_await Seconds(kHoldTime);
         ++counter;
         co_await Seconds(kCharacterTime);

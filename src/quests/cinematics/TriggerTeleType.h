@@ -1,7 +1,6 @@
 #pragma once
-// A caption in the world that types itself when the pip touches its area: typed, held 2 s, and typed
-// again from its first character for as long as it lives, never standing empty in between. Touching it again
-// starts over from the first character.
+// A caption in the world that types itself when the pip touches its area: typed, held 2 s, cleared and
+// typed again for as long as it lives. Touching it again starts over from the first character.
 #include "platform/SceneComponent.h"
 
 class RichTextLabel;
