@@ -51,20 +51,20 @@ protected:
 
 TEST_F(TownPipLooksTest, TheFlagsChooseTheClipSittingFirst) {
     OpenPip();
+    using Set = void (*)(CharacterAnimation&);
     struct Case {
-        void (CharacterAnimation::*set)(bool);
-        bool value;
+        Set set;
         const char* clip;
     } steps[] = {
-        {&CharacterAnimation::IsCarrying, true, "carry"},  // carrying without flying
-        {&CharacterAnimation::IsFlying, true, "carry"},
-        {&CharacterAnimation::IsCarrying, false, "fly"},
-        {&CharacterAnimation::IsSleeping, true, "sleep"},
-        {&CharacterAnimation::IsSitting, true, "sit"},  // wins over every other flag
-        {&CharacterAnimation::IsSelected, false, "idle"},
+        {[](CharacterAnimation& a) { a.IsCarrying(true); }, "carry"},  // carrying without flying
+        {[](CharacterAnimation& a) { a.IsFlying(true); }, "carry"},
+        {[](CharacterAnimation& a) { a.IsCarrying(false); }, "fly"},
+        {[](CharacterAnimation& a) { a.IsSleeping(true); }, "sleep"},
+        {[](CharacterAnimation& a) { a.IsSitting(true); }, "sit"},  // wins over every other flag
+        {[](CharacterAnimation& a) { a.IsSelected(false); }, "idle"},
     };
     for (const Case& c : steps) {
-        (robo->*c.set)(c.value);
+        c.set(*robo);
         EXPECT_EQ(Playing(), c.clip);
     }
     EXPECT_FALSE(robo->isFlying || robo->isSleeping || robo->isSitting || robo->isCarrying);
