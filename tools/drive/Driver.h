@@ -1,0 +1,87 @@
+#pragma once
+// The driver's commands over a running app: what quiverdale-drive runs from a script, and what the
+// frame benchmark reuses to play the game.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/Input.h"
+
+class Window;
+
+/// A failed command: the driver stops with its line.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A script line's words; double quotes keep spaces inside one word.
+std::vector<std::string> Words(const std::string& line);
+/// Equal as text, or as numbers to a relative 1e-4.
+bool SameValue(const std::string& actual, const std::string& expected);
+
+/// Writes into the save folder the app has just opened that the intro and the tutorial are done, so
+/// that the boot opens the hub.
+void MarkTutorialDone();
+
+class Driver {
+public:
+    using Kept = std::map<std::string, std::string>;
+
+    Driver(App& app, ManualClock& clock, Window* window, int fps, std::filesystem::path scriptDir, Kept& kept)
+        : _app(app),
+          _clock(clock),
+          _window(window),
+          _fps(fps),
+          _scriptDir(std::move(scriptDir)),
+          _kept(kept) {}
+
+    /// One frame of 1/fps seconds of game time, undrawn unless `runFrame` draws it; fails on a logged
+    /// fault.
+    void Frame();
+    void Run(double seconds);
+    void CheckFaults();
+    Vec2 Pixel(const std::string& x, const std::string& y) const;
+    void Finger(InputEvent::Kind kind, int finger, Vec2 at);
+    void Tap(Vec2 at);
+    void Shot(const std::string& file);
+    /// The open scenes and the UI's state: what the player sees as "the screen".
+    static std::string ScreenNow();
+    /// `monkey S [STILL]`: S seconds of random taps, drags and holds, aimed at pressable things half
+    /// the time. It prints the longest stretch in which the screen stayed the same with nothing
+    /// pressable on it, and fails when that stretch outlasts STILL seconds (default 20; 0 watches
+    /// without failing, for screens whose way on is the flight itself): a screen without a way out.
+    void Monkey(double seconds, double stillLimit);
+    /// Starts level `number` (its asset's `Level`) with a quest kind as the map's play and race buttons
+    /// do, whether the map shows it open or not.
+    /// `level N|NAME pickup|timetrial`: N is the level's number, NAME its data's `Name`, which stays
+    /// the same when levels are put in before it.
+    void StartLevel(const std::string& which, const std::string& kind);
+    /// `fly [HINTS] [until T.F VALUE]`.
+    void Fly(const std::vector<std::string>& w);
+    /// A value named by the words from `first` on: `T.F`, or `call T.Action ARG...` for its result.
+    std::string Value(const std::vector<std::string>& w, size_t first);
+    /// Runs one script line, split into words.
+    void Command(const std::vector<std::string>& w);
+
+    /// When set, runs the app's frame in place of the plain undrawn one (a benchmark draws and times
+    /// it); the clock has already moved on.
+    std::function<void()> runFrame;
+
+private:
+    static constexpr int kDriverFinger = 9;
+    static constexpr double kFlyLimit = 600;   // seconds of game time one `fly` may take
+    static constexpr double kStillLimit = 20;  // seconds `monkey` may see a screen with nothing to press
+    App& _app;
+    ManualClock& _clock;
+    Window* _window;
+    int _fps;
+    std::filesystem::path _scriptDir;
+    int _faultsSeen = 0;
+    Kept& _kept;                                             // values `keep` took; they outlast a relaunch
+    std::vector<std::pair<std::string, long long>> _marked;  // counts kept by `stats mark`
+};
