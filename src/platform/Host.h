@@ -26,6 +26,8 @@ public:
     int Width() const;
     int Height() const;
     void Present();
+    /// Waits until everything asked of GL has been drawn: a benchmark's frame ends here.
+    void Finish();
     /// The last drawn frame, RGBA, top row first.
     std::vector<uint8_t> ReadPixels(int& width, int& height) const;
     void SetFullscreen(bool fullscreen);

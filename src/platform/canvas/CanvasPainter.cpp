@@ -6,6 +6,7 @@
 #include "platform/CanvasImage.h"
 #include "platform/CanvasRig.h"
 #include "platform/CanvasText.h"
+#include "platform/DrawTotals.h"
 #include "platform/RenderPass.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
@@ -183,7 +184,10 @@ void CanvasPainter::DrawScreen(const CanvasLayout& layout, int width, int height
                 }
                 clipOf = &item;
             }
+            double filled = DrawTotals::fillPixels;
             SubmitItem(item, toWorld, DrawState{}, submit);
+            if (DrawTotals::fillBy && DrawTotals::fillPixels > filled && item.object)
+                DrawTotals::fillBy->emplace_back(item.object->Path(), DrawTotals::fillPixels - filled);
         }
         flush();
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/host/ForeignAllocations.h"
+#include "platform/render/DriverTime.h"
 
 #include "platform/Host.h"
 #include "platform/Input.h"
@@ -120,7 +121,15 @@ Window::~Window() {
 
 int Window::Width() const { return _impl->width; }
 int Window::Height() const { return _impl->height; }
-void Window::Present() { SDL_GL_SwapWindow(_impl->window); }
+void Window::Present() {
+    DriverTime driver;
+    SDL_GL_SwapWindow(_impl->window);
+}
+
+void Window::Finish() {
+    DriverTime driver;
+    glFinish();
+}
 
 std::vector<uint8_t> Window::ReadPixels(int& width, int& height) const {
     width = _impl->width;

@@ -6,6 +6,7 @@
 
 #include "platform/Binding.h"
 #include "platform/Camera.h"
+#include "platform/DrawTotals.h"
 #include "platform/LineRenderer.h"
 #include "platform/Log.h"
 #include "platform/MeshRenderer.h"
@@ -130,11 +131,14 @@ void RenderSystem::DrawCamera(Camera& camera) {
         if (!r->IsActive()) continue;
         int layer = r->Object().Layer();
         if (layer >= 0 && layer < 32 && !(camera.cullingMask & (1 << layer))) continue;
+        double filled = DrawTotals::fillPixels;
         try {
             r->Submit(pass);
         } catch (const std::exception& e) {
             Log::Fault(r->Path(), e.what());
         }
+        if (DrawTotals::fillBy && DrawTotals::fillPixels > filled)
+            DrawTotals::fillBy->emplace_back(r->Path(), DrawTotals::fillPixels - filled);
     }
     _frameOwnSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - submitStart).count();
     queue.Flush();
@@ -143,8 +147,12 @@ void RenderSystem::DrawCamera(Camera& camera) {
     if (effects) {
         if (!in.effects) in.effects = std::make_unique<ScreenEffectPass>();
         RenderTarget::BindScreen(Screen::width, Screen::height);
+        double filled = DrawTotals::fillPixels;
         in.effects->Draw(in.effectTarget->ColorTexture(), stack->profile->Settings());
         ++_frameDrawCalls;
+        if (DrawTotals::fillBy && DrawTotals::fillPixels > filled)
+            DrawTotals::fillBy->emplace_back(camera.Path() + " (screen effects)",
+                                             DrawTotals::fillPixels - filled);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/Texture.h"
+#include "platform/render/DriverTime.h"
 #include "platform/render/ShaderProgram.h"
 
 namespace {
@@ -56,6 +57,7 @@ ScreenEffectPass::ScreenEffectPass() : _in(std::make_unique<Inside>()) { glGenVe
 ScreenEffectPass::~ScreenEffectPass() { glDeleteVertexArrays(1, &_in->vao); }
 
 void ScreenEffectPass::Draw(const Texture& source, const ScreenEffectSettings& s) {
+    DriverTime driver;
     auto& in = *_in;
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -74,5 +76,7 @@ void ScreenEffectPass::Draw(const Texture& source, const ScreenEffectSettings& s
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(in.vao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++DrawTotals::drawCalls;
+    if (DrawTotals::measureFill) DrawTotals::fillPixels += double(viewport[2]) * double(viewport[3]);
     glBindVertexArray(0);
 }

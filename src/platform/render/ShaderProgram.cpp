@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/render/DriverTime.h"
+
 namespace {
 GLuint Compile(GLenum stage, std::string_view source) {
     GLuint s = glCreateShader(stage);
@@ -27,6 +29,8 @@ GLuint Compile(GLenum stage, std::string_view source) {
 }  // namespace
 
 ShaderProgram::ShaderProgram(std::string_view vertexSource, std::string_view fragmentSource) {
+    DriverTime driver;
+    ++DrawTotals::programsBuilt;
     GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
     GLuint fs = 0;
     try {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/render/DriverTime.h"
 
 namespace {
 int liveTextures = 0;
@@ -16,6 +17,8 @@ int BytesPerPixel(TextureFormat f) { return f == TextureFormat::Rgba8 ? 4 : 1; }
 // GL counts rows from the bottom; our images count from the top. Uploading top-first puts the image's
 // first row at t = 0, so texture coordinates are flipped once in the atlas instead of here.
 void Store(TextureFormat format, int w, int h, const uint8_t* data, bool fresh) {
+    DriverTime driver;
+    ++DrawTotals::textureUploads;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     GLenum internal = format == TextureFormat::Rgba8 ? GL_RGBA8 : GL_R8;
     GLenum layout = format == TextureFormat::Rgba8 ? GL_RGBA : GL_RED;
