@@ -6,38 +6,48 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "platform/Texture.h"
+#include "platform/render/DriverTime.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/text/FontFamily.h"
 
 namespace {
-constexpr const char* kVertexShader = R"(#version 300 es
+// The shaders come in variants: a feature a batch does not use costs its pixels nothing, which
+// matters on a software rasteriser where every fragment runs the whole program.
+enum Feature : uint8_t {
+    kCutoff = 1,  // texels below the shape's alpha cut-off are dropped
+    kHue = 2,     // the shape's hue is turned
+    kField = 4,   // the texture is a single-channel distance field (glyphs)
+    kFeatureCount = 8,
+};
+
+constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aParams;
 uniform mat4 uViewProjection;
 uniform vec4 uTextureTransform;  // scale xy, offset zw
+uniform vec4 uAmbient;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vParams;
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
     vUv = aUv * uTextureTransform.xy + uTextureTransform.zw;
-    vColor = aColor;
+    vColor = aColor * vec4(uAmbient.rgb, 1.0);
     vParams = aParams;
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 300 es
+constexpr const char* kFragmentShader = R"(
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vParams;
 uniform sampler2D uTexture;
-uniform vec4 uAmbient;
-uniform bool uSingleChannel;
 uniform float uFieldSpread;
 out vec4 outColor;
 
@@ -51,24 +61,34 @@ vec3 TurnHue(vec3 c, float turns) {
 
 void main() {
     vec4 t = texture(uTexture, vUv);
-    if (uSingleChannel) {
-        // A distance field: 0.5 is the glyph's edge and the value runs from 0 to 1 over twice
-        // uFieldSpread texels. The ink is the share of the screen pixel inside the edge, measured
-        // from how many texels the pixel spans. That comes from the UVs, not from the field's own
-        // slope: across a stroke thinner than a pixel the field turns over, its slope says nothing,
-        // and the f's stem or the y's tail at a small size would fade to nothing.
-        vec2 texels = vec2(textureSize(uTexture, 0));
-        float span = max(0.5 * (length(dFdx(vUv) * texels) + length(dFdy(vUv) * texels)), 1e-4);
-        float inside = (t.r - 0.5) * 2.0 * uFieldSpread / span;
-        t = vec4(1.0, 1.0, 1.0, clamp(inside + 0.5, 0.0, 1.0));
-    }
+#ifdef FIELD
+    // A distance field: 0.5 is the glyph's edge and the value runs from 0 to 1 over twice
+    // uFieldSpread texels. The ink is the share of the screen pixel inside the edge, measured
+    // from how many texels the pixel spans. That comes from the UVs, not from the field's own
+    // slope: across a stroke thinner than a pixel the field turns over, its slope says nothing,
+    // and the f's stem or the y's tail at a small size would fade to nothing.
+    vec2 texels = vec2(textureSize(uTexture, 0));
+    float span = max(0.5 * (length(dFdx(vUv) * texels) + length(dFdy(vUv) * texels)), 1e-4);
+    float inside = (t.r - 0.5) * 2.0 * uFieldSpread / span;
+    t = vec4(1.0, 1.0, 1.0, clamp(inside + 0.5, 0.0, 1.0));
+#endif
+#ifdef CUTOFF
     if (t.a < vParams.x) discard;
+#endif
+#ifdef HUE
     if (vParams.y != 0.0) t.rgb = clamp(TurnHue(t.rgb, vParams.y), 0.0, 1.0);
-    vec4 c = t * vColor;
-    c.rgb *= uAmbient.rgb;
-    outColor = c;
+#endif
+    outColor = t * vColor;
 }
 )";
+
+std::string Variant(const char* source, uint8_t features) {
+    std::string s = "#version 300 es\n";
+    if (features & kCutoff) s += "#define CUTOFF\n";
+    if (features & kHue) s += "#define HUE\n";
+    if (features & kField) s += "#define FIELD\n";
+    return s + source;
+}
 
 struct Item {
     SortKey key;
@@ -79,7 +99,8 @@ struct Item {
     uint32_t firstVertex;
     uint32_t firstIndex;
     uint32_t indexCount;
-    float cutoff;  // masks only
+    float cutoff;      // masks only
+    uint8_t features;  // kCutoff and kHue as its values need them
 };
 
 // The whole sort key packed into words that compare as unsigned integers, in drawing order, so the
@@ -111,23 +132,56 @@ Ranked Rank(const SortKey& k, uint32_t index) {
             Ascending(k.innerOrder) << 32 | Descending(k.innerDepth), index};
 }
 
+// The pixels the triangles cover inside the viewport, overlaps counted each time; the part of a shape
+// outside the viewport is left out in proportion to its bounding box.
+double ScreenArea(const Mat4& viewProjection, const Rect& rect, std::span<const DrawVertex> vertices,
+                  std::span<const uint32_t> indices) {
+    std::vector<Vec2> at(vertices.size());
+    Vec2 lo{1e30f}, hi{-1e30f};
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        Vec4 clip = viewProjection * Vec4(vertices[i].position, 1);
+        float w = clip.w > 1e-6f ? clip.w : 1e-6f;
+        at[i] = (Vec2(clip) / w * 0.5f + 0.5f) * Vec2(rect.width, rect.height);
+        lo = glm::min(lo, at[i]);
+        hi = glm::max(hi, at[i]);
+    }
+    double area = 0;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        if (indices[t] >= at.size() || indices[t + 1] >= at.size() || indices[t + 2] >= at.size()) continue;
+        Vec2 a = at[indices[t]], b = at[indices[t + 1]], c = at[indices[t + 2]];
+        area += std::fabs(double((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y))) * 0.5;
+    }
+    double boxArea = double(hi.x - lo.x) * double(hi.y - lo.y);
+    if (boxArea <= 0) return 0;
+    double inside = double(std::max(0.0f, std::min(hi.x, rect.width) - std::max(lo.x, 0.0f))) *
+                    double(std::max(0.0f, std::min(hi.y, rect.height) - std::max(lo.y, 0.0f)));
+    return area * std::min(1.0, inside / boxArea);
+}
+
 struct Batch {
     const Material* material;
     const Texture* texture;
     MaskInteraction mask;
     uint32_t firstIndex;
     uint32_t count;
+    uint8_t features;  // of all its shapes together
 };
-}  // namespace
 
-struct DrawQueue::Inside {
-    ShaderProgram program{kVertexShader, kFragmentShader};
+struct Program {
+    explicit Program(uint8_t features)
+        : program(Variant(kVertexShader, features), Variant(kFragmentShader, features)) {}
+    ShaderProgram program;
     int uViewProjection = program.Uniform("uViewProjection");
     int uTextureTransform = program.Uniform("uTextureTransform");
     int uTexture = program.Uniform("uTexture");
     int uAmbient = program.Uniform("uAmbient");
-    int uSingleChannel = program.Uniform("uSingleChannel");
     int uFieldSpread = program.Uniform("uFieldSpread");
+};
+}  // namespace
+
+struct DrawQueue::Inside {
+    // Built when first needed.
+    std::unique_ptr<Program> programs[kFeatureCount];
     Texture white = Texture::White();
     GLuint vao = 0, vbo = 0, ibo = 0;
     size_t vboBytes = 0, iboBytes = 0;
@@ -143,6 +197,12 @@ struct DrawQueue::Inside {
     std::vector<Item> shapes, masks;
     std::vector<Ranked> ranked;
     std::vector<Batch> batches;
+
+    Program& ProgramFor(uint8_t features) {
+        auto& p = programs[features];
+        if (!p) p = std::make_unique<Program>(features);
+        return *p;
+    }
 
     const Texture* Resolve(const Texture* given, const Material* m) const {
         if (given) return given;
@@ -194,6 +254,7 @@ void DrawQueue::Begin(const CameraView& camera, Color ambient) {
 }
 
 void DrawQueue::Clear(Color background) {
+    DriverTime driver;
     const Rect& r = _in->pixelRect;
     glEnable(GL_SCISSOR_TEST);
     glScissor(GLint(r.x), GLint(r.y), GLsizei(r.width), GLsizei(r.height));
@@ -223,6 +284,8 @@ bool DrawQueue::Submit(const DrawState& state, std::span<const DrawVertex> verti
     Color tint = state.color * (m ? m->GetColor("_Color") : Colors::White);
     Vec2 params{state.cutoff.value_or(m ? m->GetFloat("_Cutoff") : 0.0f),
                 state.hue.value_or(m ? m->GetFloat("_Hue") : 0.0f)};
+    if (DrawTotals::measureFill)
+        DrawTotals::fillPixels += ScreenArea(in.viewProjection, in.pixelRect, vertices, indices);
     auto first = uint32_t(in.vertices.size());
     bool plain = tint == Colors::White;
     in.vertices.resize(first + vertices.size());
@@ -240,8 +303,9 @@ bool DrawQueue::Submit(const DrawState& state, std::span<const DrawVertex> verti
     SortKey key = state.key;
     if (!std::isfinite(key.depth)) key.depth = 0;
     if (!std::isfinite(key.innerDepth)) key.innerDepth = 0;
+    auto features = uint8_t((params.x > 0 ? kCutoff : 0) | (params.y != 0 ? kHue : 0));
     in.shapes.push_back({key, uint32_t(in.shapes.size()), m, in.Resolve(state.texture, m), state.mask, first,
-                         firstIndex, uint32_t(indices.size()), 0});
+                         firstIndex, uint32_t(indices.size()), 0, features});
     return true;
 }
 
@@ -270,7 +334,8 @@ bool DrawQueue::SubmitMask(const Texture* texture, const Geometry& geometry, flo
                         first,
                         firstIndex,
                         uint32_t(geometry.indices.size()),
-                        alphaCutoff});
+                        alphaCutoff,
+                        kCutoff});
     return true;
 }
 
@@ -297,22 +362,25 @@ void DrawQueue::Flush() {
             if (last.material == item.material && last.texture == item.texture && last.mask == use &&
                 last.firstIndex + last.count == start) {
                 last.count += item.indexCount;
+                last.features |= item.features;
                 return;
             }
         }
-        in.batches.push_back({item.material, item.texture, use, start, item.indexCount});
+        in.batches.push_back({item.material, item.texture, use, start, item.indexCount, item.features});
     };
     for (const auto& m : in.masks) emit(m, true);
     size_t maskBatches = in.batches.size();
     // A mask batch must not merge with the first shape batch.
     if (maskBatches)
-        in.batches.push_back({nullptr, nullptr, MaskInteraction::None, uint32_t(in.drawIndices.size()), 0});
+        in.batches.push_back(
+            {nullptr, nullptr, MaskInteraction::None, uint32_t(in.drawIndices.size()), 0, 0});
     for (const Ranked& r : in.ranked) emit(in.shapes[r.index], false);
 
     _stats.prepareSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - prepareStart).count();
 
     // Upload all at once; buffers grow and are never shrunk.
+    DriverTime driver;
     glBindVertexArray(in.vao);
     glBindBuffer(GL_ARRAY_BUFFER, in.vbo);
     size_t vbytes = in.vertices.size() * sizeof(DrawVertex),
@@ -328,10 +396,7 @@ void DrawQueue::Flush() {
     }
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(ibytes), in.drawIndices.data());
 
-    in.program.Use();
-    glUniformMatrix4fv(in.uViewProjection, 1, GL_FALSE, &in.viewProjection[0][0]);
-    glUniform1i(in.uTexture, 0);
-    glUniform1f(in.uFieldSpread, float(FontFamily::FieldSpread));
+    Program* current = nullptr;
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -376,16 +441,26 @@ void DrawQueue::Flush() {
             glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         else
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        auto features =
+            uint8_t(batch.features | (batch.texture->Format() == TextureFormat::Single8 ? kField : 0));
+        Program& program = in.ProgramFor(features);
+        if (&program != current) {
+            current = &program;
+            program.program.Use();
+            glUniformMatrix4fv(program.uViewProjection, 1, GL_FALSE, &in.viewProjection[0][0]);
+            glUniform1i(program.uTexture, 0);
+            glUniform1f(program.uFieldSpread, float(FontFamily::FieldSpread));
+        }
         Color ambient = kind == MaterialKind::Lit ? in.ambient : Colors::White;
-        glUniform4f(in.uAmbient, ambient.r, ambient.g, ambient.b, 1);
+        glUniform4f(program.uAmbient, ambient.r, ambient.g, ambient.b, 1);
         Vec2 scale = m ? m->GetTextureScale("_MainTex") : Vec2(1),
              offset = m ? m->GetTextureOffset("_MainTex") : Vec2(0);
-        glUniform4f(in.uTextureTransform, scale.x, scale.y, offset.x, offset.y);
-        glUniform1i(in.uSingleChannel, batch.texture->Format() == TextureFormat::Single8);
+        glUniform4f(program.uTextureTransform, scale.x, scale.y, offset.x, offset.y);
         glBindTexture(GL_TEXTURE_2D, batch.texture->Id());
         glDrawElements(GL_TRIANGLES, GLsizei(batch.count), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(uintptr_t(batch.firstIndex) * sizeof(uint32_t)));
         ++_stats.drawCalls;
+        ++DrawTotals::drawCalls;
     }
     _stats.vertices += int(in.vertices.size());
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
