@@ -3,8 +3,15 @@
 // state allocates nothing. Count covers every thread; ThisThread only the calling one, which leaves
 // out the sound mixer's and the GL driver's own threads.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace AllocationCounter {
 uint64_t Count();
 uint64_t ThisThread();
+
+/// While on, each allocation on the calling thread keeps its call stack (up to a few thousand), for
+/// finding who allocates; Traces gives them, one text line a stack of addresses, and forgets them.
+void Trace(bool on);
+std::vector<std::string> Traces();
 }  // namespace AllocationCounter

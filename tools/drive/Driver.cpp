@@ -144,8 +144,7 @@ void Driver::Monkey(double seconds, double stillLimit) {
             if (!buttons.empty() && Random::Value() < 0.5f)
                 at = buttons[static_cast<size_t>(Random::Range(0, static_cast<int>(buttons.size())))];
             else
-                at = {Random::Range(0.0f, 1.0f) * Screen::width,
-                      Random::Range(0.0f, 1.0f) * Screen::height};
+                at = {Random::Range(0.0f, 1.0f) * Screen::width, Random::Range(0.0f, 1.0f) * Screen::height};
             Finger(InputEvent::Kind::FingerDown, kDriverFinger, at);
             held = Random::Range(1, Random::Value() < 0.2f ? 90 : 8);
         } else if (held > 0) {
@@ -182,9 +181,8 @@ void Driver::StartLevel(const std::string& which, const std::string& kind) {
     if (type == QuestType::None) throw Failure("level: the quest is pickup or timetrial, not " + kind);
     UI_LevelMap* map = FindAnyOfType<UI_LevelMap>(true);
     if (!map) throw Failure("level: no level map in the open scenes");
-    const bool byNumber = !which.empty() && std::all_of(which.begin(), which.end(), [](unsigned char ch) {
-        return std::isdigit(ch);
-    });
+    const bool byNumber = !which.empty() && std::all_of(which.begin(), which.end(),
+                                                        [](unsigned char ch) { return std::isdigit(ch); });
     LevelData* level = nullptr;
     if (byNumber) {
         level = map->GetLevelDataFromLevel(std::stoi(which));
@@ -203,8 +201,7 @@ void Driver::StartLevel(const std::string& which, const std::string& kind) {
     // The map's buttons are there only in the hub and on the map itself.
     UIState on = ui->currentState;
     if (on != UIState::CharacterSelect && on != UIState::LevelSelect && on != UIState::LevelHighlight)
-        throw Failure("level: start levels from the hub or the map, not from " +
-                      std::string(EnumName(on)));
+        throw Failure("level: start levels from the hub or the map, not from " + std::string(EnumName(on)));
     PersistantData::QuestTypeToPlay = type;
     PersistantData::LevelDataToPlay = level;
     ui->SetPlayLevel();

@@ -1,26 +1,44 @@
 #include "platform/Input.h"
 
+#include <algorithm>
 #include <array>
-#include <deque>
-#include <map>
-#include <set>
 #include <stdexcept>
+#include <vector>
 
 namespace {
+// Finger ids in a vector that keeps its room: a touch coming or going allocates nothing once a few
+// fingers have been seen.
+struct FingerSet {
+    std::vector<int> ids;
+    bool Has(int id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+    void Add(int id) {
+        if (!Has(id)) ids.push_back(id);
+    }
+    void Remove(int id) { std::erase(ids, id); }
+};
+
 struct State {
-    std::deque<InputEvent> queue;
+    std::vector<InputEvent> queue;  // in arrival order
     std::vector<Touch> all;
     std::vector<Touch> world;
-    std::map<int, Touch> down;  // fingers currently on the screen
-    std::set<int> claimed;
-    std::set<int> overUI;
+    std::vector<Touch> down;  // fingers currently on the screen, by id
+    FingerSet claimed;
+    FingerSet overUI;
+    FingerSet changed;  // within BeginFrame: fingers that have changed phase this frame
     std::array<bool, static_cast<size_t>(Key::Count)> keys{};
     std::array<bool, static_cast<size_t>(Key::Count)> pressed{};
     std::array<bool, static_cast<size_t>(Key::Count)> released{};
-    std::array<bool, static_cast<size_t>(Key::Count)> consumed{};  // until the next frame
+    std::array<bool, static_cast<size_t>(Key::Count)> consumed{};    // until the next frame
+    std::array<bool, static_cast<size_t>(Key::Count)> keyChanged{};  // within BeginFrame
     bool rightMouse = false;
     Vec2 pointer{0};
     float scroll = 0;
+
+    Touch* Down(int id) {
+        for (Touch& t : down)
+            if (t.fingerId == id) return &t;
+        return nullptr;
+    }
 };
 State g;
 size_t K(Key k) { return static_cast<size_t>(k); }
@@ -42,7 +60,7 @@ void ConsumeKey(Key key) {
     if (key != Key::None && key != Key::Count) g.consumed[K(key)] = true;
 }
 bool GetButton(std::string_view name) {
-    if (name == "Fire1") return g.down.count(0) > 0;
+    if (name == "Fire1") return g.Down(0) != nullptr;
     if (name == "Fire2") return g.rightMouse;
     return false;
 }
@@ -50,16 +68,16 @@ Vec2 PointerPosition() { return g.pointer; }
 float ScrollDelta() { return g.scroll; }
 
 void ClaimTouch(int fingerId) {
-    g.claimed.insert(fingerId);
+    g.claimed.Add(fingerId);
     std::erase_if(g.world, [&](const Touch& t) { return t.fingerId == fingerId; });
 }
-bool IsTouchClaimed(int fingerId) { return g.claimed.count(fingerId) > 0; }
-bool IsPointerOverUI(int fingerId) { return g.overUI.count(fingerId) > 0; }
+bool IsTouchClaimed(int fingerId) { return g.claimed.Has(fingerId); }
+bool IsPointerOverUI(int fingerId) { return g.overUI.Has(fingerId); }
 void SetPointerOverUI(int fingerId, bool over) {
     if (over)
-        g.overUI.insert(fingerId);
+        g.overUI.Add(fingerId);
     else
-        g.overUI.erase(fingerId);
+        g.overUI.Remove(fingerId);
 }
 
 void Queue(const InputEvent& event) { g.queue.push_back(event); }
@@ -70,26 +88,26 @@ void BeginFrame(float realTime) {
     g.consumed.fill(false);
     g.scroll = 0;
     // Fingers that ended last frame are gone; the rest stand still unless an event moves them.
-    for (auto it = g.down.begin(); it != g.down.end();) {
-        if (it->second.phase == TouchPhase::Ended || it->second.phase == TouchPhase::Canceled) {
-            g.claimed.erase(it->first);
-            it = g.down.erase(it);
-        } else {
-            it->second.phase = TouchPhase::Stationary;
-            it->second.deltaPosition = {0, 0};
-            ++it;
-        }
+    std::erase_if(g.down, [](const Touch& t) {
+        bool gone = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        if (gone) g.claimed.Remove(t.fingerId);
+        return gone;
+    });
+    for (Touch& t : g.down) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {0, 0};
     }
-    std::set<int> changed;  // a finger changes phase at most once a frame; later events wait
-    std::set<Key> keysChanged;
-    while (!g.queue.empty()) {
-        InputEvent e = g.queue.front();
+    // A finger or a key changes at most once a frame; later events wait for the next.
+    g.changed.ids.clear();
+    g.keyChanged.fill(false);
+    size_t taken = 0;
+    for (; taken < g.queue.size(); ++taken) {
+        const InputEvent e = g.queue[taken];
         bool isFinger = e.kind == InputEvent::Kind::FingerDown || e.kind == InputEvent::Kind::FingerUp ||
                         e.kind == InputEvent::Kind::Cancel;
-        if (isFinger && changed.count(e.finger)) break;
+        if (isFinger && g.changed.Has(e.finger)) break;
         bool isKey = e.kind == InputEvent::Kind::KeyDown || e.kind == InputEvent::Kind::KeyUp;
-        if (isKey && keysChanged.count(e.key)) break;
-        g.queue.pop_front();
+        if (isKey && e.key != Key::None && g.keyChanged[K(e.key)]) break;
         switch (e.kind) {
             case InputEvent::Kind::FingerDown: {
                 Touch t;
@@ -97,54 +115,57 @@ void BeginFrame(float realTime) {
                 t.position = e.position;
                 t.phase = TouchPhase::Began;
                 t.startTime = realTime;
-                g.down[e.finger] = t;
-                changed.insert(e.finger);
+                if (Touch* was = g.Down(e.finger)) {
+                    *was = t;
+                } else {
+                    auto at = std::find_if(g.down.begin(), g.down.end(),
+                                           [&](const Touch& d) { return d.fingerId > e.finger; });
+                    g.down.insert(at, t);
+                }
+                g.changed.Add(e.finger);
                 g.pointer = e.position;
                 break;
             }
             case InputEvent::Kind::FingerMove: {
-                auto it = g.down.find(e.finger);
-                if (it != g.down.end()) {
-                    it->second.deltaPosition += e.position - it->second.position;
-                    it->second.position = e.position;
-                    if (it->second.phase == TouchPhase::Stationary) it->second.phase = TouchPhase::Moved;
+                if (Touch* t = g.Down(e.finger)) {
+                    t->deltaPosition += e.position - t->position;
+                    t->position = e.position;
+                    if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
                 }
                 g.pointer = e.position;
                 break;
             }
             case InputEvent::Kind::FingerUp:
             case InputEvent::Kind::Cancel: {
-                auto it = g.down.find(e.finger);
-                if (it != g.down.end()) {
-                    it->second.position = e.position;
-                    it->second.phase =
-                        e.kind == InputEvent::Kind::Cancel ? TouchPhase::Canceled : TouchPhase::Ended;
+                if (Touch* t = g.Down(e.finger)) {
+                    t->position = e.position;
+                    t->phase = e.kind == InputEvent::Kind::Cancel ? TouchPhase::Canceled : TouchPhase::Ended;
                 }
-                changed.insert(e.finger);
+                g.changed.Add(e.finger);
                 break;
             }
             case InputEvent::Kind::KeyDown:
                 if (e.key == Key::None) break;
                 if (!g.keys[K(e.key)]) g.pressed[K(e.key)] = true;
                 g.keys[K(e.key)] = true;
-                keysChanged.insert(e.key);
+                g.keyChanged[K(e.key)] = true;
                 break;
             case InputEvent::Kind::KeyUp:
                 if (e.key == Key::None) break;
                 if (g.keys[K(e.key)]) g.released[K(e.key)] = true;
                 g.keys[K(e.key)] = false;
-                keysChanged.insert(e.key);
+                g.keyChanged[K(e.key)] = true;
                 break;
             case InputEvent::Kind::Scroll:
                 g.scroll += e.scroll;
                 break;
         }
     }
-    g.all.clear();
-    for (auto& [id, t] : g.down) g.all.push_back(t);
+    g.queue.erase(g.queue.begin(), g.queue.begin() + static_cast<std::ptrdiff_t>(taken));
+    g.all.assign(g.down.begin(), g.down.end());
     g.world.clear();
     for (auto& t : g.all)
-        if (!g.claimed.count(t.fingerId)) g.world.push_back(t);
+        if (!g.claimed.Has(t.fingerId)) g.world.push_back(t);
 }
 
 void Reset() { g = State(); }

@@ -22,6 +22,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <sstream>
 
 #include "AllocationCounter.h"
 #include "app/GameTypes.h"
@@ -40,9 +41,9 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr double kSlowMs = 50;     // a frame over this is listed with what it did
-constexpr double kBudgetMs = 22;   // the work one frame may take at 45 frames a second
-constexpr double kSettleS = 2;     // seconds after the launch before flight counts as steady
+constexpr double kSlowMs = 50;    // a frame over this is listed with what it did
+constexpr double kBudgetMs = 22;  // the work one frame may take at 45 frames a second
+constexpr double kSettleS = 2;    // seconds after the launch before flight counts as steady
 
 double CpuSeconds(clockid_t clock) {
     timespec t{};
@@ -83,6 +84,27 @@ fs::file_time_type NewestSave() {
     return newest;
 }
 
+/// "OBJECT:OFFSET" as a function name and source file, by addr2line; as given when it finds none.
+std::string Symbol(const std::string& word) {
+    size_t colon = word.rfind(':');
+    if (colon == std::string::npos) return word;
+    std::string object = word.substr(0, colon), offset = word.substr(colon + 1);
+    std::string where = fs::path(object).filename().string() + " +" + offset;
+    std::string command = "addr2line -C -f -e '" + object + "' " + offset + " 2>/dev/null";
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return where;
+    char name[1024] = {}, place[1024] = {};
+    if (std::fgets(name, sizeof name, p) && std::fgets(place, sizeof place, p) && name[0] != '?') {
+        std::string n = name, at = place;
+        n.erase(n.find_last_not_of('\n') + 1);
+        at.erase(at.find_last_not_of('\n') + 1);
+        if (n.size() > 110) n = n.substr(0, 107) + "...";
+        where = n + " (" + fs::path(at).filename().string() + ")";
+    }
+    pclose(p);
+    return where;
+}
+
 std::string Get(const std::string& path) {
     try {
         return Binding::Get(path);
@@ -93,7 +115,8 @@ std::string Get(const std::string& path) {
 
 class FrameBench {
 public:
-    FrameBench(Window& window, int fps, bool fill) : _window(window), _fps(fps), _fill(fill) {}
+    FrameBench(Window& window, int fps, bool fill, bool trace)
+        : _window(window), _fps(fps), _fill(fill), _trace(trace) {}
 
     void Begin(std::string name) {
         _stretches.push_back({std::move(name), {}});
@@ -112,6 +135,8 @@ public:
         DrawTotals::measureFill = _fill;
         _fillBy.clear();
         DrawTotals::fillBy = _fill ? &_fillBy : nullptr;
+        const bool tracing = _trace && _steadyFrom >= 0 && _frameCount >= _steadyFrom;
+        if (tracing) AllocationCounter::Trace(true);
         uint64_t allocations = AllocationCounter::ThisThread();
         double allCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         double cpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
@@ -124,6 +149,7 @@ public:
         double cpuEnd = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         double allCpuEnd = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         uint64_t allocationsEnd = AllocationCounter::ThisThread();
+        if (tracing) AllocationCounter::Trace(false);
         DrawTotals::timeDriver = false;
         DrawTotals::measureFill = false;
         DrawTotals::fillBy = nullptr;
@@ -148,6 +174,11 @@ public:
         if (s.programs) s.did += fmt::format(" {} shader programs;", s.programs);
         s.steady = _steadyFrom >= 0 && _frameCount >= _steadyFrom && scenes == scenesBefore &&
                    Get("GameManager.gameState") == "Flight";
+        if (tracing) {
+            std::vector<std::string> stacks = AllocationCounter::Traces();
+            if (s.steady)
+                for (std::string& stack : stacks) ++_stacks[stack];
+        }
         if (_stretchStart < 0) _stretchStart = _frameCount;
         s.at = double(_frameCount - _stretchStart) / _fps;
         ++_frameCount;
@@ -157,11 +188,11 @@ public:
     }
 
     void Report(std::ostream& out) const {
-        out << fmt::format("{:<26} {:>6} | {:>6} {:>6} {:>6} {:>5} {:>5} | {:>5} {:>5} {:>5} | {:>6} {:>6} | {:>5} {:>5} | "
-                           "{:>6} {:>6} {:>6}{}\n",
-                           "stretch", "frames", "work50", "work99", "max", ">22", ">50", "own50", "own99",
-                           "own_mx", "drv50", "all50", "drw50", "drwmx", "steady", "alloc", "allocf",
-                           _fill ? " |   fill50" : "");
+        out << fmt::format(
+            "{:<26} {:>6} | {:>6} {:>6} {:>6} {:>5} {:>5} | {:>5} {:>5} {:>5} | {:>6} {:>6} | {:>5} {:>5} | "
+            "{:>6} {:>6} {:>6}{}\n",
+            "stretch", "frames", "work50", "work99", "max", ">22", ">50", "own50", "own99", "own_mx", "drv50",
+            "all50", "drw50", "drwmx", "steady", "alloc", "allocf", _fill ? " |   fill50" : "");
         for (const Stretch& st : _stretches) {
             std::vector<double> work, own, driver, all, draws, fill;
             int over22 = 0, over50 = 0, steady = 0, allocatingFrames = 0;
@@ -183,23 +214,26 @@ public:
             }
             double drawMax = draws.empty() ? 0 : *std::max_element(draws.begin(), draws.end());
             out << fmt::format(
-                "{:<26} {:>6} | {:>6.2f} {:>6.2f} {:>6.1f} {:>5} {:>5} | {:>5.2f} {:>5.2f} {:>5.1f} | {:>6.2f} {:>6.1f} | "
+                "{:<26} {:>6} | {:>6.2f} {:>6.2f} {:>6.1f} {:>5} {:>5} | {:>5.2f} {:>5.2f} {:>5.1f} | "
+                "{:>6.2f} {:>6.1f} | "
                 "{:>5.0f} {:>5.0f} | {:>6} {:>6} {:>6}{}\n",
                 st.name, st.frames.size(), Percentile(work, 0.5), Percentile(work, 0.99), Percentile(work, 1),
                 over22, over50, Percentile(own, 0.5), Percentile(own, 0.99), Percentile(own, 1),
-                Percentile(driver, 0.5), Percentile(all, 0.5), Percentile(draws, 0.5), drawMax, steady, allocations,
-                allocatingFrames, _fill ? fmt::format(" | {:>8.2f}", Percentile(fill, 0.5)) : "");
+                Percentile(driver, 0.5), Percentile(all, 0.5), Percentile(draws, 0.5), drawMax, steady,
+                allocations, allocatingFrames,
+                _fill ? fmt::format(" | {:>8.2f}", Percentile(fill, 0.5)) : "");
         }
         out << "(milliseconds; work: frame + present + glFinish, wall; own: this thread's CPU less the GL "
-               "driver's calls;\n drv: the driver's calls on this thread; all: every thread's CPU; drw: draw calls; "
+               "driver's calls;\n drv: the driver's calls on this thread; all: every thread's CPU; drw: draw "
+               "calls; "
                "steady: settled "
                "flight frames,\n alloc: heap allocations in them on the game's thread, allocf: frames that "
                "allocated;\n fill: screens of pixels covered a frame)\n";
         for (const Stretch& st : _stretches)
             for (const Sample& s : st.frames)
                 if (s.workMs > kSlowMs)
-                    out << fmt::format("slow: {} at {:.2f} s: {:.1f} ms (own {:.1f}, driver {:.1f});{}\n", st.name,
-                                       s.at, s.workMs, s.ownMs, s.driverMs, s.did);
+                    out << fmt::format("slow: {} at {:.2f} s: {:.1f} ms (own {:.1f}, driver {:.1f});{}\n",
+                                       st.name, s.at, s.workMs, s.ownMs, s.driverMs, s.did);
     }
 
     void WriteCsv(const std::string& file) const {
@@ -207,9 +241,9 @@ public:
         out << "stretch,at,work_ms,own_ms,driver_ms,draws,uploads,programs,allocations,steady,did\n";
         for (const Stretch& st : _stretches)
             for (const Sample& s : st.frames)
-                out << fmt::format("{},{:.3f},{:.3f},{:.3f},{:.3f},{},{},{},{},{},\"{}\"\n", st.name, s.at, s.workMs,
-                                   s.ownMs, s.driverMs, s.draws, s.uploads, s.programs, s.allocations,
-                                   s.steady ? 1 : 0, s.did);
+                out << fmt::format("{},{:.3f},{:.3f},{:.3f},{:.3f},{},{},{},{},{},\"{}\"\n", st.name, s.at,
+                                   s.workMs, s.ownMs, s.driverMs, s.draws, s.uploads, s.programs,
+                                   s.allocations, s.steady ? 1 : 0, s.did);
     }
 
     /// What covers the most pixels in each stretch, a frame on average.
@@ -221,24 +255,38 @@ public:
             std::sort(by.rbegin(), by.rend());
             double screen = double(Screen::width) * Screen::height * double(st.frames.size());
             for (size_t i = 0; i < by.size() && i < most; ++i)
-                out << fmt::format("fill: {}: {:.3f} screens {}\n", st.name, by[i].first / screen, by[i].second);
+                out << fmt::format("fill: {}: {:.3f} screens {}\n", st.name, by[i].first / screen,
+                                   by[i].second);
         }
     }
 
-    /// The steady frames that allocated, with how many allocations, for finding who allocates.
+    /// Where the steady frames allocated: the commonest call stacks, innermost first, with how often
+    /// each allocated. Frames in the standard library are left out.
     void ReportAllocating(std::ostream& out, size_t most) const {
-        size_t shown = 0;
-        for (const Stretch& st : _stretches)
-            for (const Sample& s : st.frames)
-                if (s.steady && s.allocations && shown++ < most)
-                    out << fmt::format("allocating: {} at {:.2f} s: {} allocations\n", st.name, s.at,
-                                       s.allocations);
+        std::vector<std::pair<int, std::string>> by;
+        for (auto& [stack, count] : _stacks) by.emplace_back(count, stack);
+        std::sort(by.rbegin(), by.rend());
+        for (size_t i = 0; i < by.size() && i < most; ++i) {
+            out << fmt::format("allocating {} times:\n", by[i].first);
+            std::istringstream words(by[i].second);
+            std::string word;
+            int shown = 0;
+            while (words >> word && shown < 6) {
+                std::string where = Symbol(word);
+                if (where.rfind("std::", 0) == 0 || where.rfind("void std::", 0) == 0 ||
+                    where.rfind("__gnu_cxx::", 0) == 0)
+                    continue;
+                out << "    " << where << "\n";
+                ++shown;
+            }
+        }
     }
 
 private:
     Window& _window;
     int _fps;
-    bool _fill;
+    bool _fill, _trace;
+    std::map<std::string, int> _stacks;  // allocating call stacks in steady frames, with --allocating
     std::vector<std::pair<std::string, double>> _fillBy;
     std::vector<Stretch> _stretches;
     long long _frameCount = 0, _stretchStart = -1, _steadyFrom = -1;
@@ -324,12 +372,14 @@ int main(int argc, char** argv) {
     cli.add_option("--fps", fps, "Frames per second of game time")->check(CLI::Range(1, 1000));
     cli.add_option("--seed", seed, "Random seed");
     cli.add_option("--hub", hubSeconds, "Seconds of game time sat in the hub first (0: none)");
-    cli.add_option("--level", levels, "Levels to fly, by their data's Name; 'all' for every level on the map");
+    cli.add_option("--level", levels,
+                   "Levels to fly, by their data's Name; 'all' for every level on the map");
     cli.add_option("--quest", quest, "pickup or timetrial");
     cli.add_option("--fly", flySeconds, "Seconds of game time the autopilot flies each level");
     cli.add_option("--csv", csv, "Also write every frame to this file");
     cli.add_flag("--list", list, "Print the map's level names and stop");
-    cli.add_flag("--allocating", allocating, "List the steady flight frames that allocated");
+    cli.add_flag("--allocating", allocating,
+                 "List where steady flight allocates (call stacks, by addr2line)");
     cli.add_flag("--fill", fill,
                  "Also measure the pixels drawn and list what covers most (slows the frame: its own run)");
     CLI11_PARSE(cli, argc, argv);
@@ -363,7 +413,7 @@ int main(int argc, char** argv) {
             std::cerr << "no GL ES to draw with: " << e.what() << "\n";
             return 2;
         }
-        FrameBench bench(*window, fps, fill);
+        FrameBench bench(*window, fps, fill, allocating);
         int saves = 0;
         auto freshSave = [&] {
             run.options.saveDir = (saveRoot / std::to_string(saves++)).string();
@@ -401,7 +451,7 @@ int main(int argc, char** argv) {
                 std::cout << fmt::format("{}x{}, {} frames a second of game time, software GL\n",
                                          run.options.width, run.options.height, fps);
                 bench.Report(std::cout);
-                if (allocating) bench.ReportAllocating(std::cout, 40);
+                if (allocating) bench.ReportAllocating(std::cout, 12);
                 if (fill) bench.ReportFill(std::cout, 12);
                 if (!csv.empty()) bench.WriteCsv(csv);
             }

@@ -13,8 +13,13 @@ float RigPlayEntry::ClipTime() const {
     return std::fmod(time, duration);
 }
 
-std::shared_ptr<RigPlayEntry> RigPlayback::Lock() const {
+std::shared_ptr<RigPlayEntry> RigPlayback::Resolve() const {
     auto entry = _entry.lock();
+    return entry && entry->generation == _generation ? entry : nullptr;
+}
+
+std::shared_ptr<RigPlayEntry> RigPlayback::Lock() const {
+    auto entry = Resolve();
     return entry && entry->alive ? entry : nullptr;
 }
 
@@ -98,7 +103,18 @@ RigPlayer::Track* RigPlayer::TrackFor(int track) {
 }
 
 std::shared_ptr<RigPlayEntry> RigPlayer::MakeEntry(int track, const RigClip* clip, bool loop) {
-    auto entry = std::make_shared<RigPlayEntry>();
+    // A record that only this list still holds is free: reusing it keeps a pip that changes clips
+    // every few frames from allocating.
+    std::shared_ptr<RigPlayEntry> entry;
+    for (auto& kept : _entries) {
+        if (kept.use_count() != 1) continue;
+        uint32_t generation = kept->generation + 1;
+        *kept = RigPlayEntry{};
+        kept->generation = generation;
+        entry = kept;
+        break;
+    }
+    if (!entry) entry = _entries.emplace_back(std::make_shared<RigPlayEntry>());
     entry->clip = clip;
     entry->track = track;
     entry->loop = loop;

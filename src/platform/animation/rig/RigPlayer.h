@@ -27,6 +27,9 @@ struct RigPlayEntry {
     bool finished = false;  // a clip played once has reached its end and holds its last frame
     bool alive = true;
     std::shared_ptr<RigPlayEntry> from;  // blending out while this one blends in
+    /// The player reuses a record that nothing holds any more; a playback of its earlier use
+    /// tells by this that it is not its clip.
+    uint32_t generation = 0;
 
     float ClipTime() const;
 };
@@ -36,7 +39,8 @@ struct RigPlayEntry {
 class RigPlayback {
 public:
     RigPlayback() = default;
-    explicit RigPlayback(const std::shared_ptr<RigPlayEntry>& entry) : _entry(entry) {}
+    explicit RigPlayback(const std::shared_ptr<RigPlayEntry>& entry)
+        : _entry(entry), _generation(entry ? entry->generation : 0) {}
 
     /// Still current, queued or blending out on its track.
     bool Alive() const;
@@ -64,11 +68,14 @@ public:
     /// Once it has played to the end (for a loop: through once).
     bool Complete() const;
 
-    bool operator==(const RigPlayback& other) const { return _entry.lock() == other._entry.lock(); }
+    bool operator==(const RigPlayback& other) const { return Resolve() == other.Resolve(); }
 
 private:
+    /// The record while it is still this playback's (alive or not), else null.
+    std::shared_ptr<RigPlayEntry> Resolve() const;
     std::shared_ptr<RigPlayEntry> Lock() const;
     std::weak_ptr<RigPlayEntry> _entry;
+    uint32_t _generation = 0;
 };
 
 struct RigNotice {
@@ -141,6 +148,7 @@ private:
 
     std::shared_ptr<const RigData> _data;
     std::vector<Track> _tracks;
+    std::vector<std::shared_ptr<RigPlayEntry>> _entries;  // every record made, for reuse
     std::vector<RigNotice> _pending;
     struct BoneValues {
         Vec2 position;
