@@ -164,6 +164,13 @@ TEST_F(RigPlayerTest, ClearedTracksLetTheTracksBelowShowAndOldPlaybacksGoQuiet) 
     over.SetWeight(1);  // a kept playback of a cleared track is harmless
     EXPECT_EQ(over.Weight(), 0);
     EXPECT_FALSE(rig.Player().Current(1));
+    // The next clip may take over the cleared one's record; the old playback stays quiet all the same.
+    RigPlayback next = rig.Play(1, "grab", false);
+    EXPECT_FALSE(over.Alive());
+    over.SetWeight(0.25f);
+    EXPECT_EQ(next.Weight(), 1);
+    EXPECT_FALSE(over == next);
+    EXPECT_TRUE(rig.Player().Current(1) == next);
 
     EXPECT_FALSE(rig.Play(0, "no such clip", true));
     EXPECT_EQ(rig.Player().Current(0).ClipName(), "raise");
