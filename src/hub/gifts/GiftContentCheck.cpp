@@ -30,9 +30,7 @@ int FlowersOf(const std::string& sceneName) {
     return n;
 }
 
-std::string List(const std::vector<int>& ids) {
-    return fmt::format("[{}]", fmt::join(ids, ", "));
-}
+std::string List(const std::vector<int>& ids) { return fmt::format("[{}]", fmt::join(ids, ", ")); }
 
 }  // namespace
 
@@ -42,8 +40,8 @@ Balance Measure(const std::vector<LevelData*>& levels, const PipParts& parts) {
     Balance b;
     for (const LevelData* level : levels)
         if (level) b.flowers += FlowersOf(level->SceneName);
-    for (const auto* kind :
-         {&parts.TypeSet_Head, &parts.TypeSet_Hair, &parts.TypeSet_Body, &parts.TypeSet_Leg, &parts.TypeSet_JetPack})
+    for (const auto* kind : {&parts.TypeSet_Head, &parts.TypeSet_Hair, &parts.TypeSet_Body,
+                             &parts.TypeSet_Leg, &parts.TypeSet_JetPack})
         for (const auto& set : *kind)
             if (set.premiumReward) b.costs += set.Costs;
     return b;
@@ -64,22 +62,22 @@ void Check(const std::vector<RewardSet>& gifts, const LevelData_Catalogus& catal
             continue;
         }
         if (!set->premiumReward)
-            problems.push_back(fmt::format("{}: gift {} gives '{}', which is not for sale once given", where, i,
-                                           set->name));
+            problems.push_back(
+                fmt::format("{}: gift {} gives '{}', which is not for sale once given", where, i, set->name));
         carriers[set->ID].push_back(i);
     }
-    for (const auto* kind :
-         {&parts.TypeSet_Head, &parts.TypeSet_Hair, &parts.TypeSet_Body, &parts.TypeSet_Leg, &parts.TypeSet_JetPack})
+    for (const auto* kind : {&parts.TypeSet_Head, &parts.TypeSet_Hair, &parts.TypeSet_Body,
+                             &parts.TypeSet_Leg, &parts.TypeSet_JetPack})
         for (const auto& set : *kind) {
             if (!set.premiumReward) continue;
             auto it = carriers.find(set.ID);
             if (it == carriers.end())
-                problems.push_back(
-                    fmt::format("{}: no gift gives '{}' (set {}), so it can never be bought", where, set.name, set.ID));
+                problems.push_back(fmt::format("{}: no gift gives '{}' (set {}), so it can never be bought",
+                                               where, set.name, set.ID));
             else if (it->second.size() > 1)
-                problems.push_back(fmt::format("{}: '{}' (set {}) is given by gifts {}, but only the first one opens it",
-                                               where, set.name, set.ID,
-                                               List(std::vector<int>(it->second.begin(), it->second.end()))));
+                problems.push_back(fmt::format(
+                    "{}: '{}' (set {}) is given by gifts {}, but only the first one opens it", where,
+                    set.name, set.ID, List(std::vector<int>(it->second.begin(), it->second.end()))));
         }
 
     // Every level from the first after the tutorial has a gift, and each level's data lists the ids of
@@ -91,16 +89,18 @@ void Check(const std::vector<RewardSet>& gifts, const LevelData_Catalogus& catal
     std::map<std::pair<int, Moment>, std::vector<int>> given;
     for (size_t i = 0; i < gifts.size(); ++i) {
         if (!byNumber.count(gifts[i].level))
-            problems.push_back(fmt::format("{}: gift {} belongs to level {}, which the catalogue does not hold", where,
-                                           i, gifts[i].level));
+            problems.push_back(
+                fmt::format("{}: gift {} belongs to level {}, which the catalogue does not hold", where, i,
+                            gifts[i].level));
         given[{gifts[i].level, gifts[i].rewardMoment}].push_back(static_cast<int>(i));
     }
     for (const auto& [number, level] : byNumber) {
         if (level == catalogue._tutorialLevel) continue;  // it scores nothing, so its gift stays locked
-        const std::pair<Moment, const std::vector<int>*> lists[] = {{Moment::star1, &level->int_rewards_1Star},
-                                                                     {Moment::star2, &level->int_rewards_2Stars},
-                                                                     {Moment::star3, &level->int_rewards_3Stars},
-                                                                     {Moment::extra, &level->int_rewards_extra}};
+        const std::pair<Moment, const std::vector<int>*> lists[] = {
+            {Moment::star1, &level->int_rewards_1Star},
+            {Moment::star2, &level->int_rewards_2Stars},
+            {Moment::star3, &level->int_rewards_3Stars},
+            {Moment::extra, &level->int_rewards_extra}};
         bool any = false;
         for (const auto& [moment, listed] : lists) {
             const std::vector<int>& want = given[{number, moment}];
@@ -112,14 +112,17 @@ void Check(const std::vector<RewardSet>& gifts, const LevelData_Catalogus& catal
                                                level->AssetPath(), EnumName(moment), List(want),
                                                List(*listed)));
         }
-        if (!any) problems.push_back(fmt::format("data/{}: level {} has no gift", level->AssetPath(), number));
+        if (!any)
+            problems.push_back(fmt::format("data/{}: level {} has no gift", level->AssetPath(), number));
     }
 
     // The two pips come early and midway through the valley.
     int last = byNumber.empty() ? 0 : byNumber.rbegin()->first;
-    for (auto [type, from, to] : {std::tuple{RewardSet::RewardType::character1, 1, std::max(1, last / 5)},
-                                  std::tuple{RewardSet::RewardType::character2, last * 2 / 5, last * 3 / 5}}) {
-        auto it = std::find_if(gifts.begin(), gifts.end(), [&](const RewardSet& g) { return g.rewardType == type; });
+    for (auto [type, from, to] :
+         {std::tuple{RewardSet::RewardType::character1, 1, std::max(1, last / 5)},
+          std::tuple{RewardSet::RewardType::character2, last * 2 / 5, last * 3 / 5}}) {
+        auto it = std::find_if(gifts.begin(), gifts.end(),
+                               [&](const RewardSet& g) { return g.rewardType == type; });
         if (it == gifts.end())
             problems.push_back(fmt::format("{}: no gift gives the pip {}", where, EnumName(type)));
         else if (it->level < from || it->level > to)
@@ -132,10 +135,11 @@ void CheckBalance(const Balance& b, std::vector<std::string>& problems) {
     // One thorough pass, every flower of every level taken once, buys about two thirds of the sets.
     const double share = b.costs > 0 ? static_cast<double>(b.flowers) / b.costs : 0;
     if (share < kShareLow || share > kShareHigh)
-        problems.push_back(fmt::format(
-            "data/PipPartCatalog: one pass over every level takes {} flowers and the sets for sale cost {}, a "
-            "share of {:.2f}; it should be about two thirds ({:.2f} to {:.2f})",
-            b.flowers, b.costs, share, kShareLow, kShareHigh));
+        problems.push_back(
+            fmt::format("data/PipPartCatalog: one pass over every level takes {} flowers and the sets for "
+                        "sale cost {}, a "
+                        "share of {:.2f}; it should be about two thirds ({:.2f} to {:.2f})",
+                        b.flowers, b.costs, share, kShareLow, kShareHigh));
 }
 
 }  // namespace gift_check
