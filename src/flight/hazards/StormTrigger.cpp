@@ -5,7 +5,7 @@
 #include "platform/Collider2D.h"
 
 void StormTrigger::Describe(Type<StormTrigger>& type) {
-    type.FIELD(SetOn).FIELD(IgnoreLighting).FIELD(_isTriggered).ACTION(Rearm);
+    type.FIELD(SetOn).FIELD(IgnoreLighting).FIELD(_isTriggered);
 }
 
 void StormTrigger::OnOverlapBegin(Collider2D& other) {

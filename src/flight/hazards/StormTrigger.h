@@ -1,7 +1,6 @@
 #pragma once
 // A level zone that raises the storm to full, or calms it to nothing, when the pip first enters it.
-// It fires once for the life of its scene: a restart of the run does not re-arm it by itself, but a
-// level whose every run should meet the storm calls Rearm from its start timeline.
+// It fires once for the life of its scene: a restart of the run does not re-arm it.
 #include "platform/SceneComponent.h"
 
 class StormTrigger : public SceneComponent {
@@ -11,9 +10,6 @@ public:
     bool SetOn = true;  // true raises the storm, false calms it
     bool IgnoreLighting = false;
     bool _isTriggered = false;
-
-    /// Ready to fire again at the pip's next entry.
-    void Rearm() { _isTriggered = false; }
 
 private:
     void OnOverlapBegin(Collider2D& other) override;
