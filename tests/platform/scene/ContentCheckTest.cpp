@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(ContentCheckTest, ATypeThatNoSceneOrTemplateCarriesIsReported) {
-    Write("scenes/Test.yaml", "objects:\n  - name: A\n    children:\n      - name: B\n        Recorder: {}\n");
+    Write("scenes/Test.yaml",
+          "objects:\n  - name: A\n    children:\n      - name: B\n        Recorder: {}\n");
     Write("scenes/Other.yaml", "objects:\n  - name: C\n    Bulb: {}\n");
     std::vector<std::string> problems = Problems();
     ASSERT_EQ(problems.size(), 1u);
