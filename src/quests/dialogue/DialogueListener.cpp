@@ -404,12 +404,7 @@ void DialogueListener::CheckConditions() {
                 } else {
                     ++step.timesTriggered;
                     Talk();
-                    if (AdditionalInstuction < kInstructionsPerVisit) {
-                        SendDialogue(step, TextType::Instruction);
-                        ++AdditionalInstuction;
-                    } else {
-                        SendDialogue(step, TextType::Bored);
-                    }
+                    SendInstructionOrBored(step, TextType::Instruction);
                 }
             }
             break;
@@ -451,12 +446,7 @@ void DialogueListener::CheckConditions() {
                 Talk();
                 if (!LimitReached(step) && !ScreenPanelShowsText()) {
                     ++step.timesTriggered;
-                    if (AdditionalInstuction < kInstructionsPerVisit) {
-                        SendDialogue(step, TextType::Instruction);
-                        ++AdditionalInstuction;
-                    } else {
-                        SendDialogue(step, TextType::Bored);
-                    }
+                    SendInstructionOrBored(step, TextType::Instruction);
                 }
             }
             break;
@@ -467,6 +457,16 @@ void DialogueListener::CheckConditions() {
 }
 
 // ---- sending --------------------------------------------------------------------------------------
+
+void DialogueListener::SendInstructionOrBored(DialogueContent& step, TextType instruction) {
+    // A few instructions a visit; after that the robot has heard it all before.
+    if (AdditionalInstuction < kInstructionsPerVisit) {
+        SendDialogue(step, instruction);
+        ++AdditionalInstuction;
+    } else {
+        SendDialogue(step, TextType::Bored);
+    }
+}
 
 bool DialogueListener::CanSendDialog(const LocalizedTerm& term) const {
     const DialogueManager* dialogue = Dialogue();
@@ -587,13 +587,8 @@ void DialogueListener::CustomDialogueAdvance(int dcurrent) {
     if (!target) return;
     if (target->DCurrent < dcurrent) {
         if (ScreenPanelShowsText()) return;
-        if (AdditionalInstuction < kInstructionsPerVisit) {
-            SendDialogue(step, DistanceToPlayer() < CloseDialogueDistance ? TextType::Instruction
-                                                                          : TextType::Negative);
-            ++AdditionalInstuction;
-        } else {
-            SendDialogue(step, TextType::Bored);
-        }
+        SendInstructionOrBored(
+            step, DistanceToPlayer() < CloseDialogueDistance ? TextType::Instruction : TextType::Negative);
         Talk();
     } else {
         SendDialogue(step, TextType::Positive);

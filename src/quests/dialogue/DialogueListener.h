@@ -107,6 +107,8 @@ private:
     bool IsLastStep() const { return DCurrent == static_cast<int>(DContent.size()) - 1; }
     bool LimitReached(const DialogueContent& step) const;
     void Talk();
+    /// `instruction` while the visit has instructions left, else the bored line.
+    void SendInstructionOrBored(DialogueContent& step, TextType instruction);
     void PlayAnimationNamed(const std::string& name, bool loop);
     static FlightControlled* Pip();
     bool TargetShowsText() const;
