@@ -79,7 +79,8 @@ TEST(GiftContentCheck, NamesEachMistakeInTheGifts) {
     };
     const Case cases[] = {
         {"a second gift of a set opens nothing",
-         [](Valley& v) { v.Give(7, Moment::extra, Kind::clothing, &v.icons[3]); }, "(set 13) is given by gifts"},
+         [](Valley& v) { v.Give(7, Moment::extra, Kind::clothing, &v.icons[3]); },
+         "(set 13) is given by gifts"},
         {"a set for sale that no gift gives",
          [](Valley& v) {
              Lumo::skins::Set lost;
@@ -88,8 +89,8 @@ TEST(GiftContentCheck, NamesEachMistakeInTheGifts) {
              v.parts.TypeSet_Body.push_back(lost);
          },
          "(set 99), so it can never be bought"},
-        {"a level that lists another level's gift",
-         [](Valley& v) { v.levels[8].int_rewards_3Stars = {2}; }, "the gifts for star3 are [7], but the level lists [2]"},
+        {"a level that lists another level's gift", [](Valley& v) { v.levels[8].int_rewards_3Stars = {2}; },
+         "the gifts for star3 are [7], but the level lists [2]"},
         {"a level without a gift",
          [](Valley& v) {
              v.gifts[3].level = 3;
@@ -117,9 +118,9 @@ TEST(GiftContentCheck, NamesEachMistakeInTheGifts) {
 }
 
 TEST(GiftContentCheck, TheFlowersOfOnePassBuyAboutTwoThirdsOfTheSets) {
-    for (auto [flowers, costs, sound] : {std::tuple{660, 1000, true}, std::tuple{620, 1000, true},
-                                         std::tuple{500, 1000, false}, std::tuple{800, 1000, false},
-                                         std::tuple{10, 0, false}}) {
+    for (auto [flowers, costs, sound] :
+         {std::tuple{660, 1000, true}, std::tuple{620, 1000, true}, std::tuple{500, 1000, false},
+          std::tuple{800, 1000, false}, std::tuple{10, 0, false}}) {
         SCOPED_TRACE(std::to_string(flowers) + " flowers for sets costing " + std::to_string(costs));
         std::vector<std::string> problems;
         gift_check::CheckBalance({flowers, costs}, problems);
