@@ -49,6 +49,8 @@ public:
     /// a world point when the robot is made.
     bool talkPointIsLocal = false;
     Ref<AudioSource> audioSource;  // the robot's positional voice
+    /// Steps and names that found no text while the content check made the robots.
+    static inline std::vector<std::string> missingLines;
 
     Vec3 DPivot() const { return m_TargetPosition; }
     void SetDPivot(Vec3 point) { m_TargetPosition = point; }
@@ -94,6 +96,7 @@ public:
     void SetupAudioSource();
 
 private:
+    std::string SceneName() const;
     void OnCreate() override;
     void OnDisabled() override;
     void OnOverlapBegin(Collider2D& other) override;

@@ -180,6 +180,22 @@ TEST_F(PhotoAlbumTest, SharingWritesTheSelectedPhotoAndGoesBackToPlay) {
     EXPECT_NEAR(written.At(0, written.height - 1).r, 10 / 255.0f, 0.002f);
 }
 
+TEST_F(PhotoAlbumTest, AShareThatCannotBeWrittenSaysSoAndLeavesNothingBehind) {
+    Snap(6, 10);
+    // A file where the outbox folder should be: neither the picture nor its text can be written.
+    std::filesystem::create_directories(std::filesystem::path(SocialShare::OutboxFolder()).parent_path());
+    std::ofstream(SocialShare::OutboxFolder()) << "in the way";
+    SocialShare::lastShared.clear();
+    photo->OpenSharePanel();
+    photo->ShareToInstagram();
+    EXPECT_EQ(photo->State, States::Gameplay) << "back to play all the same";
+    EXPECT_EQ(SocialShare::notice, "Could not share to Instagram");
+    EXPECT_GT(SocialShare::noticeSeconds, 0);
+    EXPECT_TRUE(SocialShare::lastShared.empty()) << "the failed share does not count as shared";
+    EXPECT_TRUE(std::filesystem::is_regular_file(SocialShare::OutboxFolder()));
+    std::filesystem::remove(SocialShare::OutboxFolder());
+}
+
 TEST_F(PhotoAlbumTest, TheShutterStoresAPhotoWithTheWatermarkShownMeanwhile) {
     int heard = 0;
     photo->TakePhoto();
