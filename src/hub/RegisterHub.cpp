@@ -7,6 +7,7 @@
 #include "hub/daynight/DayNight_Listener.h"
 #include "hub/daynight/SkyColor.h"
 #include "hub/gifts/GiftBox.h"
+#include "hub/gifts/GiftContentCheck.h"
 #include "hub/gifts/GiftManager.h"
 #include "hub/gifts/RewardSet.h"
 #include "hub/gifts/StatusList.h"
@@ -45,6 +46,7 @@
 #include "platform/Resources.h"
 
 void RegisterHub() {
+    AddGiftContentCheck();
     RegisterRecord<Lumo::skins::Part>("Part");
     RegisterRecord<Lumo::skins::Set>("Set");
     RegisterRecord<RewardSet>("RewardSet");

@@ -3,7 +3,6 @@
 // LayoutRect, scaled to fit and centred, proportions kept. The RigAnimation plays its clips and holds
 // its skin and flip as it does in the world; this only draws. The fit is measured once per figure (the
 // first time it draws, or after Refit), so that a moving pose does not breathe in and out of its box.
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -11,6 +10,7 @@
 #include "platform/SceneComponent.h"
 #include "platform/Sprite.h"
 #include "platform/animation/rig/RigDrawList.h"
+#include "platform/render/RigSprites.h"
 
 class RigAnimation;
 class SkeletalRig;
@@ -38,22 +38,11 @@ public:
     /// Maps rig space into `rect` (the object's rectangle in canvas units) for the figure as posed now.
     Vec2 ToRect(Vec2 rigPoint, const Rect& rect) const;
     /// The sprite the rig names; null when there is none. Looked up once per name.
-    const Sprite* FindSprite(std::string_view name) const;
+    const Sprite* FindSprite(std::string_view name) const { return _sprites.Find(name); }
 
 private:
-    class Atlas : public RigSpriteSource {
-    public:
-        explicit Atlas(const CanvasRig& owner) : _owner(owner) {}
-        const RigSpriteRegion* FindSprite(std::string_view name) const override;
-
-    private:
-        const CanvasRig& _owner;
-        mutable RigSpriteRegion _region;
-    };
-
     mutable RigDrawList _list;
-    mutable std::map<std::string, const Sprite*, std::less<>> _sprites;
-    mutable int _pagesGeneration = 0;        // of the runtime atlas pages, when _sprites was filled
+    RigSprites _sprites;
     mutable const void* _fitData = nullptr;  // the rig data the fit was measured on
     mutable Rect _fit;
     mutable bool _flipped = false;

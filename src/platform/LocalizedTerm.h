@@ -20,6 +20,9 @@ public:
 
     bool operator==(const LocalizedTerm&) const = default;
 
+    /// Notes a key that content names, for the content check to look up in every language.
+    static void NoteRead(const std::string& key, const DataNode& where);
+
     std::string key;
 };
 
@@ -34,6 +37,7 @@ struct Codec<LocalizedTerm> : DefaultCopy<LocalizedTerm> {
         }
         if (!n.IsScalar()) codec::Expected(n, "the key of a text");
         dst->key = n.Text();
+        LocalizedTerm::NoteRead(dst->key, n);
     }
     static std::string Text(const LocalizedTerm* v) { return v->key; }
     static bool Empty(const LocalizedTerm* v) { return v->IsEmpty(); }

@@ -15,7 +15,8 @@
 // enumerations, std::vector (lists and arrays), std::map and std::unordered_map, std::optional and
 // std::shared_ptr (missing records), and records through their SaveTypeSerializer.
 // Errors (a missing entry, another value type than asked for, a bad file name, a record type without
-// a serializer) throw SaveError. Main thread only.
+// a serializer) throw SaveError; LoadOr gives its fallback instead for a missing or unreadable entry.
+// Main thread only.
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,19 @@ public:
             return SaveConvert<T>::From(value);
         } catch (const SaveError& e) {
             ThrowAt(address, e);
+        }
+    }
+    /// The entry, or `fallback` when it is missing or holds another kind of value than T (a damaged or
+    /// older save): that is logged as a warning and the entry left as it is until it is saved again.
+    template <class T>
+    static T LoadOr(std::string_view address, T fallback) {
+        if (!Exists(address)) return fallback;
+        const SaveValue& value = LoadValue(address);
+        try {
+            return SaveConvert<T>::From(value);
+        } catch (const SaveError& e) {
+            WarnUnreadable(address, e);
+            return fallback;
         }
     }
     template <class T>
@@ -92,4 +106,5 @@ public:
 
 private:
     [[noreturn]] static void ThrowAt(std::string_view address, const SaveError& error);
+    static void WarnUnreadable(std::string_view address, const SaveError& error);
 };

@@ -1,5 +1,6 @@
 #include "quests/RegisterQuests.h"
 
+#include "platform/ContentCheck.h"
 #include "platform/Resources.h"
 #include "platform/SceneComponent.h"
 #include "quests/MelQuestItemDelivery.h"
@@ -50,4 +51,11 @@ void RegisterQuests() {
     RegisterComponent<TextReveal>("TextReveal");
     RegisterComponent<TeletypeCustom>("TeletypeCustom");
     RegisterComponent<TriggerTeleType>("TriggerTeleType");
+
+    // Every robot's name and each of its steps has text: the robots noted what they lacked as the
+    // content was made.
+    ContentCheck::Add("dialogue", [](std::vector<std::string>& problems) {
+        for (std::string& line : DialogueListener::missingLines) problems.push_back(std::move(line));
+        DialogueListener::missingLines.clear();
+    });
 }

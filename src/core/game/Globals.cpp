@@ -75,7 +75,11 @@ void Globals::OnStart() {
     // A start level whose content is not in this build would leave the first launch on its loading
     // screen for good; the hub stands in for it.
     bool startLevelThere = StartLevel && Scenes::Exists(StartLevel->SceneName);
-    if (SaveLoad::FirstTimeRun && _debugState != MainGameState::editor && startLevelThere) {
+    // A scene set to start in a level (a development scene without the hub) goes there on every
+    // launch, not only on the first.
+    bool intoLevel = _debugState == MainGameState::levels ||
+                     (SaveLoad::FirstTimeRun && _debugState != MainGameState::editor);
+    if (intoLevel && startLevelThere) {
         PersistantData::LevelDataToPlay = StartLevel;
         SetGameState(MainGameState::levels);
     } else {
@@ -89,7 +93,7 @@ void Globals::OnDestroyed() {
 
 void Globals::LoadReverseControls() {
     std::string key = SaveLoad::Key("Settings_Reversedcontrols");
-    if (SaveStore::Exists(key)) GameGlobals->Reverse_Controls = SaveStore::Load<bool>(key);
+    GameGlobals->Reverse_Controls = SaveStore::LoadOr(key, GameGlobals->Reverse_Controls);
 }
 
 void Globals::SetGameState(MainGameState _state) { Restart(_switchGameState, SwitchGameState(_state)); }

@@ -87,7 +87,8 @@ public:
     Ref<SceneObject> _LevelsObject;  // the level root
     Ref<GameManager> _gameManager;
     int _DEBUG_overwriteTutorialStep = -1;
-    MainGameState _debugState = MainGameState::mainMenu;  // editor keeps the first launch in the hub
+    // editor keeps the first launch in the hub; levels starts every launch in the start level
+    MainGameState _debugState = MainGameState::mainMenu;
     QuestType activeQuestType = QuestType::None;
     bool _cheatLevels = false;
     bool Reverse_Controls = false;

@@ -18,7 +18,7 @@ constexpr float kNoBestTime = 1e9f;
 
 template <class T>
 T LoadOr(const std::string& address, T fallback) {
-    return SaveStore::Exists(address) ? SaveStore::Load<T>(address) : std::move(fallback);
+    return SaveStore::LoadOr(address, std::move(fallback));
 }
 void DeleteIfPresent(const std::string& address) {
     if (SaveStore::Exists(address)) SaveStore::Delete(address);
@@ -102,7 +102,7 @@ void SaveLoad::OnAppQuit() {
 
 void SaveLoad::SaveVersion() {
     std::string key = Key("Version");
-    if (SaveStore::Exists(key)) _version = SaveStore::Load<std::string>(key);
+    _version = SaveStore::LoadOr(key, _version);
     SaveStore::Save(key, Application::version);
 }
 
@@ -192,7 +192,7 @@ std::vector<LevelData_Save> SaveLoad::LoadLevelDataList(int _length) {
     size_t length = static_cast<size_t>(std::max(_length, 0));
     std::string key = Key("LevelDataSave_all");
     std::vector<std::optional<LevelData_Save>> stored;
-    if (SaveStore::Exists(key)) stored = SaveStore::LoadArray<std::optional<LevelData_Save>>(key);
+    stored = SaveStore::LoadOr(key, stored);
     std::vector<LevelData_Save> list;
     list.reserve(length);
     for (size_t i = 0; i < length; ++i) {
@@ -212,8 +212,7 @@ void SaveLoad::SaveLastPlayedData(const LastPlayedLevel& ld) { SaveStore::Save(K
 
 std::optional<LastPlayedLevel> SaveLoad::LoadLastPlayedData() {
     std::string key = Key("LastPlayedData");
-    if (!SaveStore::Exists(key)) return std::nullopt;
-    return SaveStore::Load<std::optional<LastPlayedLevel>>(key);
+    return SaveStore::LoadOr<std::optional<LastPlayedLevel>>(key, std::nullopt);
 }
 
 // ---- progress -------------------------------------------------------------------------------------
@@ -339,7 +338,7 @@ int SaveLoad::LoadCharacterUnlocked(int pipId) {
     try {
         return SaveStore::Load<int>(key);
     } catch (const SaveError&) {
-        return SaveStore::Load<bool>(key) ? 1 : 0;
+        return SaveStore::LoadOr(key, false) ? 1 : 0;  // older saves stored a flag
     }
 }
 

@@ -39,7 +39,7 @@ void CameraSceneController::OnDisabled() {
 
 void CameraSceneController::LoadImageEffects() {
     const std::string key = SettingKey();
-    useImageEffects = SaveStore::Exists(key) ? SaveStore::Load<bool>(key) : true;
+    useImageEffects = SaveStore::LoadOr(key, true);
     if (Toggle* t = _useEffectsToggle.Get()) t->SetIsOnQuietly(useImageEffects);
     SetFX();
 }

@@ -2,8 +2,8 @@
 
 #include "flight/pip/CharacterForce_absolute2Finger.h"
 #include "flight/pip/FlightSettings.h"
+#include "flight/pip/TouchSides.h"
 #include "platform/Camera.h"
-#include "platform/Input.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SceneObject.h"
 
@@ -28,16 +28,10 @@ void CharacterControl::OnFrame() {
     touchedLeftofChar = touchedRightofChar = touched = false;
     if (!isSelected) return;
     if (!_mainCam) _mainCam = Camera::Main();
-    if (_mainCam) {
-        characterScreenPos = _mainCam->WorldToScreenPoint(Position());
-        for (const Touch& t : Input::Touches()) {
-            if (Input::IsPointerOverUI(t.fingerId)) continue;
-            if (t.position.x < characterScreenPos.x) touchedLeftofChar = touched = true;
-            if (characterScreenPos.x < t.position.x) touchedRightofChar = touched = true;
-        }
-    }
-    if (Input::GetKey(Key::Left)) touchedLeftofChar = touched = true;
-    if (Input::GetKey(Key::Right)) touchedRightofChar = touched = true;
+    const TouchSides sides = ReadTouchSides(_mainCam.Get(), Position(), characterScreenPos);
+    touchedLeftofChar = sides.left;
+    touchedRightofChar = sides.right;
+    touched = sides.Any();
     UpForce = touchedLeftofChar && touchedRightofChar;
 }
 

@@ -66,12 +66,10 @@ void CharacterSkinLoader::LoadID(int _charID) {
     _skinCombo = GetSkinCombo();
     _character = _charID;
     std::string key = LayoutKey(_charID);
-    if (SaveStore::Exists(key)) {
-        // Entry by entry: what the saved layout lacks stays at the default.
-        SkinCombo saved = SaveStore::LoadDictionary<CoreType, int>(key);
-        for (CoreType type : kTypes)
-            if (auto it = saved.find(type); it != saved.end()) _skinCombo[type] = it->second;
-    }
+    // Entry by entry: what the saved layout lacks stays at the default.
+    SkinCombo saved = SaveStore::LoadOr(key, SkinCombo{});
+    for (CoreType type : kTypes)
+        if (auto it = saved.find(type); it != saved.end()) _skinCombo[type] = it->second;
     SetupSkin();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/audio/SFXAudioManager.h"
 #include "core/game/GameManager.h"
+#include "core/game/Globals.h"
 #include "core/save/SaveLoad.h"
 #include "flight/fx/FX_Manager.h"
 #include "flight/pickups/PickupBackpack.h"
@@ -324,6 +325,15 @@ void FlightControlled::CheckCharacterDirection() {
             Turn(kLeft);
         else if (x > 0 && characterDirection == kLeft)
             Turn(kRight);
+        return;
+    }
+    // The settings' swap of left and right turns the pip away from the side held instead.
+    Globals* globals = Globals::GameGlobals.Get();
+    if (globals && globals->Reverse_Controls) {
+        if (pipInput->TouchedLeft() && characterDirection == kLeft)
+            Turn(kRight);
+        else if (pipInput->TouchedRight() && characterDirection == kRight)
+            Turn(kLeft);
         return;
     }
     if (pipInput->TouchedLeft() && characterDirection == kRight)

@@ -1,6 +1,7 @@
 #include "flight/pip/PipInput.h"
 
 #include "flight/pip/FlightControlled.h"
+#include "flight/pip/TouchSides.h"
 #include "platform/Input.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/Time.h"
@@ -20,19 +21,11 @@ void PipInput::SetIsActive(bool active) {
 
 void PipInput::OnFrame() {
     if (!isActive) return;
-    touchedLeftofChar = touchedRightofChar = touched = false;
     if (!mainCamera) mainCamera = Camera::Main();
-    if (mainCamera) {
-        characterScreenPos = mainCamera->WorldToScreenPoint(Position());
-        // Touches() already leaves out fingers the UI claimed; one resting over a button counts too.
-        for (const Touch& t : Input::Touches()) {
-            if (Input::IsPointerOverUI(t.fingerId)) continue;
-            if (t.position.x < characterScreenPos.x) touchedLeftofChar = touched = true;
-            if (characterScreenPos.x < t.position.x) touchedRightofChar = touched = true;
-        }
-    }
-    if (Input::GetKey(Key::Left)) touchedLeftofChar = touched = true;
-    if (Input::GetKey(Key::Right)) touchedRightofChar = touched = true;
+    const TouchSides sides = ReadTouchSides(mainCamera.Get(), Position(), characterScreenPos);
+    touchedLeftofChar = sides.left;
+    touchedRightofChar = sides.right;
+    touched = sides.Any();
 
     float energy = flightcontrol ? flightcontrol->currentEnergy : 0;
     if (touched && energy > 0) {

@@ -136,6 +136,9 @@ ResumableRoutine Level_Tunnel::StartSequence(bool quick) {
         Tweens::Kill(pip->Object());
     }
     co_await plan.After(2 * d);
+    // A screen over the run (the pause, or the map or the settings opened from it) holds the start
+    // here and again before the launch: the run neither takes that screen away nor flies on under it.
+    if (!mainMenuTunnel && UI_Manager::RunCovered()) co_await plan.HoldWhile(&UI_Manager::RunCovered);
 
     if (SpriteRenderer* circle = Circle()) {
         Tweens::Kill(*circle);
@@ -150,10 +153,14 @@ ResumableRoutine Level_Tunnel::StartSequence(bool quick) {
         Pip_QuestController* quests = Pip_QuestController::Instance();
         PipQuest* quest = quests ? quests->ActiveQuest() : nullptr;
         UI_Manager* ui = UI_Manager::Instance();
-        if (quest && ui && quest->type == QuestType::Pickup) ui->SetUIState(UIState::PlayPickup);
-        if (quest && ui && quest->type == QuestType::TimeTrial) ui->SetUIState(UIState::PlayBalloon);
+        // Not while the loading screen stands: the run is being left for another level or the hub.
+        if (ui && ui->currentState != UIState::Load) {
+            if (quest && quest->type == QuestType::Pickup) ui->SetUIState(UIState::PlayPickup);
+            if (quest && quest->type == QuestType::TimeTrial) ui->SetUIState(UIState::PlayBalloon);
+        }
     }
     co_await plan.After(1.5f * d);
+    if (!mainMenuTunnel && UI_Manager::RunCovered()) co_await plan.HoldWhile(&UI_Manager::RunCovered);
 
     LaunchPlayer();
     co_await plan.After(0.1f * d);

@@ -159,6 +159,10 @@ ResumableRoutine SpawnPoint::StartGameRoutine() {
         countdown->EndingGame = false;
     co_await StartDirectorSequence();
     plan.Advance(startDirector ? startDirector->Duration() : 1);
+    // A screen over the run (the pause, or the map or the settings opened from it, reached over a
+    // restart's opening view) holds the start here and at each step after, the race's count too: the
+    // start neither takes that screen away nor goes on under it.
+    if (UI_Manager::RunCovered()) co_await plan.HoldWhile(&UI_Manager::RunCovered);
 
     FlightControlled* pip = RunPip();
     if (VirtualCameraController* cams = VirtualCameraController::Instance()) {
@@ -170,6 +174,7 @@ ResumableRoutine SpawnPoint::StartGameRoutine() {
     if (pip) pip->DisableControl = true;
     SetUiState(UIState::PlayPreGame);
     co_await plan.After(1);
+    if (UI_Manager::RunCovered()) co_await plan.HoldWhile(&UI_Manager::RunCovered);
 
     if (tunnel) tunnel->StartRoutine(false);
     Pip_QuestController* quests = Pip_QuestController::Instance();
@@ -182,6 +187,7 @@ ResumableRoutine SpawnPoint::StartGameRoutine() {
     for (const char* count : {"3!", "2!", "1!"}) {
         if (banner) banner->CustomHeader(count, false, "", true, false);
         co_await plan.After(1);
+        if (UI_Manager::RunCovered()) co_await plan.HoldWhile(&UI_Manager::RunCovered);
     }
     if (banner) banner->ClosePanel();
     if (quests) quests->StartQuest();

@@ -6,6 +6,8 @@
 //   Timetable plan;                  // now
 //   co_await plan.After(2);          // 2 s after the start
 //   co_await plan.After(1.5f);       // 3.5 s after the start, however long the frames
+#include <functional>
+
 #include "platform/ResumableRoutine.h"
 #include "platform/Time.h"
 
@@ -20,6 +22,13 @@ public:
     }
     /// Moves the moment on without waiting, for a wait that something else has done.
     void Advance(float seconds) { _at += seconds; }
+    /// Waits frame by frame while `held` is true, moving the moment on by the time held, so that the
+    /// steps after it keep their spacing.
+    ResumableRoutine HoldWhile(std::function<bool()> held) {
+        const double from = Time::time;
+        while (held()) co_await NextFrame();
+        _at += Time::time - from;
+    }
 
 private:
     double _at;  // game time of the last moment reached

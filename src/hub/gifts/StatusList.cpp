@@ -31,7 +31,7 @@ void StatusList::LoadLegacyUnlocks() {
     if (loadedLegacy) return;
     auto list = [](const char* key) {
         std::string address = SaveLoad::Key(key);
-        return SaveStore::Exists(address) ? SaveStore::LoadList<int>(address) : std::vector<int>{};
+        return SaveStore::LoadOr(address, std::vector<int>{});
     };
     for (int id : list("unlockedItems")) SetStateOnID(id, 2);
     for (int id : list("ownedItems")) SetStateOnID(id, 3);

@@ -2,30 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Resources.h"
 #include "platform/SceneObject.h"
 #include "platform/SkeletalRig.h"
-#include "platform/render/RenderAssetLoaders.h"
-
-const RigSpriteRegion* CanvasRig::Atlas::FindSprite(std::string_view name) const {
-    const Sprite* sprite = _owner.FindSprite(name);
-    if (!sprite) return nullptr;
-    _region = {sprite->uvMin, sprite->uvMax};
-    return &_region;
-}
-
-const Sprite* CanvasRig::FindSprite(std::string_view name) const {
-    // A released runtime page takes its sprites with it: look every name up again.
-    if (_pagesGeneration != RuntimePagesGeneration()) {
-        _sprites.clear();
-        _pagesGeneration = RuntimePagesGeneration();
-    }
-    if (auto it = _sprites.find(name); it != _sprites.end()) return it->second;
-    // Remembered either way, so that a missing sprite costs one look-up and not one a frame.
-    const Sprite* sprite = Resources::TryLoad<Sprite>(name);
-    _sprites.emplace(std::string(name), sprite);
-    return sprite;
-}
 
 SkeletalRig* CanvasRig::Rig() const {
     auto* animation = Object().GetComponent<RigAnimation>();
@@ -39,8 +17,7 @@ const RigDrawList* CanvasRig::BuildList() const {
         _list.Clear();
         return nullptr;
     }
-    Atlas atlas(*this);
-    BuildRigDrawList(rig->Pose(), &atlas, _list);
+    BuildRigDrawList(rig->Pose(), &_sprites, _list);
     if (_list.items.empty()) return nullptr;
     _flipped = rig->FlipX();
     if (_fitData != rig->Data().get()) {

@@ -1,5 +1,6 @@
 #include "platform/SaveStore.h"
 
+#include "platform/Log.h"
 #include "platform/save/SaveFolder.h"
 
 namespace {
@@ -97,4 +98,8 @@ void SaveStore::Reset() { SaveFolder::ResetCurrent(); }
 
 void SaveStore::ThrowAt(std::string_view address, const SaveError& error) {
     throw SaveError(fmt::format("{}: {}", address, error.what()));
+}
+
+void SaveStore::WarnUnreadable(std::string_view address, const SaveError& error) {
+    Log::Warning("{}: {}; the default stands", address, error.what());
 }

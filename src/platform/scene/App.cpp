@@ -10,6 +10,7 @@
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "platform/scene/PlatformTypes.h"
+#include "platform/scene/Registrations.h"
 #include "platform/scene/SceneWorld.h"
 
 namespace {
@@ -46,6 +47,7 @@ App::App(AppOptions options) : _options(std::move(options)) {
     g_app = this;
     if (!_options.clock) _options.clock = std::make_shared<SystemClock>();
     RegisterPlatformTypes();
+    ForgetPlacedRequirements();
     if (_options.registerTypes) _options.registerTypes();
     TypeRegistry::ResetStatics();
     Input::Reset();

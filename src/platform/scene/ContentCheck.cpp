@@ -1,16 +1,46 @@
 #include "platform/ContentCheck.h"
 
+#include <set>
+
 #include "platform/Log.h"
 #include "platform/Project.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/scene/Registrations.h"
 #include "platform/scene/SceneWorld.h"
 
 namespace {
 std::vector<std::pair<std::string, std::function<void(std::vector<std::string>&)>>>& Checks() {
     static std::vector<std::pair<std::string, std::function<void(std::vector<std::string>&)>>> checks;
     return checks;
+}
+
+bool g_running = false;
+std::set<std::string> g_carried;
+std::vector<std::string> g_required;
+std::map<std::string, std::string> g_placedByCode;
+
+/// Whether content carried `type` or a type declared to derive from it.
+bool Carried(const TypeInfo& type) {
+    for (const std::string& name : g_carried)
+        if (const TypeInfo* carried = TypeRegistry::Find(name); carried && carried->IsA(type)) return true;
+    return false;
+}
+
+/// Every required component type that no loaded scene or template carried.
+void UnplacedTypes(std::vector<std::string>& problems) {
+    for (const std::string& name : g_required) {
+        const TypeInfo* type = TypeRegistry::Find(name);
+        if (!type || !type->isComponent || !type->createComponent) continue;
+        if (g_placedByCode.contains(name) || Carried(*type)) continue;
+        problems.push_back("no scene or template carries the component type '" + name +
+                           "': place it where it belongs, or remove it");
+    }
+    for (const auto& [name, why] : g_placedByCode)
+        if (g_carried.contains(name))
+            problems.push_back("the component type '" + name + "' is listed as placed by code only (" + why +
+                               "), yet content carries it");
 }
 
 /// Runs `load`, turning content errors and faults it causes into problems.
@@ -25,6 +55,11 @@ void Try(std::vector<std::string>& problems, const std::string& what, const std:
 }
 }  // namespace
 
+void ForgetPlacedRequirements() {
+    g_required.clear();
+    g_placedByCode.clear();
+}
+
 namespace ContentCheck {
 void Add(std::string name, std::function<void(std::vector<std::string>& problems)> check) {
     for (auto& [n, c] : Checks())
@@ -35,9 +70,25 @@ void Add(std::string name, std::function<void(std::vector<std::string>& problems
     Checks().emplace_back(std::move(name), std::move(check));
 }
 
+bool Running() { return g_running; }
+
+void NoteCarried(const std::string& name) {
+    if (g_running) g_carried.insert(name);
+}
+
+void RequirePlaced(const std::function<void()>& registerTypes,
+                   std::map<std::string, std::string> placedByCode) {
+    g_required.clear();
+    for (const TypeInfo* type : RecordRegistrations(registerTypes))
+        if (type->isComponent) g_required.push_back(type->name);
+    g_placedByCode = std::move(placedByCode);
+}
+
 std::vector<std::string> Run() {
     std::vector<std::string> problems;
     Log::SetQuiet(true);
+    g_running = true;
+    g_carried.clear();
     // Every level and scene loads once, levels first.
     for (const char* folder : {"levels", "scenes"})
         for (const auto& scene : Resources::List(folder, ".yaml"))
@@ -72,7 +123,9 @@ std::vector<std::string> Run() {
                 throw ContentError(*type, "unknown kind of data asset '" + type->Text() + "'");
             Resources::LoadAny(info->name, d);
         });
+    UnplacedTypes(problems);
     for (auto& [name, check] : Checks()) Try(problems, name, [&] { check(problems); });
+    g_running = false;
     Log::SetQuiet(false);
     return problems;
 }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/App.h"
+#include "platform/ContentCheck.h"
 #include "platform/Log.h"
 #include "platform/Project.h"
 #include "platform/Resources.h"
@@ -151,6 +152,7 @@ public:
                         value, "'" + key + "' is neither an object property (" +
                                    "name, template, at, rotation, scale, active, tags, layer, children)" +
                                    " nor a component type");
+                ContentCheck::NoteCarried(type->name);
                 SceneComponent* c = type->createComponent();
                 c->_object = o;
                 c->_type = type;

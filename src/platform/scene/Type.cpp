@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+
+#include "platform/scene/Registrations.h"
 
 void LoadContext::Defer(std::function<void()> work) {
     if (immediate)
@@ -92,7 +95,22 @@ std::vector<TypeInfo*>& Types() {
     static std::vector<TypeInfo*> types;
     return types;
 }
+std::vector<TypeInfo*>* g_recording = nullptr;
 }  // namespace
+
+std::vector<TypeInfo*> RecordRegistrations(const std::function<void()>& registerTypes) {
+    std::vector<TypeInfo*> registered;
+    std::vector<TypeInfo*>* outer = std::exchange(g_recording, &registered);
+    try {
+        registerTypes();
+    } catch (...) {
+        g_recording = outer;
+        throw;
+    }
+    g_recording = outer;
+    if (outer) outer->insert(outer->end(), registered.begin(), registered.end());
+    return registered;
+}
 
 TypeInfo* TypeRegistry::Find(std::string_view name) {
     for (TypeInfo* t : Types())
@@ -113,12 +131,14 @@ TypeInfo& TypeRegistry::Add(std::string name) {
         // A second registration (a second App in one process) starts the type afresh.
         *existing = TypeInfo();
         existing->name = std::move(name);
+        if (g_recording) g_recording->push_back(existing);
         return *existing;
     }
     Owned().push_back(std::make_unique<TypeInfo>());
     TypeInfo* info = Owned().back().get();
     info->name = std::move(name);
     Types().push_back(info);
+    if (g_recording) g_recording->push_back(info);
     return *info;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/text/TextSystem.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/ContentCheck.h"
@@ -9,16 +10,28 @@
 #include "platform/TermTable.h"
 #include "platform/text/GlyphTexture.h"
 #include "platform/text/RichTextMarkup.h"
+#include "platform/text/TermsRead.h"
 
 void RegisterTextTypes() {
     RegisterComponent<RichTextLabel>("RichTextLabel");
     RegisterComponent<LocalizedText>("LocalizedText");
     ContentCheck::Add("texts", [](std::vector<std::string>& problems) {
         MarkupText markup;
+        std::vector<std::pair<std::string, std::string>> read = std::move(TermsReadByContent());
+        TermsReadByContent().clear();
+        std::sort(read.begin(), read.end());
+        read.erase(std::unique(read.begin(), read.end()), read.end());
         for (const std::string& language : Resources::List("text", ".yaml")) {
             TermTable table;
             table.LoadFile(Resources::ContentRoot() + "/text/" + language + ".yaml");
             problems.insert(problems.end(), table.Problems().begin(), table.Problems().end());
+            // Every key the scenes, templates and data name has a text in every language.
+            for (const auto& [key, where] : read) {
+                std::optional<std::string_view> text = table.Find(key);
+                if (!text || text->empty())
+                    problems.push_back(
+                        fmt::format("{}: the term '{}' has no text in text/{}.yaml", where, key, language));
+            }
             table.ForEach([&](const std::string& key, const std::string& text, const std::string& where) {
                 ParseMarkup(text, markup);
                 if (markup.rejectedTags > 0)

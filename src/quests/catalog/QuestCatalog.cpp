@@ -38,7 +38,7 @@ QuestCatalog::TimeSpan QuestCatalog::Lock() const {
 
 void QuestCatalog::LoadData() {
     const std::string address = SaveLoad::Key(SaveKey());
-    save = SaveStore::Exists(address) ? SaveStore::Load<QuestCatalogSave>(address) : QuestCatalogSave{};
+    save = SaveStore::LoadOr(address, QuestCatalogSave{});
 }
 
 void QuestCatalog::SaveData() {

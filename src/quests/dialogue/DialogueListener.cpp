@@ -16,7 +16,9 @@
 #include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
+#include "platform/ContentCheck.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "platform/SceneEvent.h"
 #include "platform/SceneObject.h"
 #include "platform/TermTable.h"
@@ -55,7 +57,8 @@ void DialogueListener::Describe(Type<DialogueListener>& type) {
         .FIELD(_Avatar)
         .FIELD(_Color)
         .FIELD(_TalkSpeed)
-        .FIELD(_TextVisibleTime);
+        .FIELD(_TextVisibleTime)
+        .FIELD(missingLines);
     type.FIELD(_Ani)
         .FIELD(_Quests)
         .FIELD(_ConversationHintIcon)
@@ -89,17 +92,31 @@ std::vector<LocalizedTerm> DialogueListener::GetTextTermList(const std::string& 
     return terms;
 }
 
+std::string DialogueListener::SceneName() const {
+    return Object().GetScene() ? Object().GetScene()->Name() : std::string("no scene");
+}
+
 void DialogueListener::GetStrings() {
     for (size_t i = 0; i < DContent.size(); ++i) {
         DialogueContent& step = DContent[i];
         const std::string stem = textContentID + "D" + TwoDigits(int(i) + 1) + "_";
         step.InstructionTerm = GetTextTermList(stem + "I");
-        if (step.InstructionTerm.empty()) step.InstructionTerm.emplace_back(GetContent("NoText"));
+        if (step.InstructionTerm.empty()) {
+            step.InstructionTerm.emplace_back(GetContent("NoText"));
+            if (ContentCheck::Running())
+                missingLines.push_back(
+                    fmt::format("{} in {}: step {} has no line of its own: '{}I01' has no text", Path(),
+                                SceneName(), i + 1, stem));
+        }
         step.FBPositiveTerms = GetTextTermList(stem + "P");
         step.FBNegativeTerms = GetTextTermList(stem + "N");
         step.FBBoredTerms = GetTextTermList(stem + "B");
         const std::string nameKey = textContentID + "Name";
         step._localizedName = LocalizedTerm(GetContent(nameKey).empty() ? _Name : nameKey);
+        if (ContentCheck::Running() && i == 0 && step.Name().empty())
+            missingLines.push_back(
+                fmt::format("{} in {}: the speaker has no name: neither '{}' nor '{}' has a text", Path(),
+                            SceneName(), nameKey, _Name));
     }
 }
 
@@ -404,12 +421,7 @@ void DialogueListener::CheckConditions() {
                 } else {
                     ++step.timesTriggered;
                     Talk();
-                    if (AdditionalInstuction < kInstructionsPerVisit) {
-                        SendDialogue(step, TextType::Instruction);
-                        ++AdditionalInstuction;
-                    } else {
-                        SendDialogue(step, TextType::Bored);
-                    }
+                    SendInstructionOrBored(step, TextType::Instruction);
                 }
             }
             break;
@@ -451,12 +463,7 @@ void DialogueListener::CheckConditions() {
                 Talk();
                 if (!LimitReached(step) && !ScreenPanelShowsText()) {
                     ++step.timesTriggered;
-                    if (AdditionalInstuction < kInstructionsPerVisit) {
-                        SendDialogue(step, TextType::Instruction);
-                        ++AdditionalInstuction;
-                    } else {
-                        SendDialogue(step, TextType::Bored);
-                    }
+                    SendInstructionOrBored(step, TextType::Instruction);
                 }
             }
             break;
@@ -467,6 +474,16 @@ void DialogueListener::CheckConditions() {
 }
 
 // ---- sending --------------------------------------------------------------------------------------
+
+void DialogueListener::SendInstructionOrBored(DialogueContent& step, TextType instruction) {
+    // A few instructions a visit; after that the robot has heard it all before.
+    if (AdditionalInstuction < kInstructionsPerVisit) {
+        SendDialogue(step, instruction);
+        ++AdditionalInstuction;
+    } else {
+        SendDialogue(step, TextType::Bored);
+    }
+}
 
 bool DialogueListener::CanSendDialog(const LocalizedTerm& term) const {
     const DialogueManager* dialogue = Dialogue();
@@ -587,13 +604,8 @@ void DialogueListener::CustomDialogueAdvance(int dcurrent) {
     if (!target) return;
     if (target->DCurrent < dcurrent) {
         if (ScreenPanelShowsText()) return;
-        if (AdditionalInstuction < kInstructionsPerVisit) {
-            SendDialogue(step, DistanceToPlayer() < CloseDialogueDistance ? TextType::Instruction
-                                                                          : TextType::Negative);
-            ++AdditionalInstuction;
-        } else {
-            SendDialogue(step, TextType::Bored);
-        }
+        SendInstructionOrBored(
+            step, DistanceToPlayer() < CloseDialogueDistance ? TextType::Instruction : TextType::Negative);
         Talk();
     } else {
         SendDialogue(step, TextType::Positive);

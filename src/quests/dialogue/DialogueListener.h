@@ -49,6 +49,8 @@ public:
     /// a world point when the robot is made.
     bool talkPointIsLocal = false;
     Ref<AudioSource> audioSource;  // the robot's positional voice
+    /// Steps and names that found no text while the content check made the robots.
+    static inline std::vector<std::string> missingLines;
 
     Vec3 DPivot() const { return m_TargetPosition; }
     void SetDPivot(Vec3 point) { m_TargetPosition = point; }
@@ -94,6 +96,7 @@ public:
     void SetupAudioSource();
 
 private:
+    std::string SceneName() const;
     void OnCreate() override;
     void OnDisabled() override;
     void OnOverlapBegin(Collider2D& other) override;
@@ -107,6 +110,8 @@ private:
     bool IsLastStep() const { return DCurrent == static_cast<int>(DContent.size()) - 1; }
     bool LimitReached(const DialogueContent& step) const;
     void Talk();
+    /// `instruction` while the visit has instructions left, else the bored line.
+    void SendInstructionOrBored(DialogueContent& step, TextType instruction);
     void PlayAnimationNamed(const std::string& name, bool loop);
     static FlightControlled* Pip();
     bool TargetShowsText() const;

@@ -129,6 +129,27 @@ const UI_Manager::PanelList* UI_Manager::ListOf(UIState state) const {
     return nullptr;
 }
 
+bool UI_Manager::IsPlayState(UIState state) {
+    return state == UIState::PlayPreGame || state == UIState::PlayPickup || state == UIState::PlayBalloon ||
+           state == UIState::PlayTutorial;
+}
+
+bool UI_Manager::RunCovered() {
+    const UI_Manager* ui = Instance();
+    if (!ui || ui->previousGameState == UIState::None) return false;
+    switch (ui->currentState) {
+        case UIState::Pause:
+        case UIState::Settings:
+        case UIState::PhotoMode:
+        case UIState::PhotoAlbumMode:
+            return true;
+        case UIState::LevelSelect:
+            return !IsPlayState(ui->previousState);
+        default:
+            return false;
+    }
+}
+
 void UI_Manager::SetUIState(UIState newState) {
     if (newState == currentState) return;
 

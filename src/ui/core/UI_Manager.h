@@ -79,6 +79,11 @@ public:
 
     /// The panels of a state; null for None.
     const PanelList* ListOf(UIState state) const;
+    static bool IsPlayState(UIState state);
+    /// Whether a screen stands over a run that must wait for it: the pause, the settings, photo mode,
+    /// or the map opened from one of them (not the map the run's exit pipe opens, whose way back
+    /// lets the pipe set the play screen itself). False without a manager.
+    static bool RunCovered();
 
     UIState currentState = UIState::Load;
     UIState previousState = UIState::Load;

@@ -141,6 +141,7 @@ void UI_EndScreen::Describe(Type<UI_EndScreen>& type) {
     type.FIELD(sprFlowerEmpty).FIELD(sprFlowerBronze).FIELD(sprFlowerSilver).FIELD(sprFlowerGold);
     type.FIELD(sprGiftbox).FIELD(sprPickupNotAchieved).FIELD(sprCross);
     type.FIELD(panelPickup).FIELD(panelCurrency).FIELD(panelTimetrial).FIELD(timeText).FIELD(bestText);
+    type.FIELD(card).FIELD(crashMessage);
     type.FIELD(colorGray).FIELD(stringStageClear).FIELD(stringStageCrashed).FIELD(stringReward);
     type.FIELD(levelData).FIELD(levelDataSave);
     type.FIELD(wait_Short).FIELD(wait_Med).FIELD(wait_Long).FIELD(wait_DoubleLong);
@@ -165,6 +166,7 @@ void UI_EndScreen::OpenEndScreen(LevelData* _levelData, LevelData_Save _levelDat
     levelData = _levelData;
     levelDataSave = _levelDataSave;
     EndScreenSetup();
+    FoldItemRow(false);
     if (corePanel) corePanel->Open(false);
     Restart(openEndScreenRoutine, EndRoutine());
 }
@@ -173,11 +175,24 @@ void UI_EndScreen::OpenCrashScreen(LevelData* _levelData) {
     SetUIState(UIState::LevelEnd_Fail);
     levelData = _levelData;
     EndScreenSetup();
+    FoldItemRow(Shown() == 0);
     if (corePanel) corePanel->Open(false);
     Restart(crashRoutine, CrashRoutine());
 }
 
 size_t UI_EndScreen::Shown() const { return std::min(markers.size(), imgListPickups.size()); }
+
+void UI_EndScreen::FoldItemRow(bool fold) {
+    LayoutRect* cardRect = card.Get();
+    LayoutRect* message = crashMessage.Get();
+    if (!cardRect || !message) return;
+    if (!_cardSize) _cardSize = cardRect->size;
+    if (!_crashMessagePosition) _crashMessagePosition = message->position;
+    const LayoutRect* row = panelPickup ? panelPickup->GetComponent<LayoutRect>() : nullptr;
+    float lift = fold && row ? row->size.y : 0;
+    cardRect->size = *_cardSize - Vec2(0, lift);
+    message->position = *_crashMessagePosition + Vec2(0, lift);
+}
 
 void UI_EndScreen::EndScreenSetup() {
     Clear(panelTimetrial);

@@ -5,6 +5,7 @@
 // flowers (pickup runs) or shows the run's and the best time (time trials), shows one to three
 // flowers by the saved star score and the level's gifts won, and pops in its buttons. The crash screen
 // pops in its buttons, and in a pickup run a free continue. No adverts.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ public:
     Ref<CanvasGroup> panelTimetrial;
     Ref<CanvasText> timeText;
     Ref<CanvasText> bestText;
+    /// The card, and the crash screen's hint under the item row: a crash with no items to show (a
+    /// race, the endless run) takes the row out of the card and brings the hint up into its place.
+    Ref<LayoutRect> card;
+    Ref<LayoutRect> crashMessage;
     Color colorGray = Colors::Hex("#8a84a0");
     LocalizedTerm stringStageClear;
     LocalizedTerm stringStageCrashed;
@@ -97,7 +102,11 @@ private:
     void ShowFlower(const Ref<CanvasImage>& flower);
     /// Result images that have a marker to show.
     size_t Shown() const;
+    /// Takes the item row's height out of the card (or puts it back), moving the crash hint with it.
+    void FoldItemRow(bool fold);
 
     RoutineHandle openEndScreenRoutine;
     RoutineHandle crashRoutine;
+    std::optional<Vec2> _cardSize;  // as authored
+    std::optional<Vec2> _crashMessagePosition;
 };

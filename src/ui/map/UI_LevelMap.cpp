@@ -460,7 +460,7 @@ void UI_LevelMap::SetHomeContentGifts() {
 
 void UI_LevelMap::LoadRaceButtonState() {
     std::string key = SaveLoad::Key("RaceButtonState");
-    if (SaveStore::Exists(key)) _raceButtonState = SaveStore::Load<int>(key);
+    _raceButtonState = SaveStore::LoadOr(key, _raceButtonState);
 }
 
 void UI_LevelMap::SaveRaceButtonState(int _id) {

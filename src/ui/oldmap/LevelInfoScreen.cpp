@@ -156,8 +156,8 @@ void LevelInfoScreen::LoadHeadsTimeLeft() {
                                                                         {"_Purple", {&purpleResetTime, 9}}};
     for (const auto& [colour, slot] : heads) {
         const std::string key = stem + colour;
-        if (SaveStore::Exists(key))
-            *slot.first = SavedSeconds(SaveStore::Load<SaveDate>(key)) + slot.second * 3600;
+        if (auto when = SaveStore::LoadOr<std::optional<SaveDate>>(key, std::nullopt))
+            *slot.first = SavedSeconds(*when) + slot.second * 3600;
     }
     Restart(_updating, UpdateTime());
 }

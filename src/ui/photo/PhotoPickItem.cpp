@@ -1,5 +1,7 @@
 #include "ui/photo/PhotoPickItem.h"
 
+#include <algorithm>
+
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
@@ -30,8 +32,16 @@ void PhotoPickItem::Init(int id, std::unique_ptr<Sprite> sprite, std::shared_ptr
     IsSelected(false);
     // The image lets go of the old sprite before it is freed.
     if (CanvasImage* image = img.Get()) image->sprite = sprite.get();
-    if (LayoutRect* r = rect.Get(); r && sprite)
-        r->SetSize(sprite->pixels.width * BtnSize, sprite->pixels.height * BtnSize);
+    if (LayoutRect* r = rect.Get(); r && sprite && sprite->pixels.width > 0 && sprite->pixels.height > 0) {
+        // The thumbnail's authored size bounds it, so that a photo of a large or wide window still
+        // fits the album's column; a side left at 0 sets no bound.
+        if (!_box) _box = r->size;
+        float w = static_cast<float>(sprite->pixels.width), h = static_cast<float>(sprite->pixels.height);
+        float scale = BtnSize;
+        if (_box->x > 0) scale = std::min(scale, _box->x / w);
+        if (_box->y > 0) scale = std::min(scale, _box->y / h);
+        r->SetSize(w * scale, h * scale);
+    }
     _sprite = std::move(sprite);
     _texture = std::move(texture);
 }

@@ -2,6 +2,7 @@
 // A thumbnail of the album. Photo mode clones the scene's template once per album slot and fills the
 // clones when the album opens; a tap selects the thumbnail, which shows its photo large.
 #include <memory>
+#include <optional>
 
 #include "platform/SceneComponent.h"
 
@@ -21,7 +22,7 @@ public:
     int myID = 99;  // album index of the photo shown; 99 for none
     Ref<PhotoModeManager> PhotoManager;
     Ref<Button> MyButton;
-    float BtnSize = 0.4f;  // share of the photo's pixel size
+    float BtnSize = 0.4f;  // share of the photo's pixel size, within the thumbnail's authored size
     bool Selected = false;
     Ref<CanvasImage> img;
     Ref<LayoutRect> rect;
@@ -38,4 +39,5 @@ public:
 private:
     std::unique_ptr<Sprite> _sprite;
     std::shared_ptr<Texture> _texture;
+    std::optional<Vec2> _box;  // the authored size
 };

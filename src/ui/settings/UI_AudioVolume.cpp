@@ -15,7 +15,7 @@ constexpr float Silence = -80;  // decibels
 
 float Stored(const char* key, float current) {
     std::string address = SaveLoad::Key(key);
-    return SaveStore::Exists(address) ? SaveStore::Load<float>(address) : current;
+    return SaveStore::LoadOr(address, current);
 }
 
 void Show(const Ref<Slider>& slider, float value) {

@@ -30,7 +30,7 @@ void UI_ButtonNewLabel::GetRefs() {
 
 void UI_ButtonNewLabel::LoadLabel() {
     std::string address = Address();
-    if (SaveStore::Exists(address)) _hasBeenSeen = SaveStore::Load<bool>(address);
+    _hasBeenSeen = SaveStore::LoadOr(address, _hasBeenSeen);
 }
 
 void UI_ButtonNewLabel::SetupLabel() {

@@ -26,7 +26,7 @@ void UI_Settings::OnStart() {
 void UI_Settings::LoadReverseControls() {
     Globals* globals = Globals::GameGlobals.Get();
     std::string address = SaveLoad::Key(Key);
-    if (globals && SaveStore::Exists(address)) globals->Reverse_Controls = SaveStore::Load<bool>(address);
+    if (globals) globals->Reverse_Controls = SaveStore::LoadOr(address, globals->Reverse_Controls);
     // Quietly: showing the stored value must not store it again.
     if (Toggle* t = ReverseInputToggle.Get(); globals && t && t->Object().ActiveSelf())
         t->SetIsOnQuietly(globals->Reverse_Controls);

@@ -1,4 +1,5 @@
 // The effects player over a small catalogue of tones.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "platform/AudioClip.h"
 #include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
+#include "platform/ContentCheck.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/audio/AudioRig.h"
@@ -239,4 +241,22 @@ TEST_F(EffectsPlayer, PauseHoldsTheOneShotsAndWithoutSourcesTheMixerIsLeftAlone)
     Frames(100);
     EXPECT_FLOAT_EQ(EffectsGain(), 1.0f);
     EXPECT_EQ(sfx->oneShotCount, 1);
+}
+
+TEST_F(EffectsPlayer, TheContentCheckReportsEveryIdentifierWithoutASoundOfItsOwn) {
+    const std::vector<std::string> problems = ContentCheck::Run();
+    Log::SetQuiet(false);
+    auto mentions = [&](const std::string& part) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(mentions("data/sounds.yaml: the sound 'Dash' has no clip"));
+    EXPECT_TRUE(mentions("data/sounds.yaml: the sound 'Voice_Robot' has no entry"))
+        << "entry 0 is no stand-in";
+    for (const char* served : {"'UI_Click'", "'Landing'", "'Pickup'", "'JetpackLoop'", "'none'"})
+        EXPECT_FALSE(mentions(served)) << served;
+    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                            [](const std::string& p) { return p.find("the sound '") != std::string::npos; }),
+              SFXCount - 7)
+        << "every identifier but none and the six served ones";
 }

@@ -25,6 +25,8 @@ TEST_F(GlobalsTest, TheFirstLaunchGoesStraightIntoTheStartLevelUnlessItCannot) {
           Case{"editor setting", false, ", StartLevel: levels/field, _debugState: editor",
                MainGameState::mainMenu},
           Case{"later launch", true, ", StartLevel: levels/field", MainGameState::mainMenu},
+          Case{"later launch set to start in a level", true,
+               ", StartLevel: levels/field, _debugState: levels", MainGameState::levels},
           Case{"no content for it", false, ", StartLevel: levels/gone", MainGameState::mainMenu}}) {
         Write("data/levels/gone.yaml", "type: LevelData\nSceneName: Gone\n");
         PersistantData::LevelDataToPlay = nullptr;

@@ -300,6 +300,28 @@ TEST_F(SaveLoadTest, PipUnlockReadsAsANumberWhicheverScreenStoredIt) {
         EXPECT_EQ(SaveLoad::LoadCharacterUnlocked(r.pip), r.value) << "pip " << r.pip;
 }
 
+TEST_F(SaveLoadTest, EntriesOfAnotherKindFromADamagedOrOlderSaveReadAsTheirDefaults) {
+    // Written as a hand-edited or older file might hold them; the facade starts on the defaults.
+    SaveStore::Save("331Moswick.txt?tag=SoftCurrency", std::string("lots"));
+    SaveStore::Save("331Moswick.txt?tag=FirstTimeRun", 3.5f);
+    SaveStore::Save("331Moswick.txt?tag=tutorialSteps", std::vector<int>{1, 2});
+    SaveStore::Save("331Moswick.txt?tag=LevelDataSave_all", 7);
+    SaveStore::Save("331Moswick.txt?tag=LastPlayedData", std::string("level 3"));
+    SaveStore::Save("331Moswick.txt?tag=CharacterUnlocked_2", std::string("yes"));
+    SaveStore::Save("331Moswick.txt?tag=Version", 12);
+    OpenFacade();
+    Frames(1);
+    EXPECT_EQ(SaveLoad::SoftCurrency, 0);
+    EXPECT_TRUE(SaveLoad::IsFirstRun());
+    EXPECT_EQ(SaveLoad::LoadTutorialSteps(), 0);
+    EXPECT_EQ(SaveLoad::LoadLevelDataList(2).size(), 2u);
+    EXPECT_FALSE(SaveLoad::LoadLastPlayedData().has_value());
+    EXPECT_EQ(SaveLoad::LoadCharacterUnlocked(2), 0);
+    EXPECT_EQ(SaveStore::Load<std::string>(SaveLoad::Key("Version")), Application::version);
+    SaveLoad::SaveAddedSoftCurrency(5);
+    EXPECT_EQ(SaveStore::Load<int>(SaveLoad::Key("SoftCurrency")), 5) << "the next save mends the entry";
+}
+
 TEST_F(SaveLoadTest, StartStampsTheVersionAfterReadingTheOldOne) {
     SaveStore::Save("331Moswick.txt?tag=Version", std::string("0.0.9"));
     OpenFacade();

@@ -1,6 +1,7 @@
 // The flown pip in a scene: the speeds its tuning gives, energy, facing, landing, crashes and input.
 #include <cmath>
 
+#include "core/game/Globals.h"
 #include "flight/pip/PipFixture.h"
 #include "platform/Time.h"
 
@@ -104,6 +105,32 @@ TEST_F(PipScene, FacingTurnsWithTheTouchedSideButNotWithBoth) {
     EXPECT_EQ(pip.CharacterDirection(), Vec2(-1, 0));
     EXPECT_EQ(pip.force->GetAbsoluteForce().x, 0);
     EXPECT_GT(pip.force->GetAbsoluteForce().y, 0);
+}
+
+TEST_F(PipScene, WithLeftAndRightSwappedTheHeldSideTurnsThePipAway) {
+    FlightControlled& pip = Fly(R"(
+  - {name: Globals, Globals: {Reverse_Controls: true}}
+)");
+    ASSERT_TRUE(Globals::GameGlobals->Reverse_Controls);
+    struct Case {
+        Key key;
+        Vec2 facing;
+    };
+    // Facing right at the start: holding right turns it left, holding left turns it back right, and
+    // holding the side it faces away from leaves it.
+    for (const Case& c : {Case{Key::Right, {-1, 0}}, Case{Key::Right, {-1, 0}}, Case{Key::Left, {1, 0}},
+                          Case{Key::Left, {1, 0}}}) {
+        Press(c.key, true);
+        Frames(2);
+        EXPECT_EQ(pip.CharacterDirection(), c.facing);
+        Press(c.key, false);
+        Frames(1);
+    }
+    // Thrust follows the facing: held left, it flies right.
+    pip.disableEnergy = true;
+    Press(Key::Left, true);
+    Frames(60);
+    EXPECT_GT(Body().Velocity().x, 20);
 }
 
 TEST_F(PipScene, LandsWhenItComesToRestOnTheGroundAndTakesOffOnATouch) {

@@ -204,6 +204,25 @@ TEST_F(SaveStoreTest, MisuseIsReportedAsASaveErrorAndChangesNothing) {
     }
 }
 
+TEST_F(SaveStoreTest, LoadOrGivesItsFallbackForAMissingOrUnreadableEntryAndLeavesTheEntry) {
+    // What an older or damaged save may hold where today's game expects something else.
+    SaveStore::Save(At("volume"), 0.5f);
+    SaveStore::Save(At("badge"), Badge{});
+    SaveStore::Register(std::make_unique<LongerPipSerializer>());
+    SaveStore::Save(At("pip"), SamplePip());
+    SaveStore::StoreValue(At("mood"), SaveValue::Enum("Grumpy"));
+
+    EXPECT_EQ(SaveStore::LoadOr(At("nothing"), 4), 4);
+    EXPECT_EQ(SaveStore::LoadOr(At("volume"), 4), 4) << "a float where an int is expected";
+    EXPECT_EQ(SaveStore::LoadOr(At("volume"), std::vector<int>{1}), std::vector<int>{1});
+    EXPECT_EQ(SaveStore::LoadOr(At("badge"), SamplePip()).name, SamplePip().name) << "another record type";
+    EXPECT_EQ(SaveStore::LoadOr(At("pip"), Pip{}).id, Pip{}.id) << "a record read past its fields";
+    EXPECT_EQ(SaveStore::LoadOr(At("mood"), Mood::Happy), Mood::Happy);
+    EXPECT_EQ(SaveStore::LoadOr(At("volume"), 0.0f), 0.5f) << "a readable entry is read";
+    EXPECT_EQ(SaveStore::Load<float>(At("volume")), 0.5f) << "the unreadable read changed nothing";
+    EXPECT_THROW(SaveStore::LoadOr(kFile, 0.0f), SaveError) << "an address without key is the caller's fault";
+}
+
 TEST_F(SaveStoreTest, ChangesStayInMemoryUntilTheFlush) {
     SaveStore::Save(At("SoftCurrency"), 10);
     EXPECT_TRUE(SaveStore::Exists(At("SoftCurrency")));

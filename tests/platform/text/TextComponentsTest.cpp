@@ -103,3 +103,15 @@ TEST_F(TextComponents, ContentCheckReportsBrokenTablesAndMarkup) {
     EXPECT_TRUE(mentions("en.yaml:3: the text of 'List'"));
     EXPECT_FALSE(mentions("'Good'"));
 }
+
+TEST_F(TextComponents, ContentCheckReportsEveryTermThatHasNoText) {
+    Write("text/en.yaml", "Menu:\n  Play: Fly\n  Long: \"\"\n");
+    const std::vector<std::string> problems = ContentCheck::Run();
+    std::vector<std::string> terms;
+    for (const std::string& p : problems)
+        if (p.find(": the term '") != std::string::npos) terms.push_back(p);
+    EXPECT_EQ(terms, (std::vector<std::string>{
+                         "scenes/Test.yaml:7: the term 'Menu/Long' has no text in text/en.yaml",
+                         "scenes/Test.yaml:10: the term 'Menu/Nope' has no text in text/en.yaml",
+                     }));
+}

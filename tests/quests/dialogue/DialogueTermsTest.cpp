@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
+#include "platform/ContentCheck.h"
 #include "quests/dialogue/DialogueFixture.h"
 
 namespace {
@@ -78,4 +80,20 @@ TEST_F(DialogueTerms, ListsGiveTheirLinesInTheirOrder) {
         EXPECT_TRUE(pick >= 0 && pick < 3);
     }
     EXPECT_EQ(sent.size(), 10u) << "repeats are recorded too";
+}
+
+TEST_F(DialogueTerms, TheContentCheckReportsStepsWithoutLinesAndSpeakersWithoutNames) {
+    OpenLevel("NoText: Ben/Silent\nBen/Silent: \"...\"\nBen/D01_I01: hello\nBen/D02_P01: thanks\n",
+              "DContent: [{Type: Conversation}, {Type: Quest}, {Type: Resolve}]");
+    const std::vector<std::string> problems = ContentCheck::Run();
+    Log::SetQuiet(false);
+    std::vector<std::string> dialogue;
+    std::copy_if(problems.begin(), problems.end(), std::back_inserter(dialogue),
+                 [](const std::string& p) { return p.find(":DialogueListener in ") != std::string::npos; });
+    EXPECT_EQ(
+        dialogue,
+        (std::vector<std::string>{
+            "/Ben:DialogueListener in Test: the speaker has no name: neither 'Ben/Name' nor 'Ben' has a text",
+            "/Ben:DialogueListener in Test: step 2 has no line of its own: 'Ben/D02_I01' has no text",
+            "/Ben:DialogueListener in Test: step 3 has no line of its own: 'Ben/D03_I01' has no text"}));
 }

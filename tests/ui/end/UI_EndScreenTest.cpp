@@ -235,3 +235,31 @@ TEST_F(EndScreenTest, TheGiftPillCountsTheLevelsGiftsAndIsHiddenForALevelWithout
         Run(1);
     }
 }
+
+TEST_F(EndScreenTest, ACrashWithNoItemsToShowTakesTheirRowOutOfTheCard) {
+    auto* card = Get<LayoutRect>("Canvas/End");
+    auto* hint = Get<LayoutRect>("Canvas/End/Header");
+    card->size = {1060, 700};
+    hint->position = {0, -505};
+    Get<LayoutRect>("Canvas/End/Items")->size = {760, 110};
+    screen->card = card;
+    screen->crashMessage = hint;
+    const std::vector<Ref<CanvasImage>> items = screen->markers;
+    struct Case {
+        bool crash, withItems;
+        float height, hintY;
+    } cases[] = {{true, false, 590, -395},
+                 {true, true, 700, -505},
+                 {true, false, 590, -395},
+                 {false, false, 700, -505}};
+    for (const Case& c : cases) {
+        screen->markers = c.withItems ? items : std::vector<Ref<CanvasImage>>{};
+        if (c.crash)
+            screen->OpenCrashScreen(nullptr);
+        else
+            screen->OpenEndScreen(nullptr, {});
+        EXPECT_EQ(Shown("Items"), c.withItems);
+        EXPECT_EQ(card->size, Vec2(1060, c.height)) << c.crash << c.withItems;
+        EXPECT_EQ(hint->position, Vec2(0, c.hintY)) << c.crash << c.withItems;
+    }
+}

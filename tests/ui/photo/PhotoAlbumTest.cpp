@@ -11,6 +11,7 @@
 #include "platform/CanvasImage.h"
 #include "platform/CanvasText.h"
 #include "platform/SocialShare.h"
+#include "platform/Sprite.h"
 #include "platform/Time.h"
 #include "platform/TweenAnimation.h"
 #include "ui/UiFixture.h"
@@ -179,6 +180,22 @@ TEST_F(PhotoAlbumTest, SharingWritesTheSelectedPhotoAndGoesBackToPlay) {
     EXPECT_NEAR(written.At(0, written.height - 1).r, 10 / 255.0f, 0.002f);
 }
 
+TEST_F(PhotoAlbumTest, AShareThatCannotBeWrittenSaysSoAndLeavesNothingBehind) {
+    Snap(6, 10);
+    // A file where the outbox folder should be: neither the picture nor its text can be written.
+    std::filesystem::create_directories(std::filesystem::path(SocialShare::OutboxFolder()).parent_path());
+    std::ofstream(SocialShare::OutboxFolder()) << "in the way";
+    SocialShare::lastShared.clear();
+    photo->OpenSharePanel();
+    photo->ShareToInstagram();
+    EXPECT_EQ(photo->State, States::Gameplay) << "back to play all the same";
+    EXPECT_EQ(SocialShare::notice, "Could not share to Instagram");
+    EXPECT_GT(SocialShare::noticeSeconds, 0);
+    EXPECT_TRUE(SocialShare::lastShared.empty()) << "the failed share does not count as shared";
+    EXPECT_TRUE(std::filesystem::is_regular_file(SocialShare::OutboxFolder()));
+    std::filesystem::remove(SocialShare::OutboxFolder());
+}
+
 TEST_F(PhotoAlbumTest, TheShutterStoresAPhotoWithTheWatermarkShownMeanwhile) {
     int heard = 0;
     photo->TakePhoto();
@@ -229,4 +246,24 @@ TEST_F(PhotoAlbumTest, TheSharesZoomKeepsThePrintOnANarrowScreenAndTheAlbumPutsI
     Screen::width = width;
     Screen::height = height;
     Tweens::SetIgnoreTimeScaleByDefault(false);
+}
+
+TEST_F(PhotoAlbumTest, AThumbnailKeepsWithinItsAuthoredSizeWhateverTheWindow) {
+    auto* item = Get<PhotoPickItem>("Canvas/Photo/Album/Template");
+    auto* rect = Get<LayoutRect>("Canvas/Photo/Album/Template");
+    rect->size = {256, 144};
+    item->BtnSize = 0.2f;
+    struct Case {
+        float width, height;
+        Vec2 size;
+    };
+    // In turn, so that a small photo's thumbnail does not shrink the bound for a later one.
+    for (const Case& c : {Case{640, 360, {128, 72}}, Case{1680, 720, {256, 256 * 720.0f / 1680}},
+                          Case{1024, 768, {192, 144}}, Case{2560, 1440, {256, 144}}}) {
+        auto sprite = std::make_unique<Sprite>();
+        sprite->pixels = {0, 0, c.width, c.height};
+        item->Init(0, std::move(sprite));
+        EXPECT_NEAR(rect->size.x, c.size.x, 0.01f) << c.width << "x" << c.height;
+        EXPECT_NEAR(rect->size.y, c.size.y, 0.01f) << c.width << "x" << c.height;
+    }
 }

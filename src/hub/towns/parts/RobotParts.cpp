@@ -18,7 +18,7 @@ int RobotParts::GetNewItemID() { return static_cast<int>(static_cast<uint32_t>(D
 
 void RobotParts::LoadUnlockedItems() {
     _unlockedItems.clear();
-    if (SaveStore::Exists(UnlockedItemsKey())) _unlockedItems = SaveStore::LoadList<int>(UnlockedItemsKey());
+    _unlockedItems = SaveStore::LoadOr(UnlockedItemsKey(), _unlockedItems);
 }
 
 void RobotParts::UnlockItem(int _itemID) {

@@ -34,7 +34,7 @@ void CharacterReward::LoadCharacterRewardState(int _id) {
     _ID = _id;
     _savedTimeMoment = DeviceClock::LocalTicks();
     // Without a stored moment the first reward is due at once.
-    if (SaveStore::Exists(KeyOf(_ID))) _savedTimeMoment = SaveStore::Load<int64_t>(KeyOf(_ID));
+    _savedTimeMoment = SaveStore::LoadOr(KeyOf(_ID), _savedTimeMoment);
     CalculateElapsedTime();
     if (!_running) {
         _keepUpdated = StartRoutine(KeepUpdated());

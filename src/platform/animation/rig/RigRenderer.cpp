@@ -3,27 +3,6 @@
 #include "platform/RenderPass.h"
 #include "platform/SceneObject.h"
 #include "platform/SkeletalRig.h"
-#include "platform/render/RenderAssetLoaders.h"
-
-const RigSpriteRegion* RigRenderer::Atlas::FindSprite(std::string_view name) const {
-    const Sprite* sprite = _owner.FindSprite(name);
-    if (!sprite) return nullptr;
-    _region = {sprite->uvMin, sprite->uvMax};
-    return &_region;
-}
-
-const Sprite* RigRenderer::FindSprite(std::string_view name) const {
-    // A released runtime page takes its sprites with it: look every name up again.
-    if (_pagesGeneration != RuntimePagesGeneration()) {
-        _sprites.clear();
-        _pagesGeneration = RuntimePagesGeneration();
-    }
-    if (auto it = _sprites.find(name); it != _sprites.end()) return it->second;
-    // Remembered either way, so that a missing sprite costs one look-up and not one a frame.
-    const Sprite* sprite = Resources::TryLoad<Sprite>(name);
-    _sprites.emplace(std::string(name), sprite);
-    return sprite;
-}
 
 bool RigRenderer::BuildList() const {
     auto* animation = Object().GetComponent<RigAnimation>();
@@ -31,8 +10,7 @@ bool RigRenderer::BuildList() const {
         _list.Clear();
         return false;
     }
-    Atlas atlas(*this);
-    BuildRigDrawList(animation->Rig().Pose(), &atlas, _list);
+    BuildRigDrawList(animation->Rig().Pose(), &_sprites, _list);
     return !_list.items.empty();
 }
 

@@ -2,13 +2,13 @@
 // Draws the rig of the RigAnimation on the same object, in the world: rig units are world units,
 // placed by the object's transform. Slots draw in their order; those that share an atlas page go in
 // one submission, so a figure on one page (a repacked skin) is one batch.
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "platform/Renderer.h"
 #include "platform/Sprite.h"
 #include "platform/animation/rig/RigDrawList.h"
+#include "platform/render/RigSprites.h"
 
 class RigAnimation;
 
@@ -25,27 +25,16 @@ public:
     void Submit(RenderPass& pass) override;
 
     /// The sprite the rig names, from the atlases; null when there is none. Looked up once per name.
-    const Sprite* FindSprite(std::string_view name) const;
+    const Sprite* FindSprite(std::string_view name) const { return _sprites.Find(name); }
 
 protected:
     Color ShapeColor() const override { return color; }
 
 private:
-    class Atlas : public RigSpriteSource {
-    public:
-        explicit Atlas(const RigRenderer& owner) : _owner(owner) {}
-        const RigSpriteRegion* FindSprite(std::string_view name) const override;
-
-    private:
-        const RigRenderer& _owner;
-        mutable RigSpriteRegion _region;
-    };
-
     /// False when there is nothing to draw.
     bool BuildList() const;
     void AppendItem(const RigDrawItem& item, Geometry& out) const;
 
     mutable RigDrawList _list;
-    mutable std::map<std::string, const Sprite*, std::less<>> _sprites;
-    mutable int _pagesGeneration = 0;  // of the runtime atlas pages, when _sprites was filled
+    RigSprites _sprites;
 };
