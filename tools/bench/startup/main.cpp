@@ -175,8 +175,10 @@ LevelLoad SwitchTo(Run& run, LevelData* level, double dwell) {
     std::shared_ptr<SceneLoadOperation> load = loader->_load;
     out.hold = loader->_minTime;
     while (!load->IsDone()) {
-        if (load->IsAbandoned() || load->failed) throw std::runtime_error("the load of " + level->SceneName + " failed");
-        if (MonotonicSeconds() - start > 20) throw std::runtime_error(level->SceneName + " did not open in 20 s");
+        if (load->IsAbandoned() || load->failed)
+            throw std::runtime_error("the load of " + level->SceneName + " failed");
+        if (MonotonicSeconds() - start > 20)
+            throw std::runtime_error(level->SceneName + " did not open in 20 s");
         double took = run.Frame();
         if (out.read < 0 && load->Progress() >= 0.9f) out.read = MonotonicSeconds() - start - took;
         if (load->IsDone()) out.openFrame = took;
@@ -240,7 +242,8 @@ int Child(const std::string& size, int switches, bool bare, double t0) {
         fmt::print("main scene open (first frame)  {:6.3f} s\n", mainOpen);
         fmt::print("hub's screen on                {:6.3f} s\n", hubShown);
         fmt::print("hub ready to press             {:6.3f} s\n", hubReady);
-        fmt::print("resident after start           {:6.0f} MiB (highest {:.0f})\n", started.rss, started.peak);
+        fmt::print("resident after start           {:6.0f} MiB (highest {:.0f})\n", started.rss,
+                   started.peak);
 
         // Every level once, on the real clock.
         Binding::Call("GameManager.BackToTown_LevelSelect", {});
@@ -271,13 +274,14 @@ int Child(const std::string& size, int switches, bool bare, double t0) {
             if (i == static_cast<int>(levels.size())) firstRound = ReadMemory();
             if (i % 10 == 0 || i == switches) {
                 Memory m = ReadMemory();
-                fmt::print("after {:3} switches: resident {:5.0f} MiB, highest {:5.0f} MiB\n", i, m.rss, m.peak);
+                fmt::print("after {:3} switches: resident {:5.0f} MiB, highest {:5.0f} MiB\n", i, m.rss,
+                           m.peak);
             }
         }
         Memory end = ReadMemory();
         if (switches > static_cast<int>(levels.size()))
-            fmt::print("growth after the first round of {} switches: {:+.1f} MiB over {} more\n", levels.size(),
-                       end.rss - firstRound.rss, switches - static_cast<int>(levels.size()));
+            fmt::print("growth after the first round of {} switches: {:+.1f} MiB over {} more\n",
+                       levels.size(), end.rss - firstRound.rss, switches - static_cast<int>(levels.size()));
         app.Shutdown();
     }
     window.reset();
@@ -293,7 +297,8 @@ int main(int argc, char** argv) {
     bool bare = false;
     double childT0 = -1;
     cli.add_option("--size", size, "Window size, WxH");
-    cli.add_option("--switches", switches, "Level switches for the memory count")->check(CLI::Range(0, 100000));
+    cli.add_option("--switches", switches, "Level switches for the memory count")
+        ->check(CLI::Range(0, 100000));
     cli.add_flag("--bare", bare, "Only open the window and present one frame");
     cli.add_option("--child-of", childT0, "(inside) the moment the parent started")->group("");
     CLI11_PARSE(cli, argc, argv);
