@@ -10,14 +10,12 @@
 
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
-#include "core/save/SaveLoad.h"
 #include "drive/Autopilot.h"
 #include "platform/Binding.h"
 #include "platform/Host.h"
 #include "platform/Log.h"
 #include "platform/PixelImage.h"
 #include "platform/Random.h"
-#include "platform/SaveStore.h"
 #include "platform/Scene.h"
 #include "ui/core/UI_CorePanel.h"
 #include "ui/core/UI_Manager.h"
@@ -31,17 +29,6 @@ std::vector<std::string> Words(const std::string& line) {
     std::string w;
     while (in >> std::quoted(w)) out.push_back(w);
     return out;
-}
-
-void MarkTutorialDone() {
-    // The first launch over, as the tutorial's start writes it, and the tutorial level's record
-    // finished without stars, as its end and the map's playback leave it.
-    SaveLoad::LoadSaveIteration();
-    SaveStore::Save(SaveLoad::Key("FirstTimeRun"), false);
-    std::vector<LevelData_Save> records = SaveLoad::LoadLevelDataList(1);
-    records[0].IsUnlocked = true;
-    records[0].Q_Pickup_Score = std::max(records[0].Q_Pickup_Score, 0);
-    SaveLoad::SaveLevelDataList(records);
 }
 
 bool SameValue(const std::string& actual, const std::string& expected) {

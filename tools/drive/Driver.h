@@ -24,10 +24,6 @@ std::vector<std::string> Words(const std::string& line);
 /// Equal as text, or as numbers to a relative 1e-4.
 bool SameValue(const std::string& actual, const std::string& expected);
 
-/// Writes into the save folder the app has just opened that the intro and the tutorial are done, so
-/// that the boot opens the hub.
-void MarkTutorialDone();
-
 class Driver {
 public:
     using Kept = std::map<std::string, std::string>;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,12 +13,14 @@
 
 #include "app/GameTypes.h"
 #include "drive/Driver.h"
+#include "drive/TutorialDoneSave.h"
 #include "platform/App.h"
 #include "platform/Host.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     CLI::App cli("Runs Quiverdale from a script of commands, without a display.", "quiverdale-drive");
     std::string saveDir, size = "1280x720", scene, script;
     uint64_t seed = 1;
@@ -32,6 +35,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--dev", dev, "Show the development buttons");
     cli.add_flag("--tutorial-done", tutorialDone,
                  "Start on a save in which the intro and the tutorial are done: the boot opens the hub");
+    bool timing = false;
+    cli.add_flag("--timing", timing,
+                 "At the end, print to standard error the game time run and the real time it took");
     cli.add_option("SCRIPT", script, "Script file (default: standard input)");
     CLI11_PARSE(cli, argc, argv);
 
@@ -85,7 +91,7 @@ int main(int argc, char** argv) {
         // `relaunch` quits the app in the ordinary way and starts a new one on the same save folder,
         // as a player closing and reopening the game would.
         auto app = std::make_unique<App>(options);
-        if (tutorialDone) MarkTutorialDone();  // into the save folder the app has just opened
+        if (tutorialDone) WriteTutorialDoneSave();
         fs::path scriptDir = script.empty() ? fs::current_path() : fs::absolute(script).parent_path();
         Driver::Kept kept;
         auto driver = std::make_unique<Driver>(*app, *clock, window.get(), fps, scriptDir, kept);
@@ -123,5 +129,10 @@ int main(int argc, char** argv) {
     }
     window.reset();
     if (tempSave) fs::remove_all(saveDir);
+    if (timing) {
+        const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::cerr << fmt::format("timing: {:.2f} s of game time in {:.3f} s, {:.0f} times real time\n",
+                                 clock->Now(), real, clock->Now() / real);
+    }
     return status;
 }

@@ -29,6 +29,7 @@
 #include "core/data/LevelData.h"
 #include "drive/Autopilot.h"
 #include "drive/Driver.h"
+#include "drive/TutorialDoneSave.h"
 #include "platform/App.h"
 #include "platform/Binding.h"
 #include "platform/DrawTotals.h"
@@ -304,7 +305,7 @@ struct Run {
 /// A new app on a new save in which the tutorial is done, opened to the hub.
 void Open(Run& run, Window& window, FrameBench& bench, int fps) {
     run.app = std::make_unique<App>(run.options);
-    MarkTutorialDone();
+    WriteTutorialDoneSave();
     run.driver = std::make_unique<Driver>(*run.app, *run.clock, &window, fps, fs::current_path(), run.kept);
     run.driver->runFrame = [&bench, &run] { bench.Frame(*run.app); };
     run.app->Start();
@@ -326,7 +327,13 @@ void FlyLevel(Run& run, FrameBench& bench, const std::string& level, const std::
     Driver& d = *run.driver;
     bench.Begin("load " + level);
     d.Command({"level", level, quest});
-    d.Command({"until", "GameManager.gameState", "Flight", "30"});
+    // Most levels launch the pip by themselves; some wait, ready, for the player's first press.
+    for (int i = 0;; ++i) {
+        std::string state = Get("GameManager.gameState");
+        if (state == "Flight" || state == "Ready") break;
+        if (i > 30 * fps) throw Failure(level + ": no flight after 30 s, the run is " + state);
+        d.Frame();
+    }
     bench.Begin("flight " + level);
     bench.SteadyAfter(int(kSettleS * fps));
     Autopilot::Hooks hooks;
@@ -445,7 +452,13 @@ int main(int argc, char** argv) {
                         bench.Begin("boot to hub");
                         Open(run, *window, bench, fps);
                     }
-                    FlyLevel(run, bench, levels[i], quest, flySeconds, fps);
+                    try {
+                        FlyLevel(run, bench, levels[i], quest, flySeconds, fps);
+                    } catch (const Failure& e) {
+                        // One level that cannot be flown leaves the others to be measured.
+                        std::cerr << levels[i] << ": " << e.what() << "\n";
+                        if (levels.size() == 1) throw;
+                    }
                 }
                 Close(run);
                 std::cout << fmt::format("{}x{}, {} frames a second of game time, software GL\n",
