@@ -42,7 +42,8 @@ Sources:
 )");
     Write("content/templates/pad.yaml", "name: Pad  # plays UI_Click\nSFX_Trigger: {Effect: Landing}\n");
     Write("content/timelines/grab.yaml", "clips: [{start: 0, audio: sfx/pick_2, volume: 1}]\n");
-    Write("content/templates/tint.yaml", "Sprite: {color: \"#ffffff\"} # Mushroom\nButton: {click: UI_Positive}\n");
+    Write("content/templates/tint.yaml",
+          "Sprite: {color: \"#ffffff\"} # Mushroom\nButton: {click: UI_Positive}\n");
 
     EXPECT_FALSE(Nowhere(SFXenums::Dash)) << "named by code";
     EXPECT_FALSE(Nowhere(SFXenums::Landing)) << "named by a template";
