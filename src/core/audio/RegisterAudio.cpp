@@ -62,6 +62,12 @@ void RegisterAudio() {
         static const std::map<std::string, std::string> withoutPlace = {
             {"Eddy_hide", "Eddy never goes out of sight in play"},
             {"Fireball_Pulse", "no level has fireballs"},
+            // A robot's voice follows the kind of line it says: story, please, angry, doubt and chatter,
+            // and Eddy's long voice for all of his; these have no kind of line.
+            {"Voice_Robot", "no kind of line speaks with it"},
+            {"Voice_Robot_Neutral", "no kind of line speaks with it"},
+            {"Voice_Robot_Question", "no kind of line speaks with it"},
+            {"Voice_Eddy_Short", "Eddy says every line in his long voice"},
         };
         const std::filesystem::path content = Resources::ContentRoot();
         const std::filesystem::path code = content.parent_path() / "src";

@@ -501,12 +501,6 @@ void DialogueListener::SendDialogue(TextType kind) {
     if (StepValid()) SendDialogue(DContent[size_t(DCurrent)], kind);
 }
 
-SFXenums DialogueListener::InstructionVoice(const std::string& text, bool givesQuest) {
-    size_t end = text.find_last_not_of(" \t\n");
-    if (end != std::string::npos && text[end] == '?') return SFXenums::Voice_Robot_Question;
-    return givesQuest ? SFXenums::Voice_Robot_Story : SFXenums::Voice_Robot;
-}
-
 void DialogueListener::SendDialogue(DialogueContent& step, TextType kind) {
     LocalizedTerm term = step._LocalizedString;
     auto pick = [&](const std::vector<LocalizedTerm>& list, std::vector<int>& sent, SFXenums voice) {
@@ -520,7 +514,6 @@ void DialogueListener::SendDialogue(DialogueContent& step, TextType kind) {
             if (!pick(step.InstructionTerm, step._DialogueTerms_Instruction_Sent,
                       SFXenums::Voice_Robot_Story))
                 return;
-            step.SFX = InstructionVoice(term.Text(), _Quests.Get() != nullptr);
             // A quest giver's last step says how the quest went: its lines run from none to all.
             if (_Quests && IsLastStep()) {
                 const Pip_QuestController* quests = Pip_QuestController::Instance();
@@ -528,8 +521,7 @@ void DialogueListener::SendDialogue(DialogueContent& step, TextType kind) {
                 size_t index = score <= 0 ? 0 : score < 1 ? 1 : 2;
                 if (index >= step.InstructionTerm.size()) index = 0;
                 term = step.InstructionTerm[index];
-                // Nothing brought: a flat word; something brought: happy chatter.
-                step.SFX = index == 0 ? SFXenums::Voice_Robot_Neutral : SFXenums::Voice_Robot_Chatter;
+                step.SFX = SFXenums::Voice_Robot_Chatter;
             }
             break;
         case TextType::Positive:
@@ -559,10 +551,7 @@ void DialogueListener::SendDialogue(DialogueContent& step, TextType kind) {
     line.dposition = GetDialoguePanelPosition();
     line.audioSource = audioSource;
     line.forceInGameDialog = forceInGameDialog;
-    // Eddy tells things at length and answers in a chirp.
-    line.SFX = !IsEddy                         ? step.SFX
-               : kind == TextType::Instruction ? SFXenums::Voice_Eddy_Long
-                                               : SFXenums::Voice_Eddy_Short;
+    line.SFX = IsEddy ? SFXenums::Voice_Eddy_Long : step.SFX;
     // A line said again does not hold the pip again.
     if (step.timesTriggered > 1) line.disableCharacterMovement = false;
     if (DialogueManager* dialogue = Dialogue()) dialogue->AddContentElement(std::move(line));

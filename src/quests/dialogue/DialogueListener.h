@@ -76,9 +76,6 @@ public:
     void CustomDialogueAdvance(int dcurrent);
     /// Chooses a line of `kind` from `step` and hands it to the dialogue manager.
     void SendDialogue(DialogueContent& step, TextType kind);
-    /// The voice of an instruction line: a question sounds asked; a robot with a quest tells its story,
-    /// one without speaks plainly.
-    static SFXenums InstructionVoice(const std::string& text, bool givesQuest);
     void SendDialogue(TextType kind);
     /// Jumps to the first Quest step, when the current one is not.
     void SetDialogStateToQuest();

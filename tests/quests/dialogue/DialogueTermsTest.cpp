@@ -97,22 +97,3 @@ TEST_F(DialogueTerms, TheContentCheckReportsStepsWithoutLinesAndSpeakersWithoutN
             "/Ben:DialogueListener in Test: step 2 has no line of its own: 'Ben/D02_I01' has no text",
             "/Ben:DialogueListener in Test: step 3 has no line of its own: 'Ben/D03_I01' has no text"}));
 }
-
-// An instruction that ends in a question is asked, whatever blank follows it; otherwise a quest giver
-// tells its story and a robot without a quest speaks plainly.
-TEST(DialogueVoices, AQuestionSoundsAskedAndARobotWithoutAQuestSpeaksPlainly) {
-    struct Case {
-        const char* text;
-        bool givesQuest;
-        SFXenums voice;
-    } cases[] = {
-        {"Have you seen my cog?", true, SFXenums::Voice_Robot_Question},
-        {"Have you seen my cog? \n", false, SFXenums::Voice_Robot_Question},
-        {"Bring me three cogs.", true, SFXenums::Voice_Robot_Story},
-        {"Lovely weather up here.", false, SFXenums::Voice_Robot},
-        {"What? No, bring them here.", true, SFXenums::Voice_Robot_Story},
-        {"", true, SFXenums::Voice_Robot_Story},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(DialogueListener::InstructionVoice(c.text, c.givesQuest), c.voice) << c.text;
-}
