@@ -23,6 +23,7 @@
 #include "platform/TrailRenderer.h"
 #include "platform/render/RenderAssetLoaders.h"
 #include "platform/render/RendererList.h"
+#include "platform/render/Visibility.h"
 
 namespace {
 RenderSystem* current = nullptr;
@@ -171,6 +172,7 @@ void InstallRenderSystem(App& app) {
     auto system = std::make_unique<RenderSystem>();
     RenderSystem* raw = system.get();
     app.AddSystem(std::move(system));
+    app.AddSystem(std::make_unique<VisibilitySystem>());
     Binding::AddStat("textures", [] { return (long long)Texture::LiveCount(); });
     Binding::AddStat("draws", [raw] { return (long long)raw->LastDrawCalls(); });
 }
