@@ -67,8 +67,9 @@ void VisibilitySystem::EndFrame() {
         SceneObject& object = *renderer->_object;
         if (!Listens(object)) continue;
         const bool seen = Seen(*renderer);
-        auto at = std::lower_bound(_known.begin(), _known.end(), std::pair<const Renderer*, bool>{renderer, false},
-                                   [](const auto& a, const auto& b) { return a.first < b.first; });
+        auto at =
+            std::lower_bound(_known.begin(), _known.end(), std::pair<const Renderer*, bool>{renderer, false},
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
         if (at != _known.end() && at->first == renderer) {
             if (at->second == seen) continue;
             at->second = seen;
