@@ -2,7 +2,9 @@
 // Draws the open scenes each frame: every active camera in order of depth, each with every active
 // renderer on a layer it sees. Also moves particles and trails on during the animation stage. Draws
 // only when the app has a GL context and drawing is enabled.
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/App.h"
 #include "platform/DrawQueue.h"
@@ -19,6 +21,11 @@ public:
 
     void Animate() override;
     void Draw() override;
+    /// After a drawn frame: some seconds after the open scenes change, gives back the GPU copies of
+    /// the textures read from files that were not drawn since, as a level left behind leaves its art.
+    void EndFrame() override;
+    /// Drawn frames after a change of the open scenes before that.
+    static constexpr uint64_t kReleaseAfterFrames = 180;
     /// Draws one camera now.
     void DrawCamera(Camera& camera);
 
@@ -35,6 +42,9 @@ private:
     int _frameDrawCalls = 0;
     double _lastOwnSeconds = 0;
     double _frameOwnSeconds = 0;
+    bool _drawn = false;            // this frame was drawn
+    std::string _openScenes;        // as at the last drawn frame
+    uint64_t _scenesChangedAt = 0;  // the drawn frame they changed in; 0 when nothing is waiting
 };
 
 /// Registers the drawing components, records and asset loaders.

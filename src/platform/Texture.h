@@ -47,10 +47,24 @@ public:
     /// How many textures exist right now (the driver's `stats`).
     static int LiveCount();
 
+    /// Textures made by Later keep their file and count the frames they are drawn in, so that the GPU
+    /// copy of one that has not been drawn for a while can be given back: it is read again when next
+    /// drawn. The renderer ends each drawn frame with EndDrawnFrame.
+    static void EndDrawnFrame();
+    /// Drawn frames ended so far.
+    static uint64_t DrawnFrames();
+    /// Releases the GPU copy of every texture made by Later (and given no other pixels since) that
+    /// has not been drawn in drawn frame `frame` or after; returns how many it released.
+    static int ReleaseUndrawnSince(uint64_t frame);
+
 private:
+    void Forget();
     mutable uint32_t _id = 0;
     mutable std::string _pendingPath;
+    std::string _file;                 // made by Later, with the file's pixels: may be released
+    mutable uint64_t _drawnFrame = 0;  // the drawn frame its GL name was last asked for in
     TextureWrap _wrap = TextureWrap::Clamp;
+    TextureFilter _filter = TextureFilter::Linear;
     int _width = 0, _height = 0;
     TextureFormat _format = TextureFormat::Rgba8;
 };

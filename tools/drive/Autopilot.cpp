@@ -47,6 +47,8 @@ constexpr float kRestHeight = 3.2f;  // units from the ground to the centre of a
 constexpr double kStuckTime = 4;     // seconds without getting nearer before a new plan
 constexpr double kLandedWait = 10;   // seconds at a robot with nothing happening before trying again
 constexpr int kMaxCrashes = 6;
+constexpr float kThroughNear = 15;  // units from an item within which a stalled approach aims through it
+constexpr float kThroughReach = 8;  // units past the item it then aims for
 
 bool Usable(const SceneComponent* c) { return c && c->Object().ActiveInHierarchy(); }
 
@@ -377,12 +379,19 @@ void Autopilot::Steer(FlightControlled& pip) {
     bool stuck = _clock - _progressAt > kStuckTime;
     if (changed || _route.Empty() || stuck ||
         _route.Project(at, std::max(0.0f, _along - 8)).distance > kOffRoute) {
+        Target aim = _target;
         if (stuck) {
             _progressAt = _clock;
             ++_replans;
             Trace("no progress, planning again");
+            // Hovering by an item at a route's very end, nothing gains by moving: aim through it, so
+            // that the pip flies on into it.
+            if (_target.kind == GoalKind::Item && distance > 1e-3f && distance < kThroughNear) {
+                Vec2 beyond = _target.at + (_target.at - at) / distance * kThroughReach;
+                if (_grid.Clearance(beyond) > 3) aim.at = beyond;
+            }
         }
-        Plan(pip, _target);
+        Plan(pip, aim);
     }
 
     PipSteering::Goal goal;

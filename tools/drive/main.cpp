@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -17,8 +18,8 @@
 #include "app/GameTypes.h"
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
-#include "core/save/SaveLoad.h"
 #include "drive/Autopilot.h"
+#include "drive/TutorialDoneSave.h"
 #include "platform/App.h"
 #include "platform/Binding.h"
 #include "platform/DataNode.h"
@@ -27,7 +28,6 @@
 #include "platform/Log.h"
 #include "platform/PixelImage.h"
 #include "platform/Random.h"
-#include "platform/SaveStore.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "ui/core/UI_CorePanel.h"
@@ -414,6 +414,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     CLI::App cli("Runs Quiverdale from a script of commands, without a display.", "quiverdale-drive");
     std::string saveDir, size = "1280x720", scene, script;
     uint64_t seed = 1;
@@ -428,6 +429,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--dev", dev, "Show the development buttons");
     cli.add_flag("--tutorial-done", tutorialDone,
                  "Start on a save in which the intro and the tutorial are done: the boot opens the hub");
+    bool timing = false;
+    cli.add_flag("--timing", timing,
+                 "At the end, print to standard error the game time run and the real time it took");
     cli.add_option("SCRIPT", script, "Script file (default: standard input)");
     CLI11_PARSE(cli, argc, argv);
 
@@ -481,17 +485,7 @@ int main(int argc, char** argv) {
         // `relaunch` quits the app in the ordinary way and starts a new one on the same save folder,
         // as a player closing and reopening the game would.
         auto app = std::make_unique<App>(options);
-        if (tutorialDone) {
-            // Into the save folder the app has just opened: the first launch over, as the tutorial's
-            // start writes it, and the tutorial level's record finished without stars, as its end and
-            // the map's playback leave it.
-            SaveLoad::LoadSaveIteration();
-            SaveStore::Save(SaveLoad::Key("FirstTimeRun"), false);
-            std::vector<LevelData_Save> records = SaveLoad::LoadLevelDataList(1);
-            records[0].IsUnlocked = true;
-            records[0].Q_Pickup_Score = std::max(records[0].Q_Pickup_Score, 0);
-            SaveLoad::SaveLevelDataList(records);
-        }
+        if (tutorialDone) WriteTutorialDoneSave();
         fs::path scriptDir = script.empty() ? fs::current_path() : fs::absolute(script).parent_path();
         Driver::Kept kept;
         auto driver = std::make_unique<Driver>(*app, *clock, window.get(), fps, scriptDir, kept);
@@ -529,5 +523,10 @@ int main(int argc, char** argv) {
     }
     window.reset();
     if (tempSave) fs::remove_all(saveDir);
+    if (timing) {
+        const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::cerr << fmt::format("timing: {:.2f} s of game time in {:.3f} s, {:.0f} times real time\n",
+                                 clock->Now(), real, clock->Now() / real);
+    }
     return status;
 }

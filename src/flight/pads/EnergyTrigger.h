@@ -1,6 +1,7 @@
 #pragma once
 // An energy zone: entering or leaving it switches the flown pip's energy use on (_switchOn) or off
-// for the rest of the run, or until another zone changes it. Every run start switches it on again.
+// for the rest of the run, or until another zone changes it. Every run start switches it on again,
+// and the pip is not switched while it waits in the pipe (a restart takes it out of a zone there).
 #include "platform/SceneComponent.h"
 
 class Collider2D;

@@ -1,5 +1,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <stdexcept>
 
@@ -76,7 +79,20 @@ Key MapKey(SDL_Keycode k) {
 constexpr int kFirstTouchFinger = 2;
 }  // namespace
 
+namespace {
+// Blocks of a mebibyte and more (decoded images, the GL driver's texture stores) come straight from
+// the system and go back to it when freed. Left to itself the allocator raises that bar to the largest
+// block freed so far, and the memory of a freed atlas then stays with the process: the game held
+// some 50 MiB more than it used.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+}  // namespace
+
 Window::Window(const Options& options) : _impl(std::make_unique<Impl>()) {
+    ReturnLargeBlocks();
     ForeignAllocations driverSetUp;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Quiverdale needs a display, and none could be opened: ") +

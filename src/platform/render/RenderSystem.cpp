@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <utility>
 
 #include "platform/Binding.h"
 #include "platform/Camera.h"
@@ -24,6 +25,7 @@
 #include "platform/render/RenderAssetLoaders.h"
 #include "platform/render/RendererList.h"
 #include "platform/render/Visibility.h"
+#include "platform/scene/SceneWorld.h"
 
 namespace {
 RenderSystem* current = nullptr;
@@ -65,6 +67,7 @@ void RenderSystem::Animate() {
 void RenderSystem::Draw() {
     App& app = App::Current();
     if (!app.Options().graphics || !app.drawEnabled) return;
+    _drawn = true;
     _frameDrawCalls = 0;
     _frameOwnSeconds = 0;
     auto& cameras = _in->cameras;
@@ -86,6 +89,21 @@ void RenderSystem::Draw() {
     for (Camera* c : cameras) DrawCamera(*c);
     _lastDrawCalls = _frameDrawCalls;
     _lastOwnSeconds = _frameOwnSeconds;
+}
+
+void RenderSystem::EndFrame() {
+    if (!std::exchange(_drawn, false)) return;
+    std::string open;
+    for (Scene* scene : SceneWorld::Get().OpenScenes()) open += scene->Name() + ",";
+    uint64_t frame = Texture::DrawnFrames();
+    if (open != _openScenes) {
+        _openScenes = std::move(open);
+        _scenesChangedAt = frame + 1;
+    } else if (_scenesChangedAt && frame >= _scenesChangedAt + kReleaseAfterFrames) {
+        Texture::ReleaseUndrawnSince(_scenesChangedAt);
+        _scenesChangedAt = 0;
+    }
+    Texture::EndDrawnFrame();
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {

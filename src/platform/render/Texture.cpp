@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -10,6 +11,12 @@
 
 namespace {
 int liveTextures = 0;
+uint64_t drawnFrames = 0;
+// Every texture made by Later that may still be released; textures remove themselves.
+std::vector<Texture*>& FileTextures() {
+    static std::vector<Texture*> textures;
+    return textures;
+}
 
 int BytesPerPixel(TextureFormat f) { return f == TextureFormat::Rgba8 ? 4 : 1; }
 
@@ -70,7 +77,31 @@ std::unique_ptr<Texture> Texture::Later(const std::string& path) {
     t->_height = h;
     t->_format = TextureFormat::Rgba8;
     t->_pendingPath = path;
+    t->_file = path;
+    FileTextures().push_back(t.get());
     return t;
+}
+
+void Texture::Forget() {
+    if (_file.empty()) return;
+    std::erase(FileTextures(), this);
+    _file.clear();
+}
+
+void Texture::EndDrawnFrame() { ++drawnFrames; }
+uint64_t Texture::DrawnFrames() { return drawnFrames; }
+
+int Texture::ReleaseUndrawnSince(uint64_t frame) {
+    int released = 0;
+    for (Texture* t : FileTextures()) {
+        if (!t->_id || t->_drawnFrame >= frame) continue;
+        glDeleteTextures(1, &t->_id);
+        --liveTextures;
+        t->_id = 0;
+        t->_pendingPath = t->_file;
+        ++released;
+    }
+    return released;
 }
 
 uint32_t Texture::Id() const {
@@ -80,11 +111,13 @@ uint32_t Texture::Id() const {
             PixelImage image = PixelImage::LoadPng(path);
             Texture loaded(image);
             loaded.SetWrap(_wrap);
+            loaded.SetFilter(_filter);
             _id = std::exchange(loaded._id, 0);
         } catch (const std::exception& e) {
             Log::Error("{}", e.what());
         }
     }
+    _drawnFrame = drawnFrames;
     return _id;
 }
 
@@ -94,27 +127,32 @@ Texture Texture::White() {
 }
 
 Texture::~Texture() {
+    Forget();
     if (_id) {
         glDeleteTextures(1, &_id);
         --liveTextures;
     }
 }
 
-Texture::Texture(Texture&& other) noexcept
-    : _id(std::exchange(other._id, 0)),
-      _width(other._width),
-      _height(other._height),
-      _format(other._format) {}
+Texture::Texture(Texture&& other) noexcept { *this = std::move(other); }
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
+        Forget();
         if (_id) {
             glDeleteTextures(1, &_id);
             --liveTextures;
         }
         _id = std::exchange(other._id, 0);
-        _pendingPath = std::move(other._pendingPath);
+        _pendingPath = std::exchange(other._pendingPath, {});
+        if (!other._file.empty()) {
+            _file = other._file;
+            std::replace(FileTextures().begin(), FileTextures().end(), &other, this);
+            other._file.clear();
+        }
+        _drawnFrame = other._drawnFrame;
         _wrap = other._wrap;
+        _filter = other._filter;
         _width = other._width;
         _height = other._height;
         _format = other._format;
@@ -129,6 +167,7 @@ void Texture::Upload(std::span<const uint8_t> pixels) {
     }
     glBindTexture(GL_TEXTURE_2D, _id);
     Store(_format, _width, _height, pixels.data(), false);
+    Forget();  // its pixels are no longer the file's
 }
 
 void Texture::SetWrap(TextureWrap wrap) {
@@ -141,7 +180,8 @@ void Texture::SetWrap(TextureWrap wrap) {
 }
 
 void Texture::SetFilter(TextureFilter filter) {
-    if (!_id) return;
+    _filter = filter;
+    if (!_id) return;  // applied when uploaded
     GLint mode = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
     glBindTexture(GL_TEXTURE_2D, _id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);

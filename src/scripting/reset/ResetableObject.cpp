@@ -10,6 +10,7 @@ void ResetableObject::Describe(Type<ResetableObject>& type) {
 void ResetableObject::OnCreate() {
     _rbd = GetComponent<Rigidbody2D>();
     _startPosition = Position();
+    _startEuler = Object().Euler();
 }
 
 void ResetableObject::OnStart() {
@@ -37,11 +38,16 @@ void ResetableObject::ResetObject() {
     body.SetKinematic(true);
     body.SetVelocity(Vec2(0));
     body.SetAngularVelocity(0);
+    // A tumbled piece stands as it stood, not as it came to rest.
+    Object().SetEuler(_startEuler);
+    body.SetBodyRotation(_startEuler.z);
     SetPosition(_startPosition);
     if (setActiveAtStart) ActivateObject(false, true);
 }
 
 void ResetableObject::DelayEnable() {
+    Object().SetEuler(_startEuler);
+    _rbd->SetBodyRotation(_startEuler.z);
     SetPosition(_startPosition);
     _rbd->SetKinematic(false);
 }

@@ -21,6 +21,7 @@ public:
     static constexpr float kTumbleTorque = 360;  // an impulse, kg*units^2/s
 
     Vec3 _startPosition{0};  // world position, taken at creation
+    Vec3 _startEuler{0};     // world rotation, taken at creation
     Ref<Rigidbody2D> _rbd;
     float ResetAfteTime = 0;  // seconds from a release to the return; 0 never returns by itself
     bool setActiveAtStart = false;

@@ -8,6 +8,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/TweenAnimation.h"
+#include "ui/core/UI_CorePanel.h"
 
 namespace {
 constexpr float FadeIn = 0.25f;     // seconds
@@ -29,6 +30,7 @@ void UI_IntroImages::Describe(Type<UI_IntroImages>& type) {
 void UI_IntroImages::ShowGroup() {
     CanvasGroup* group = _group.Get();
     if (!group) return;
+    _closing = false;  // before the kill below, which finishes a fade-out still running
     Tweens::Kill(*group, true);
     group->blocksTouches = true;
     Tween(*group).Fade(1, FadeIn);
@@ -92,8 +94,16 @@ void UI_IntroImages::CloseImage() {
     CanvasGroup* group = _group.Get();
     if (!group) return;
     Tweens::Kill(*group, true);
-    // A faded-out loading screen must let touches through to the screens behind it.
-    Tween(*group).Fade(0, CloseFade).Delay(CloseDelay).OnComplete([group] { group->blocksTouches = false; });
+    _closing = true;
+    // A faded-out loading screen must let touches through to the screens behind it, and goes.
+    Tween(*group).Fade(0, CloseFade).Delay(CloseDelay).OnComplete([this, group] {
+        group->blocksTouches = false;
+        if (!_closing) return;
+        _closing = false;
+        // A top image still zooming keeps the panel on: the run waits for its end.
+        if (!isImageDone) return;
+        if (UI_CorePanel* panel = GetComponent<UI_CorePanel>()) panel->Close();
+    });
 }
 
 void UI_IntroImages::OnDisabled() { onTopImageIsDone.Clear(); }

@@ -25,7 +25,9 @@ public:
     void StartIntroImage();
     /// As the intro, zooming to 1.2.
     void StartStormImage();
-    /// After 0.5 s fades the whole panel out over 0.75 s; the top image keeps its state.
+    /// After 0.5 s fades the whole panel out over 0.75 s; the top image keeps its state. Faded out,
+    /// with no top image playing, the panel closes, so that no invisible screen is left standing
+    /// over the hub or the run.
     void CloseImage();
     /// Ends a top image as its zoom would.
     void CallEnd();
@@ -55,4 +57,5 @@ private:
     void ShowLoading(bool show);
 
     TweenHandle _topSequence;
+    bool _closing = false;  // a fade-out is under way that no showing has taken back
 };

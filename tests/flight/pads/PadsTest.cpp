@@ -165,4 +165,21 @@ TEST_F(Pads, AnEnergyZoneSwitchesTheEnergyForTheRestOfTheRunOnly) {
         run->SetGameState(start);
         EXPECT_FALSE(pip->disableEnergy) << EnumName(start);
     }
+
+    // A restart inside a free-thrust zone: the new run's pip, taken out of it to the pipe, leaves the
+    // zone only as the old run's, and its thrust costs again.
+    Fly("", "", R"(  - name: Zone
+    BoxCollider2D: {isTrigger: true, size: [10, 10]}
+    EnergyTrigger: {_switchOn: false}
+)");
+    Frames(1);
+    ASSERT_TRUE(pip->disableEnergy);
+    run->SetGameState(GS::Reset);
+    Body().SetBodyPosition({60, 0});
+    Frames(2);
+    EXPECT_FALSE(pip->disableEnergy) << "the restart's leaving does not switch it";
+    run->SetGameState(GS::Flight);
+    Body().SetBodyPosition({0, 0});
+    Frames(2);
+    EXPECT_TRUE(pip->disableEnergy) << "flying in again in the new run does";
 }

@@ -14,6 +14,7 @@ protected:
         Write("scenes/Test.yaml", std::string(R"(objects:
   - name: Rubble
     at: [10, 20]
+    rotation: 30
     Rigidbody2D: {}
     BoxCollider2D: {size: [2, 2]}
 )") + more);
@@ -33,9 +34,12 @@ TEST_F(Pieces, AReleasedPieceTumblesAndAResetPutsItBackHeldStill) {
     Frames(40);
     EXPECT_GT(glm::distance(Rubble().Position(), Vec3(10, 20, 0)), 1);
     EXPECT_NE(Body().AngularVelocity(), 0);
+    EXPECT_GT(std::abs(Rubble().Euler().z - 30), 5);
 
     Piece().ResetObject();
     EXPECT_EQ(Rubble().Position(), Vec3(10, 20, 0));
+    EXPECT_NEAR(Rubble().Euler().z, 30, 1e-3) << "a tumbled piece stands as it stood";
+    EXPECT_NEAR(Body().BodyRotation(), 30, 1e-3);
     EXPECT_TRUE(Body().IsKinematic());
     EXPECT_EQ(Body().Velocity(), Vec2(0));
     EXPECT_EQ(Body().AngularVelocity(), 0);

@@ -88,3 +88,29 @@ TEST_F(IntroImages, FadingOutRightAfterAFadeInWaitsHalfASecond) {
     EXPECT_FLOAT_EQ(GroupAlpha(), 0);
     EXPECT_FALSE(Get<CanvasGroup>("UI/Loading/Images")->blocksTouches) << "gone, it lets touches through";
 }
+
+TEST_F(IntroImages, AFadedOutLoadingScreenClosesButOneShownAgainStays) {
+    SceneObject* loading = Find("UI/Loading");
+    // Into the hub from no screen at all, as the boot goes: the picture fades and the panel goes.
+    ui->SetUIState(UIState::CharacterSelect);
+    EXPECT_TRUE(loading->ActiveSelf());
+    RunFor(1.4);
+    EXPECT_FALSE(loading->ActiveSelf());
+
+    // Shown again before a fade-out ends, it stays up.
+    ui->Fade(false, LoadImage::Load);
+    RunFor(0.5);
+    ui->Fade(true, LoadImage::Load);
+    RunFor(0.3);
+    ui->Fade(false, LoadImage::Load);
+    RunFor(2);
+    EXPECT_TRUE(loading->ActiveSelf());
+    EXPECT_FLOAT_EQ(GroupAlpha(), 1);
+
+    // A top image keeps it on while it zooms, though faded out.
+    ui->Fade(false, LoadImage::Intro);
+    ui->Fade(true, LoadImage::Load);
+    RunFor(1.4);
+    EXPECT_TRUE(loading->ActiveSelf());
+    EXPECT_FALSE(images->isImageDone);
+}
