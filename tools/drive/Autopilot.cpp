@@ -49,6 +49,9 @@ constexpr double kLandedWait = 10;   // seconds at a robot with nothing happenin
 constexpr int kMaxCrashes = 6;
 constexpr float kThroughNear = 15;  // units from an item within which a stalled approach aims through it
 constexpr float kThroughReach = 8;  // units past the item it then aims for
+constexpr float kNudgeBelow = 3;    // units/s: a stalled pip slower than this is pushed
+constexpr float kNudgeLook = 10;    // units along the new route that give the push its side
+constexpr double kNudgeTime = 0.4;  // seconds of the push
 
 bool Usable(const SceneComponent* c) { return c && c->Object().ActiveInHierarchy(); }
 
@@ -109,6 +112,7 @@ Autopilot::Result Autopilot::Fly(double limit, const std::function<bool()>& stop
             _viaDone = 0;
             _gridFor = nullptr;
             _target = {};
+            _nudgeUntil = -1;
         }
         previous = state;
         FlightControlled* pip = run->localCharacter();
@@ -160,6 +164,7 @@ void Autopilot::HandleCrash() {
         WaitFrames(0);
     _route = {};
     _target = {};
+    _nudgeUntil = -1;
 }
 
 std::optional<Vec2> Autopilot::GroundBelow(Vec2 from, float reach) const {
@@ -392,6 +397,18 @@ void Autopilot::Steer(FlightControlled& pip) {
             }
         }
         Plan(pip, aim);
+        // Still as well (perched on a corner, or hovering where the model expects a fall), the same
+        // choice would come again: a short push towards the route's way on shakes it loose.
+        if (stuck && !_target.landing && glm::length(now.velocity) < kNudgeBelow && !_route.Empty()) {
+            Vec2 ahead = _route.PointAt(std::min(_route.Length(), kNudgeLook));
+            _nudge = ahead.x >= at.x ? Thrust::Right : Thrust::Left;
+            _nudgeUntil = _clock + kNudgeTime;
+            Trace("still: a push to the " + std::string(_nudge == Thrust::Right ? "right" : "left"));
+        }
+    }
+    if (_clock < _nudgeUntil) {
+        Press(_nudge, pip);
+        return;
     }
 
     PipSteering::Goal goal;

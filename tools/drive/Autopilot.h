@@ -82,6 +82,8 @@ private:
     float _bestDistance = 0;   // the nearest it has come to the goal
     double _landedSince = -1;  // when it last came to rest at a landing spot
     int _replans = 0;
+    Thrust _nudge = Thrust::None;  // a push that shakes a stalled pip loose, until _nudgeUntil
+    double _nudgeUntil = -1;
     bool _resting = false;
     Result _result;
 
