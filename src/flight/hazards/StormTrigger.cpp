@@ -18,6 +18,8 @@ void StormTrigger::OnOverlapBegin(Collider2D& other) {
         if (IgnoreLighting) storm->SetIgnoreLighting(true);
         storm->IncreaseStorm(true);
     } else {
+        // The calm begins at once: no more strikes while the sky clears.
+        storm->SetLightning(false);
         storm->DecreaseStorm(true);
     }
 }

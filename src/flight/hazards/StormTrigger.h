@@ -1,5 +1,6 @@
 #pragma once
-// A level zone that raises the storm to full, or calms it to nothing, when the pip first enters it.
+// A level zone that raises the storm to full, or calms it to nothing and stops its lightning, when the
+// pip first enters it.
 // It fires once for the life of its scene: a restart of the run does not re-arm it.
 #include "platform/SceneComponent.h"
 

@@ -68,6 +68,9 @@ void Thunderstorm::EnableStorm(bool _isquickStart, bool) {
 
 void Thunderstorm::DisableStorm() {
     _isStormOn = false;
+    // Lightning belongs to the storm that allowed it: a storm that ends, or is stopped as its level is
+    // left, strikes no more until a level allows lightning again.
+    _canHaveThunder = false;
     if (StormParticles) StormParticles->Stop();
     if (_source) _source->Stop();
 }

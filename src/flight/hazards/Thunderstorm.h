@@ -20,7 +20,7 @@ public:
 
     /// Starts the storm unless it runs. The first flag is only recorded; the second is not used.
     void EnableStorm(bool _isquickStart, bool _hasThunderStorm);
-    /// Stops rain and sound at once; the intensities stay, so a later start resumes from them.
+    /// Stops rain, sound and lightning at once; the intensities stay, so a later start resumes from them.
     void DisableStorm();
     /// Target intensity to 1, or up by 0.34; starts a stopped storm.
     void IncreaseStorm(bool _max);

@@ -16,7 +16,9 @@
 #include "ui/level/UI_InGame.h"
 
 namespace {
-constexpr float kPunch = 2;           // added scale of a marker's punch
+// Added scale of a marker's punch. The markers show the items' own level pictures, baked at about the
+// row's size, so a small swell keeps them sharp where a big one would show their pixels.
+constexpr float kPunch = 0.3f;
 constexpr float kPunchTime = 0.5f;    // seconds
 constexpr float kSettleTime = 0.15f;  // seconds back to scale 1
 }  // namespace

@@ -1,5 +1,5 @@
-// The storm: its target steps, when it starts itself, how its intensity moves and ends it, and that its
-// rain falls over the view wherever the camera is.
+// The storm: its target steps, when it starts itself, how its intensity moves and ends it, that its
+// lightning ends with it, and that its rain falls over the view wherever the camera is.
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
@@ -69,6 +69,31 @@ TEST_F(Storm, IntensityClimbsOverTheDarknessTimeAndAStormAtNothingStopsItself) {
     EXPECT_FALSE(storm->_isStormOn) << "fades out to nothing and ends itself";
     storm->EnableStorm(false, false);
     EXPECT_FALSE(storm->_isQuickStart);
+}
+
+// One storm serves every level, so lightning a level allowed must not outlive its storm: a storm that
+// fades out, or one stopped as the level is left, strikes no more in the next level's rain.
+TEST_F(Storm, LightningEndsWithTheStorm) {
+    for (bool fadesOut : {true, false}) {
+        storm->SetLightning(true);
+        storm->IncreaseStorm(true);
+        Frames(20);
+        ASSERT_TRUE(storm->_isStormOn);
+        EXPECT_TRUE(storm->_canHaveThunder) << "a raging storm keeps its lightning";
+        if (fadesOut) {
+            storm->DecreaseStorm(true);
+            Frames(40);
+        } else {
+            storm->DisableStorm();
+        }
+        EXPECT_FALSE(storm->_isStormOn);
+        EXPECT_FALSE(storm->_canHaveThunder) << (fadesOut ? "faded out" : "stopped");
+        storm->_currentIntensity = 0;
+        storm->IncreaseStorm(true);
+        EXPECT_FALSE(storm->_canHaveThunder) << "a later storm starts without lightning";
+        storm->DisableStorm();
+        storm->_currentIntensity = 0;
+    }
 }
 
 // One storm serves every level, standing at the level root's origin; its rain must fall where the
