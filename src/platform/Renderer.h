@@ -38,6 +38,9 @@ public:
 
     /// The world-space box of its shape as it stands now, for visibility tests.
     virtual Bounds WorldBounds() const;
+    /// Whether some active camera whose culling mask takes its layer sees it as it stands now; never
+    /// while it or its object is switched off.
+    bool SeenByAnyCamera() const;
 
     /// Appends its shape in world space.
     virtual void BuildShape(Geometry& out) const = 0;

@@ -82,9 +82,11 @@ protected:
     virtual void OnAppPause(bool /*paused*/) {}
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppQuit() {}
-    /// A renderer on this object became visible to some camera, or invisible to every camera.
-    virtual void OnShown() {}
-    virtual void OnHidden() {}
+    /// A renderer on this object came into some camera's sight, or left the sight of every camera.
+    /// Looked at once a frame, after drawing; the first look at a renderer tells which of the two
+    /// holds. Every component of an active object hears it, switched on or off.
+    virtual void OnShown();
+    virtual void OnHidden();
 
 private:
     friend class SceneObject;
@@ -92,7 +94,8 @@ private:
     friend class ComponentCallbacks;
     friend class ComponentList;
     friend class SceneBuilder;
-    friend class PhysicsSystem;  // tells contacts and overlaps
+    friend class PhysicsSystem;     // tells contacts and overlaps
+    friend class VisibilitySystem;  // tells what comes into sight and leaves it
 
     SceneObject* _object = nullptr;
     const TypeInfo* _type = nullptr;

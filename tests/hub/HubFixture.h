@@ -1,9 +1,11 @@
 #pragma once
-// An app with the game core's, the hub's and the menus' types over a throw-away content and save folder.
+// An app with the game core's, the sound's, the hub's and the menus' types over a throw-away content
+// and save folder.
 #include <string>
 
 #include "core/CoreFixture.h"
 #include "core/RegisterCore.h"
+#include "core/audio/RegisterAudio.h"
 #include "hub/RegisterHub.h"
 #include "ui/RegisterUi.h"
 
@@ -14,6 +16,7 @@ protected:
         app.reset();  // the core fixture's app knows only the core's types
         MakeApp([] {
             RegisterCore();
+            RegisterAudio();  // the wallet and the menus play their sounds
             RegisterHub();
             RegisterUi();
         });

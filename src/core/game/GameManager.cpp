@@ -212,6 +212,7 @@ void GameManager::Continue() {
         if (RespawnPoint* respawn = respawnPoint.Get()) pip->SetPosition(respawn->lastSafePostion);
         pip->ContinueFlight();
     }
+    if (SFXAudioManager* sfx = Effects()) sfx->Play_SFX(SFXenums::G_Continue_Ingame);
     if (activeLevelDataSave) activeLevelDataSave->LevelContinue += 1;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/audio/SFXAudioManager.h"
 #include "core/game/Globals.h"
 #include "core/save/SaveLoad.h"
 #include "platform/CanvasText.h"
@@ -58,6 +59,9 @@ bool Currency::PaySoftCurrency(int amount) {
     if (_tempSoftCurrency < amount) return false;
     SubstractSoftCurrency(amount);
     UpdateText();
+    // The till rings for a purchase, not for a free one.
+    if (SFXAudioManager* sfx = SFXAudioManager::Instance(); sfx && amount > 0)
+        sfx->Play_SFX(SFXenums::BuyCurrency);
     return true;
 }
 

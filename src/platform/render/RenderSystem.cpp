@@ -24,6 +24,7 @@
 #include "platform/TrailRenderer.h"
 #include "platform/render/RenderAssetLoaders.h"
 #include "platform/render/RendererList.h"
+#include "platform/render/Visibility.h"
 #include "platform/scene/SceneWorld.h"
 
 namespace {
@@ -189,6 +190,7 @@ void InstallRenderSystem(App& app) {
     auto system = std::make_unique<RenderSystem>();
     RenderSystem* raw = system.get();
     app.AddSystem(std::move(system));
+    app.AddSystem(std::make_unique<VisibilitySystem>());
     Binding::AddStat("textures", [] { return (long long)Texture::LiveCount(); });
     Binding::AddStat("draws", [raw] { return (long long)raw->LastDrawCalls(); });
 }

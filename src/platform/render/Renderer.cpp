@@ -8,6 +8,7 @@
 #include "platform/SceneObject.h"
 #include "platform/SortingGroup.h"
 #include "platform/render/RendererList.h"
+#include "platform/render/Visibility.h"
 
 namespace RendererList {
 std::vector<Renderer*>& Renderers() {
@@ -34,7 +35,10 @@ int RenderPass::LayerRank(std::string_view name) const {
 }
 
 Renderer::Renderer() { RendererList::Renderers().push_back(this); }
-Renderer::~Renderer() { RendererList::Remove(RendererList::Renderers(), this); }
+Renderer::~Renderer() {
+    RendererList::Remove(RendererList::Renderers(), this);
+    VisibilitySystem::Forget(this);
+}
 
 void Renderer::SetMaterialFloat(std::string_view name, float value) {
     if (name == "_Cutoff")

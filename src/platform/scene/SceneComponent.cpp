@@ -64,6 +64,8 @@ bool SceneComponent::Call(std::string_view action, std::span<const DataNode> arg
 void SceneComponent::OnFrame() {
     _type->callbacksSkipped |= 1u << static_cast<int>(ComponentCallback::Frame);
 }
+void SceneComponent::OnShown() { _type->callbacksSkipped |= kShownSkipped; }
+void SceneComponent::OnHidden() { _type->callbacksSkipped |= kHiddenSkipped; }
 void SceneComponent::OnAfterFrame() {
     _type->callbacksSkipped |= 1u << static_cast<int>(ComponentCallback::AfterFrame);
 }

@@ -13,6 +13,9 @@
 #include "platform/SceneComponent.h"
 
 enum class ComponentCallback { Frame = 0, AfterFrame = 1, PhysicsStep = 2 };
+/// Marks in TypeInfo::callbacksSkipped of a type whose OnShown and OnHidden are the base ones.
+inline constexpr uint32_t kShownSkipped = 1u << 8, kHiddenSkipped = 1u << 9;
+inline constexpr uint32_t kVisibilitySkipped = kShownSkipped | kHiddenSkipped;
 
 /// Components visited for one frame callback, in the order they were enabled. Removal leaves a gap
 /// that is closed after the visit, so components may switch each other off while it runs.

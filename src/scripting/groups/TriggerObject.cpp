@@ -181,7 +181,7 @@ ResumableRoutine TriggerObject::SoundRoutine() {
         if (_ResetMode == MyListenerReset::Timed)
             for (float counter = 0; counter < _ResetTime;) {
                 counter += 2;
-                PlayAudio(SFXenums::Button_Timer);
+                PlayAudio(IsPressButton() ? SFXenums::Switch_Timer : SFXenums::Button_Timer);
                 co_await Seconds(2);
             }
     }

@@ -6,6 +6,7 @@
 #include "platform/SceneObject.h"
 #include "platform/TweenAnimation.h"
 #include "ui/core/UIAnimation.h"
+#include "ui/core/UiSound.h"
 
 namespace {
 constexpr float Distance = 2000;  // canvas units the body slides
@@ -75,9 +76,12 @@ void UI_Confirm::Confirm(const std::string& message, const std::optional<EventBu
 
     Animator().OpenUIPanel(MainPanel.Get(), Distance);
     if (CanvasImage* bg = BG.Get()) Tween(*bg).Fade(DimAlpha, DimTime);
+    PlayUiSound(SFXenums::UI_SmallPanelIn);
 }
 
 void UI_Confirm::ClosePanel() {
+    // Only a panel that is out slides back with a sound; a second close is silent.
+    if (isOpen) PlayUiSound(SFXenums::UI_SmallPanelOut);
     isOpen = false;
     CanvasImage* bg = BG.Get();
     if (bg) Tweens::Kill(*bg);

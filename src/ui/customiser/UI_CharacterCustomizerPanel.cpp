@@ -175,6 +175,8 @@ void UI_CharacterCustomizerPanel::SelectItem(CoreType cat, int id, UI_ElementBut
         HideBuyButton();
     ShowHint(id);
     PlayUiSound(SFXenums::CC_ItemSelect);
+    // The pip chirps at a part of its own put back on.
+    if (!forSale && IsOwned(id)) PlayUiSound(SFXenums::Voice_Pip_Short);
 }
 
 void UI_CharacterCustomizerPanel::SelectLastItem(CoreType cat) {

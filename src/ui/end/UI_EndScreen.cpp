@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/audio/SFXAudioManager.h"
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
 #include "core/data/QuestType.h"
@@ -159,6 +160,12 @@ std::string UI_EndScreen::FormatTime(float seconds) {
     if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
     long long ms = std::llround(static_cast<double>(seconds) * 1000.0);
     return fmt::format("{:02}s:{:03}ms", ms / 1000, ms % 1000);
+}
+
+SFXenums UI_EndScreen::StarSound(int index, int score) {
+    if (score <= 0) return index == 0 ? SFXenums::LevelEnd : SFXenums::none;
+    if (index >= score) return SFXenums::none;
+    return index == 2 ? SFXenums::StarAchieve_Final : SFXenums::StarAchieve;
 }
 
 void UI_EndScreen::OpenEndScreen(LevelData* _levelData, LevelData_Save _levelDataSave) {
@@ -323,6 +330,8 @@ ResumableRoutine UI_EndScreen::EndRoutine() {
         const Ref<CanvasImage>* flowers[] = {&imgFlowerBronze, &imgFlowerSilver, &imgFlowerGold};
         for (int i = 0; i < 3; ++i) {
             if (score > i) ShowFlower(*flowers[i]);
+            if (SFXenums sound = StarSound(i, score); sound != SFXenums::none)
+                if (SFXAudioManager* sfx = SFXAudioManager::Instance()) sfx->Play_SFX(sound);
             co_await Seconds(wait_Short);
         }
     } else {
@@ -340,7 +349,11 @@ ResumableRoutine UI_EndScreen::CrashRoutine() {
     // Without its part the reveal would run unseen.
     if (Shown() > 0) FadeIn(panelPickup, 0.25f);
     co_await Reveal();
-    co_await ShowButtons(RunQuestType() == QuestType::Pickup);
+    // Without a continue to offer the run is over.
+    const bool offerContinue = RunQuestType() == QuestType::Pickup;
+    if (!offerContinue)
+        if (SFXAudioManager* sfx = SFXAudioManager::Instance()) sfx->Play_SFX(SFXenums::G_GameOver);
+    co_await ShowButtons(offerContinue);
 }
 
 void UI_EndScreen::ButtonRestart() {

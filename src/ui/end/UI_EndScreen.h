@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/audio/SFXenums.h"
 #include "core/save/LevelData_Save.h"
 #include "platform/LocalizedTerm.h"
 #include "platform/SceneComponent.h"
@@ -40,6 +41,10 @@ public:
     /// "{seconds}s:{milliseconds}ms" to the nearest millisecond, every whole second shown (65.5 s reads
     /// 65s:500ms); below ten seconds with a leading zero (07s:250ms).
     static std::string FormatTime(float seconds);
+    /// What the score row plays as its flower `index` (0 bronze, 1 silver, 2 gold) comes up for a run of
+    /// `score` stars: each earned star rings as it lands and the gold one rings its own; a run without a
+    /// star plays the plain level end once, on the first place; `none` elsewhere.
+    static SFXenums StarSound(int index, int score);
 
     Ref<CanvasGroup> panelGift;
     Ref<UI_CorePanel> corePanel;

@@ -25,6 +25,7 @@
 #include "ui/cards/UI_StageInfo.h"
 #include "ui/core/UI_CorePanel.h"
 #include "ui/core/UI_Manager.h"
+#include "ui/core/UiSound.h"
 #include "ui/map/UI_Levelmap_Area.h"
 
 void UI_LevelMap::Describe(Type<UI_LevelMap>& type) {
@@ -280,6 +281,8 @@ void UI_LevelMap::SetStagesStates() {
 }
 
 void UI_LevelMap::SetActiveArea(UI_Levelmap_Area& _area) {
+    // The trail slides along to another level with a swish; the first highlight on entering is quiet.
+    if (_highlightedArea && _highlightedArea.Get() != &_area) PlayUiSound(SFXenums::UI_SideScroll);
     if (_highlightedArea && _highlightedArea.Get() != &_area) {
         _highlightedArea->isHighlighted = false;
         _highlightedArea->SetState(_highlightedArea->state);

@@ -1,0 +1,30 @@
+#pragma once
+// Tells objects when a renderer of theirs comes into some camera's sight or leaves the sight of every
+// camera (SceneComponent::OnShown and OnHidden), looked at once a frame after everything has moved
+// and been drawn. Only objects with a component that listens are looked at: a type whose OnShown and
+// OnHidden both turned out to be the base ones is not asked again.
+#include <utility>
+#include <vector>
+
+#include "platform/App.h"
+#include "platform/CameraView.h"
+
+class Renderer;
+class SceneObject;
+
+class VisibilitySystem : public AppSystem {
+public:
+    VisibilitySystem();
+    ~VisibilitySystem() override;
+    void EndFrame() override;
+    /// Drops what was known of a renderer that goes away.
+    static void Forget(const Renderer* renderer);
+
+private:
+    static void Tell(SceneObject& object, bool seen);
+    bool Seen(const Renderer& renderer) const;
+    // The active cameras' culling masks and sight, taken once a frame.
+    std::vector<std::pair<int, Frustum>> _views;
+    // Each renderer looked at so far, by address, with whether it was seen; kept sorted.
+    std::vector<std::pair<const Renderer*, bool>> _known;
+};
