@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -525,8 +526,12 @@ int main(int argc, char** argv) {
     if (tempSave) fs::remove_all(saveDir);
     if (timing) {
         const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::cerr << fmt::format("timing: {:.2f} s of game time in {:.3f} s, {:.0f} times real time\n",
-                                 clock->Now(), real, clock->Now() / real);
+        // The processor time, all threads: on a busy machine the real time counts the waits for a core.
+        const double cpu = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+        std::cerr << fmt::format(
+            "timing: {:.2f} s of game time in {:.3f} s ({:.3f} s of processor time), "
+            "{:.0f} times real time\n",
+            clock->Now(), real, cpu, clock->Now() / real);
     }
     return status;
 }

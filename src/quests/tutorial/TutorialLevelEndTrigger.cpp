@@ -64,7 +64,13 @@ ResumableRoutine TutorialLevelEndTrigger::EndSequence() {
     // The number goes with the level: the next level's end stores it as the highest one finished,
     // and with the tutorial's number left there the level after it would never open.
     if (_nextLevel) PersistantData::LevelToPlay = _nextLevel->Level;
-    if (UI_Manager* ui = UI_Manager::Instance()) ui->Fade(false, LoadImage::Storm);
+    // The loading state takes the run's HUD away, pause button and all, so that none of it stands
+    // through the load or shows the tutorial's counts over the next level's opening; the storm then
+    // takes the loading picture's place.
+    if (UI_Manager* ui = UI_Manager::Instance()) {
+        ui->SetUIState(UIState::Load);
+        ui->Fade(false, LoadImage::Storm);
+    }
     Globals* globals = Globals::GameGlobals.Get();
     if (globals)
         if (DialogueManager* talk = globals->dialogManager.Get()) talk->ResetDialogueManager();

@@ -2,6 +2,8 @@
 // burst that crashes the run.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/data/PersistantData.h"
 #include "core/game/GameManager.h"
 #include "platform/Sprite.h"
@@ -160,4 +162,18 @@ TEST_F(Balloons, AFeedbackIndexWithoutAPictureShowsNone) {
     Balloon(2)->ItemScore = 13.5f;  // the burst keeps the authored -1
     Balloon(2)->SetExplode();
     EXPECT_EQ(Shown(2), nullptr);
+}
+
+// The clock counts game time whatever the frame rate: a balloon taken after the same flight costs
+// the same at 30 frames a second as at 144.
+TEST_F(Balloons, TheClockReadsTheSameAtEveryFrameRate) {
+    for (int fps : {30, 45, 50, 60, 144}) {
+        Start();
+        const double frame = 1.0 / fps;
+        const int frames = static_cast<int>(std::lround(4.5 * fps));
+        Frames(frames, frame);
+        // From -0.1 s, every frame run since the start.
+        EXPECT_NEAR(Balloon(0)->ItemScore, -0.1 + frames * frame, 1e-3) << fps << " frames a second";
+        EXPECT_NEAR(Balloon(0)->ItemScore, 4.4f, 1.5 * frame) << fps << " frames a second";
+    }
 }

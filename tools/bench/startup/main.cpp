@@ -272,7 +272,7 @@ int Child(const std::string& size, int switches, bool bare, double t0) {
         for (int i = 1; i <= switches; ++i) {
             SwitchTo(run, levels[static_cast<size_t>(i - 1) % levels.size()], 4);
             if (i == static_cast<int>(levels.size())) firstRound = ReadMemory();
-            if (i % 10 == 0 || i == switches) {
+            if (i % 10 == 0 || i == switches || i <= 3) {
                 Memory m = ReadMemory();
                 fmt::print("after {:3} switches: resident {:5.0f} MiB, highest {:5.0f} MiB\n", i, m.rss,
                            m.peak);
