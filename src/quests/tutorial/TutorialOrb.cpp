@@ -83,12 +83,16 @@ bool TutorialOrb::Faces(Vec2 direction) const {
     return glm::dot(d, d) < 1e-10f;
 }
 
+FlightControlled* TutorialOrb::FlownPip() {
+    if (Globals* globals = Globals::GameGlobals.Get())
+        if (FlightControlled* current = globals->player.Get()) player = current;
+    return player.Get();
+}
+
 bool TutorialOrb::FinishedObjective() {
-    if (!player) {
-        if (Globals* globals = Globals::GameGlobals.Get()) player = globals->player.Get();
-        if (!player) return false;
-    }
-    FlightControlled& pip = *player;
+    FlightControlled* flown = FlownPip();
+    if (!flown) return false;
+    FlightControlled& pip = *flown;
     const float held = pip.pipInput ? pip.pipInput->Input_PressTime() : 0;
     switch (tutorialType) {
         case TutorialType::MoveRight:
@@ -133,7 +137,8 @@ ResumableRoutine TutorialOrb::OrbRoutine() {
     if (step == 0 && textLabel) textLabel->SetText(EnabledText);
     for (;;) {
         if (HasBeenCompleted || (UseTime && TimeSinceTriggerStart >= TimeBeforeReset)) co_return;
-        if (MoveWithPlayer && player) SetPosition(player->Position());
+        if (MoveWithPlayer)
+            if (FlightControlled* flown = FlownPip()) SetPosition(flown->Position());
         TimeSinceTriggerStart += Time::deltaTime;
         HasBeenCompleted = FinishedObjective();
         if (HasBeenCompleted) Restart(_complete, CompleteRoutine());

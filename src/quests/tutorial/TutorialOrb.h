@@ -1,6 +1,6 @@
 #pragma once
 // A floating hint of the tutorial level. Flown into (or started by the level), it shows its text and
-// hint, follows the pip and watches for one objective; met, it shows its completion text for 2 s and
+// hint, follows the flown pip and watches for one objective; met, it shows its completion text for 2 s and
 // then starts its second step or hides. It never freezes the game; a timed orb gives up when its time
 // runs out and then stays as it stands until it is reset.
 #include <string>
@@ -74,6 +74,9 @@ private:
     ResumableRoutine OrbRoutine();
     ResumableRoutine CompleteRoutine();
     bool Faces(Vec2 direction) const;
+    /// The pip flown now: Globals' player of the moment. A tutorial opened from the hub starts its
+    /// orbs while one of the hub's pips is still the player.
+    FlightControlled* FlownPip();
     RoutineHandle _orb;
     RoutineHandle _complete;
 };

@@ -20,6 +20,7 @@ protected:
       - {name: Label, RichTextLabel: {}}
       - {name: Picture, SpriteRenderer: {}}
   - {name: Paper, at: [500, 0], Pickup_QuestItem: {}}
+  - {name: HubPip, active: false, at: [-18, -30], FlightControlled: {}}
 )");
         orb = &Get<TutorialOrb>("Orb");
         pack = Pip().Object().AddComponent<PickupBackpack>();
@@ -81,6 +82,20 @@ TEST_F(TutorialOrbTest, StartedOrbFollowsThePipShowsItsTextsAndHides) {
     EXPECT_EQ(Get<RichTextLabel>("Orb/Label").text, "Well flown!");
     Frames(110);
     EXPECT_FALSE(On("Orb/Label"));
+}
+
+TEST_F(TutorialOrbTest, FollowsAndWatchesThePipFlownNowNotTheOneItFoundAtItsStart) {
+    // Opened from the hub, the level's orbs start while a pip of the hub's line-up is the player.
+    orb->player = Find("HubPip")->GetComponent<FlightControlled>();
+    orb->tutorialType = Kind::MoveRight;
+    orb->UseTime = false;
+    orb->StartTutOrb();
+    Pip().Object().SetPosition({40, 10, 0});
+    Pip().DisableControl = true;
+    Pip().SetCharacterDirection({1, 0});
+    EXPECT_TRUE(Hold(Key::Right, 0.5f));
+    EXPECT_NEAR(orb->Position().x, 40, 1);
+    EXPECT_EQ(orb->player.Get(), &Pip());
 }
 
 TEST_F(TutorialOrbTest, TimedOrbGivesUpAndKeepsItsLabel) {
