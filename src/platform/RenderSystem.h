@@ -26,6 +26,8 @@ public:
     void EndFrame() override;
     /// Drawn frames after a change of the open scenes before that.
     static constexpr uint64_t kReleaseAfterFrames = 180;
+    /// Seconds of a frame that prepared textures may spend going up.
+    static constexpr double kUploadSeconds = 0.006;
     /// Draws one camera now.
     void DrawCamera(Camera& camera);
 

@@ -2,6 +2,7 @@
 // A texture on the GPU. Needs a current GpuContext to make and to destroy, except one made by Later,
 // which reads its file only when first drawn: scenes can then load without any GL. Move-only.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -16,7 +17,7 @@ enum class TextureFilter { Linear, Nearest };
 
 class Texture : public Asset {
 public:
-    Texture() = default;
+    Texture();
     /// `pixels` rows from the top, as images are stored; may be empty for a blank texture.
     Texture(int width, int height, TextureFormat format, std::span<const uint8_t> pixels = {});
     explicit Texture(const PixelImage& image);
@@ -46,6 +47,20 @@ public:
     uint32_t Id() const;
     /// How many textures exist right now (the driver's `stats`).
     static int LiveCount();
+    /// Bytes of pixels held on the GPU by every texture right now. Software GL keeps them in the
+    /// program's own memory, so they count in its resident size.
+    static size_t LiveBytes();
+
+    /// For a texture made by Later that is not on the GPU yet: starts reading its file on a worker
+    /// thread, so that UploadPrepared can send it up in bands of rows over the coming frames instead
+    /// of the frame that first draws it reading and uploading it whole. Does nothing otherwise. Drawing
+    /// it before it is all up finishes the upload there, so it is never drawn incomplete.
+    void Prepare() const;
+    /// Sends up rows of prepared textures whose files have been read, until about `seconds` have
+    /// been spent; returns how many textures are still being prepared. Needs a current GL context.
+    static int UploadPrepared(double seconds);
+    /// Textures being prepared, read or not.
+    static int PreparingCount();
 
     /// Textures made by Later keep their file and count the frames they are drawn in, so that the GPU
     /// copy of one that has not been drawn for a while can be given back: it is read again when next
@@ -58,8 +73,15 @@ public:
     static int ReleaseUndrawnSince(uint64_t frame);
 
 private:
+    struct Preparing;
     void Forget();
+    void DropPreparing() const;
+    /// Uploads whatever rows of a prepared texture are left, waiting for its file if need be.
+    void FinishPreparing() const;
+    /// Sends up to `rows` more rows of a prepared texture whose file has been read; true when done.
+    bool UploadRows(int rows) const;
     mutable uint32_t _id = 0;
+    mutable std::unique_ptr<Preparing> _preparing;
     mutable std::string _pendingPath;
     std::string _file;                 // made by Later, with the file's pixels: may be released
     mutable uint64_t _drawnFrame = 0;  // the drawn frame its GL name was last asked for in

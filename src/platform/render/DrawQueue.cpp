@@ -378,6 +378,9 @@ void DrawQueue::Flush() {
 
     _stats.prepareSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - prepareStart).count();
+    // A picture not up yet is read (our time) and sent up (the driver's) before any drawing.
+    for (const Batch& batch : in.batches)
+        if (batch.texture) batch.texture->Id();
 
     // Upload all at once; buffers grow and are never shrunk.
     DriverTime driver;

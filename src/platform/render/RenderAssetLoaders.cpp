@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
+
+#include "platform/App.h"
 
 #include "platform/Atlas.h"
 #include "platform/DataNode.h"
@@ -162,6 +165,65 @@ void AddRenderAssetLoaders() {
 }
 
 void ForgetAtlasPages() { Catalogue() = {}; }
+
+namespace {
+struct TextureScan {
+    AtlasCatalogue& catalogue;
+    std::set<std::string, std::less<>> followed;  // templates and data assets looked into
+
+    void Walk(const DataNode& node) {
+        if (node.IsScalar()) {
+            Name(node.Text());
+        } else if (node.IsList()) {
+            for (const DataNode& item : node.Items()) Walk(item);
+        } else if (node.IsMap()) {
+            for (const auto& [key, value] : node.Entries()) {
+                if (key == "template" && value.IsScalar())
+                    Template(value.Text());
+                else
+                    Walk(value);
+            }
+        }
+    }
+    void Name(const std::string& text) {
+        // Sprites and data assets are paths: "meadow/flower", "terrain/meadow".
+        if (text.find('/') == std::string::npos || text.size() > 200) return;
+        if (auto it = catalogue.sprites.find(text); it != catalogue.sprites.end()) {
+            if (auto page = catalogue.pageOf.find(it->second); page != catalogue.pageOf.end())
+                page->second->PageTexture().Prepare();
+            return;
+        }
+        if (!followed.insert(text).second) return;
+        fs::path data = fs::path(Resources::ContentRoot()) / "data" / (text + ".yaml");
+        std::error_code ec;
+        if (!fs::is_regular_file(data, ec)) return;
+        try {
+            Walk(DataNode::ParseFile(data.string(), "data/" + text + ".yaml"));
+        } catch (const std::exception&) {
+            // Whoever loads it reports what is wrong with it.
+        }
+    }
+    void Template(const std::string& path) {
+        if (!followed.insert("template:" + path).second) return;
+        try {
+            if (auto* t = Resources::TryLoad<::Template>(path)) Walk(t->Data());
+        } catch (const std::exception&) {
+            // The scene's build reports a broken template.
+        }
+    }
+};
+}  // namespace
+
+void PrepareTexturesNamedIn(const DataNode& content) {
+    if (!App::Exists() || !App::Current().Options().graphics) return;
+    AtlasCatalogue& catalogue = Catalogue();
+    try {
+        catalogue.Scan();
+    } catch (const std::exception&) {
+        return;  // the first sprite loaded reports it
+    }
+    TextureScan{catalogue, {}}.Walk(content);
+}
 
 const AtlasPage* FindAtlasPageOf(std::string_view sprite) {
     AtlasCatalogue& catalogue = Catalogue();

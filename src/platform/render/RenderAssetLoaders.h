@@ -3,6 +3,7 @@
 #include <string_view>
 
 class AtlasPage;
+class DataNode;
 struct Sprite;
 
 // Teaches the resource cache sprites, materials and textures.
@@ -31,3 +32,8 @@ bool RemoveRuntimeAtlasPage(std::string_view name);
 int RuntimePagesGeneration();
 /// True when some page has a sprite of that name.
 bool AtlasHasSprite(std::string_view sprite);
+
+/// Starts preparing (Texture::Prepare) every atlas page whose sprites `content` names, in its own
+/// text, in the templates it uses and in the data assets it names: what a scene read in the
+/// background is about to draw. Does nothing where nothing is drawn.
+void PrepareTexturesNamedIn(const DataNode& content);

@@ -93,6 +93,9 @@ void RenderSystem::Draw() {
 }
 
 void RenderSystem::EndFrame() {
+    // Pictures being prepared go up a few rows a frame, whether or not this frame was drawn.
+    if (Texture::PreparingCount() && App::Current().Options().graphics)
+        Texture::UploadPrepared(kUploadSeconds);
     if (!std::exchange(_drawn, false)) return;
     std::string open;
     for (Scene* scene : SceneWorld::Get().OpenScenes()) open += scene->Name() + ",";

@@ -4,6 +4,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -12,14 +13,46 @@
 
 namespace {
 int liveTextures = 0;
+size_t liveBytes = 0;
 uint64_t drawnFrames = 0;
 // Every texture made by Later that may still be released; textures remove themselves.
 std::vector<Texture*>& FileTextures() {
     static std::vector<Texture*> textures;
     return textures;
 }
+// Textures being prepared, oldest first; they remove themselves once up (or failed, or gone).
+std::vector<const Texture*>& PreparingTextures() {
+    static std::vector<const Texture*> textures;
+    return textures;
+}
+// Files read at once by worker threads: enough to keep ahead of the uploads without a burst of
+// threads, and of page-sized buffers, when a scene names a dozen atlases.
+constexpr int kReaders = 4;
+// Rows sent up in one call: half a megabyte of a 2048-wide page, so the time budget is kept closely.
+constexpr int kBandRows = 64;
 
 int BytesPerPixel(TextureFormat f) { return f == TextureFormat::Rgba8 ? 4 : 1; }
+size_t Bytes(int w, int h, TextureFormat f) { return size_t(w) * size_t(h) * size_t(BytesPerPixel(f)); }
+
+void Made(int w, int h, TextureFormat f) {
+    ++liveTextures;
+    liveBytes += Bytes(w, h, f);
+}
+void Deleted(uint32_t& id, int w, int h, TextureFormat f) {
+    glDeleteTextures(1, &id);
+    id = 0;
+    --liveTextures;
+    liveBytes -= std::min(liveBytes, Bytes(w, h, f));
+}
+
+void SetSampling(TextureWrap wrap, TextureFilter filter) {
+    GLint w = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    GLint f = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
+}
 
 // GL counts rows from the bottom; our images count from the top. Uploading top-first puts the image's
 // first row at t = 0, so texture coordinates are flipped once in the atlas instead of here.
@@ -36,6 +69,8 @@ void Store(TextureFormat format, int w, int h, const uint8_t* data, bool fresh) 
 }
 }  // namespace
 
+Texture::Texture() = default;
+
 Texture::Texture(int width, int height, TextureFormat format, std::span<const uint8_t> pixels)
     : _width(width), _height(height), _format(format) {
     if (width <= 0 || height <= 0) throw std::runtime_error(fmt::format("texture size {}x{}", width, height));
@@ -46,11 +81,135 @@ Texture::Texture(int width, int height, TextureFormat format, std::span<const ui
     glGenTextures(1, &_id);
     glBindTexture(GL_TEXTURE_2D, _id);
     Store(format, width, height, pixels.empty() ? nullptr : pixels.data(), true);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    ++liveTextures;
+    SetSampling(TextureWrap::Clamp, TextureFilter::Linear);
+    Made(width, height, format);
+}
+
+struct Texture::Preparing {
+    std::future<PixelImage> reading;  // started by UploadPrepared, a few at a time
+    PixelImage image;
+    bool read = false;
+    uint32_t id = 0;  // made when the first rows go up
+    int rowsUp = 0;
+};
+
+void Texture::Prepare() const {
+    if (_id || _pendingPath.empty() || _preparing) return;
+    _preparing = std::make_unique<Preparing>();
+    PreparingTextures().push_back(this);
+}
+
+int Texture::PreparingCount() { return int(PreparingTextures().size()); }
+
+void Texture::DropPreparing() const {
+    if (!_preparing) return;
+    std::erase(PreparingTextures(), this);
+    if (_preparing->id) Deleted(_preparing->id, _width, _height, _format);
+    // A file still being read is waited for here: the worker holds no pointer into this texture.
+    _preparing.reset();
+}
+
+bool Texture::UploadRows(int rows) const {
+    Preparing& p = *_preparing;
+    DriverTime driver;
+    if (!p.id) {
+        glGenTextures(1, &p.id);
+        glBindTexture(GL_TEXTURE_2D, p.id);
+        Store(_format, _width, _height, nullptr, true);
+        SetSampling(_wrap, _filter);
+        Made(_width, _height, _format);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, p.id);
+    }
+    int n = std::min(rows, _height - p.rowsUp);
+    if (n > 0) {
+        ++DrawTotals::textureUploads;
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const uint8_t* from = p.image.pixels.data() + size_t(p.rowsUp) * size_t(_width) * 4;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, p.rowsUp, _width, n, GL_RGBA, GL_UNSIGNED_BYTE, from);
+        p.rowsUp += n;
+    }
+    if (p.rowsUp < _height) return false;
+    _id = std::exchange(p.id, 0);
+    _pendingPath.clear();
+    _drawnFrame = drawnFrames;  // as good as drawn now: not given back before it has had its chance
+    return true;
+}
+
+namespace {
+// The file's pixels, or an error naming what is wrong with them for a texture of that size.
+std::string CheckRead(const PixelImage& image, int width, int height, const std::string& path) {
+    if (image.width != width || image.height != height || image.channels != 4)
+        return fmt::format("image {} is {}x{} now, was {}x{}", path, image.width, image.height, width,
+                           height);
+    return {};
+}
+}  // namespace
+
+void Texture::FinishPreparing() const {
+    Preparing& p = *_preparing;
+    std::string error;
+    if (!p.read) {
+        try {
+            p.image = p.reading.valid() ? p.reading.get() : PixelImage::LoadPng(_pendingPath);
+            error = CheckRead(p.image, _width, _height, _pendingPath);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        p.read = true;
+    }
+    if (error.empty()) UploadRows(_height);
+    if (!error.empty()) {
+        Log::Error("{}", error);
+        _pendingPath.clear();
+    }
+    DropPreparing();
+}
+
+int Texture::UploadPrepared(double seconds) {
+    auto start = std::chrono::steady_clock::now();
+    auto& list = PreparingTextures();
+    int reading = 0;
+    for (const Texture* t : list) {
+        Preparing& p = *t->_preparing;
+        if (p.read) continue;
+        if (!p.reading.valid() && reading < kReaders)
+            p.reading = std::async(std::launch::async,
+                                   [path = t->_pendingPath] { return PixelImage::LoadPng(path); });
+        reading += p.reading.valid();
+    }
+    bool sent = false;  // one band at least, however small the budget
+    for (size_t i = 0; i < list.size();) {
+        if (sent &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= seconds)
+            break;
+        const Texture* t = list[i];
+        Preparing& p = *t->_preparing;
+        if (!p.read) {
+            if (!p.reading.valid() ||
+                p.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                ++i;
+                continue;
+            }
+            std::string error;
+            try {
+                p.image = p.reading.get();
+                error = CheckRead(p.image, t->_width, t->_height, t->_pendingPath);
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+            p.read = true;
+            if (!error.empty()) {
+                Log::Error("{}", error);
+                t->_pendingPath.clear();
+                t->DropPreparing();
+                continue;
+            }
+        }
+        sent = true;
+        if (t->UploadRows(kBandRows)) t->DropPreparing();  // leaves the list: the same index is next
+    }
+    return int(list.size());
 }
 
 namespace {
@@ -86,6 +245,7 @@ std::unique_ptr<Texture> Texture::Later(const std::string& path) {
 }
 
 void Texture::Forget() {
+    DropPreparing();
     if (_file.empty()) return;
     std::erase(FileTextures(), this);
     _file.clear();
@@ -98,9 +258,7 @@ int Texture::ReleaseUndrawnSince(uint64_t frame) {
     int released = 0;
     for (Texture* t : FileTextures()) {
         if (!t->_id || t->_drawnFrame >= frame) continue;
-        glDeleteTextures(1, &t->_id);
-        --liveTextures;
-        t->_id = 0;
+        Deleted(t->_id, t->_width, t->_height, t->_format);
         t->_pendingPath = t->_file;
         ++released;
     }
@@ -108,6 +266,7 @@ int Texture::ReleaseUndrawnSince(uint64_t frame) {
 }
 
 uint32_t Texture::Id() const {
+    if (_preparing) FinishPreparing();
     if (_id == 0 && !_pendingPath.empty()) {
         std::string path = std::exchange(_pendingPath, {});
         try {
@@ -131,10 +290,7 @@ Texture Texture::White() {
 
 Texture::~Texture() {
     Forget();
-    if (_id) {
-        glDeleteTextures(1, &_id);
-        --liveTextures;
-    }
+    if (_id) Deleted(_id, _width, _height, _format);
 }
 
 Texture::Texture(Texture&& other) noexcept { *this = std::move(other); }
@@ -142,11 +298,10 @@ Texture::Texture(Texture&& other) noexcept { *this = std::move(other); }
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
         Forget();
-        if (_id) {
-            glDeleteTextures(1, &_id);
-            --liveTextures;
-        }
+        if (_id) Deleted(_id, _width, _height, _format);
         _id = std::exchange(other._id, 0);
+        _preparing = std::move(other._preparing);
+        if (_preparing) std::replace(PreparingTextures().begin(), PreparingTextures().end(), &other, this);
         _pendingPath = std::exchange(other._pendingPath, {});
         if (!other._file.empty()) {
             _file = other._file;
@@ -175,20 +330,19 @@ void Texture::Upload(std::span<const uint8_t> pixels) {
 
 void Texture::SetWrap(TextureWrap wrap) {
     _wrap = wrap;
-    if (!_id) return;  // applied when uploaded
-    GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glBindTexture(GL_TEXTURE_2D, _id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+    uint32_t id = _id ? _id : _preparing ? _preparing->id : 0;
+    if (!id) return;  // applied when uploaded
+    glBindTexture(GL_TEXTURE_2D, id);
+    SetSampling(_wrap, _filter);
 }
 
 void Texture::SetFilter(TextureFilter filter) {
     _filter = filter;
-    if (!_id) return;  // applied when uploaded
-    GLint mode = filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
-    glBindTexture(GL_TEXTURE_2D, _id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+    uint32_t id = _id ? _id : _preparing ? _preparing->id : 0;
+    if (!id) return;  // applied when uploaded
+    glBindTexture(GL_TEXTURE_2D, id);
+    SetSampling(_wrap, _filter);
 }
 
 int Texture::LiveCount() { return liveTextures; }
+size_t Texture::LiveBytes() { return liveBytes; }

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Project.h"
 #include "platform/Resources.h"
+#include "platform/render/RenderAssetLoaders.h"
 #include "platform/scene/SceneWorld.h"
 
 namespace {
@@ -336,6 +337,8 @@ void SceneWorld::FinishLoads() {
             }
             load.ready = true;
             load.operation->_progress = 0.9f;
+            // Its pictures start up now, over the frames of the load's hold, not in the frame it opens.
+            if (load.error.empty()) PrepareTexturesNamedIn(load.data);
         }
         if (!load.error.empty()) {
             Log::Fault("scene " + load.operation->_name, load.error);
