@@ -30,6 +30,10 @@ public:
     /// The page's pixels in memory, for copying sprites off it (runtime repacks): read from the page
     /// image on first use and kept. Null (logged) when the image cannot be read.
     const PixelImage* Pixels() const;
+    /// Forgets the pixels Pixels() read from the page image (they are read again when next asked
+    /// for): a page is many megabytes, and a repack needs them only while it copies. A page parsed
+    /// from pixels in memory keeps them.
+    void DropPixels() const;
 
 private:
     AtlasPage() = default;

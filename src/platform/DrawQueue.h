@@ -76,6 +76,10 @@ public:
 
     void Flush();
     const DrawStats& Stats() const { return _stats; }
+    /// Builds one shader variant this queue has not built yet, ahead of the frame that first needs it,
+    /// and draws a triangle of no area with it in each blend mode, so that the driver makes its code
+    /// for that state too. False once every variant is built. Call between frames, a few frames apart.
+    bool WarmUp();
 
 private:
     struct Inside;

@@ -24,8 +24,10 @@ public:
     /// After a drawn frame: some seconds after the open scenes change, gives back the GPU copies of
     /// the textures read from files that were not drawn since, as a level left behind leaves its art.
     void EndFrame() override;
-    /// Drawn frames after a change of the open scenes before that.
-    static constexpr uint64_t kReleaseAfterFrames = 180;
+    /// Seconds, and drawn frames, after a change of the open scenes before that: both must pass, so
+    /// that a texture has been drawn if it is still wanted, however few of the frames are drawn.
+    static constexpr double kReleaseAfterSeconds = 3;
+    static constexpr uint64_t kReleaseAfterFrames = 10;
     /// Seconds of a frame that prepared textures may spend going up.
     static constexpr double kUploadSeconds = 0.006;
     /// Draws one camera now.
@@ -44,9 +46,11 @@ private:
     int _frameDrawCalls = 0;
     double _lastOwnSeconds = 0;
     double _frameOwnSeconds = 0;
-    bool _drawn = false;            // this frame was drawn
-    std::string _openScenes;        // as at the last drawn frame
-    uint64_t _scenesChangedAt = 0;  // the drawn frame they changed in; 0 when nothing is waiting
+    bool _drawn = false;      // this frame was drawn
+    std::string _openScenes;  // as at the last drawn frame
+    uint64_t _scenesChangedAt = 0;
+    double _scenesChangedTime = 0;  // Time::unscaledTime then
+    bool _warm = false;  // every shader built  // the drawn frame they changed in; 0 when nothing is waiting
 };
 
 /// Registers the drawing components, records and asset loaders.

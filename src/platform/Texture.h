@@ -69,7 +69,9 @@ public:
     /// Drawn frames ended so far.
     static uint64_t DrawnFrames();
     /// Releases the GPU copy of every texture made by Later (and given no other pixels since) that
-    /// has not been drawn in drawn frame `frame` or after; returns how many it released.
+    /// has not been drawn in drawn frame `frame` or after; returns how many it released. A prepared
+    /// texture counts as drawn in the frame it was asked for; one still being prepared since before
+    /// `frame` stops being prepared.
     static int ReleaseUndrawnSince(uint64_t frame);
 
 private:

@@ -5,6 +5,7 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "platform/audio/WavReader.h"
 
 namespace {
+std::atomic<std::size_t> decodedBytes{0};
 bool IsOgg(std::span<const std::uint8_t> b) { return b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0; }
 }  // namespace
 
@@ -61,6 +63,7 @@ std::shared_ptr<SoundClip> SoundClip::FromBytes(std::vector<std::uint8_t> bytes,
         clip->_frames = frames;
         clip->_samples.assign(samples, samples + std::size_t(frames) * channels);
         std::free(samples);
+        clip->CountSamples();
         return clip;
     }
     DecodedSound sound;
@@ -74,6 +77,7 @@ std::shared_ptr<SoundClip> SoundClip::FromBytes(std::vector<std::uint8_t> bytes,
     clip->_sampleRate = sound.sampleRate;
     clip->_frames = std::int64_t(sound.samples.size()) / sound.channels;
     clip->_samples = std::move(sound.samples);
+    clip->CountSamples();
     return clip;
 }
 
@@ -93,10 +97,19 @@ std::shared_ptr<SoundClip> SoundClip::FromSamples(std::span<const float> interle
         float v = std::clamp(interleaved[i], -1.0f, 1.0f);
         clip->_samples[i] = std::int16_t(std::lround(v * 32767.0f));
     }
+    clip->CountSamples();
     return clip;
 }
 
+void SoundClip::CountSamples() {
+    _counted = _samples.size() * sizeof(std::int16_t);
+    decodedBytes += _counted;
+}
+
+std::size_t SoundClip::DecodedBytes() { return decodedBytes; }
+
 SoundClip::~SoundClip() {
+    decodedBytes -= _counted;
     if (_buffer && _bufferGeneration == AudioDevice::Generation()) alDeleteBuffers(1, &_buffer);
 }
 

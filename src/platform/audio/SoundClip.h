@@ -1,6 +1,7 @@
 #pragma once
 // A piece of sound: decoded whole into 16-bit samples (effects), or kept encoded and decoded in
 // chunks while it plays (music). Clips are shared, immutable, and may outlive the device.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -34,6 +35,9 @@ public:
     float Length() const { return _sampleRate > 0 ? float(double(_frames) / _sampleRate) : 0.0f; }
     bool IsStreamed() const { return _streamed; }
 
+    /// Bytes of decoded samples held by every clip right now.
+    static std::size_t DecodedBytes();
+
     /// Decoded samples, channels interleaved; empty for a streamed clip.
     std::span<const std::int16_t> Samples() const { return _samples; }
 
@@ -53,6 +57,8 @@ private:
     std::vector<std::int16_t> _samples;
     std::vector<std::uint8_t> _encoded;  // the OGG file, for streaming
 
+    void CountSamples();
+    std::size_t _counted = 0;  // bytes of samples added to the total
     mutable unsigned _buffer = 0;
     mutable int _bufferGeneration = 0;  // which device the buffer belongs to
 };

@@ -24,6 +24,8 @@ public:
 
     /// Draw calls of the last DrawScreen.
     int DrawCalls() const { return _drawCalls; }
+    /// Builds one more shader ahead of need (DrawQueue::WarmUp); false once all are built.
+    bool WarmUp() { return !_queue || _queue->WarmUp(); }
 
 private:
     /// Builds the item's shapes, mapped by `toWorld` from canvas units, and hands each to `submit`

@@ -135,6 +135,8 @@ void CanvasSystem::Draw() {
     // Over whatever the cameras drew.
     RenderTarget::BindScreen(Screen::width, Screen::height);
     _painter.DrawScreen(_layout, Screen::width, Screen::height);
+    // One shader a frame built ahead of need, as the cameras' queue does.
+    if (!_warm) _warm = !_painter.WarmUp();
 }
 
 std::optional<Vec2> CanvasSystem::TapPoint(const Selectable& target, std::string& why) const {

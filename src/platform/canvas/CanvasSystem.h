@@ -37,6 +37,7 @@ private:
     CanvasLayout _layout;
     PointerDispatch _pointers;
     CanvasPainter _painter;
+    bool _warm = false;            // every shader of the painter built
     bool _drawLayoutDone = false;  // laid out again since this frame's touches
     /// Lays out once for drawing this frame.
     void LayoutForDrawing();

@@ -149,6 +149,10 @@ const Sprite* AtlasPage::Find(std::string_view name) const {
     return nullptr;
 }
 
+void AtlasPage::DropPixels() const {
+    if (!_imagePath.empty()) _pixels.reset();
+}
+
 const PixelImage* AtlasPage::Pixels() const {
     if (_pixels) return _pixels.get();
     if (_imagePath.empty()) return nullptr;

@@ -232,6 +232,39 @@ DrawQueue::DrawQueue() : _in(std::make_unique<Inside>()) {
     glBindVertexArray(0);
 }
 
+bool DrawQueue::WarmUp() {
+    auto& in = *_in;
+    int features = 0;
+    while (features < kFeatureCount && in.programs[features]) ++features;
+    if (features == kFeatureCount) return false;
+    Program& program = in.ProgramFor(uint8_t(features));
+    DriverTime driver;
+    // Three copies of one vertex at the origin: nothing is drawn, but the draw is made.
+    const DrawVertex nothing[3] = {};
+    glBindVertexArray(in.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, in.vbo);
+    if (in.vboBytes < sizeof nothing) {
+        in.vboBytes = std::max<size_t>(sizeof nothing, 4096);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(in.vboBytes), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof nothing, nothing);
+    program.program.Use();
+    glUniformMatrix4fv(program.uViewProjection, 1, GL_FALSE, &in.viewProjection[0][0]);
+    glUniform1i(program.uTexture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, in.white.Id());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    return features + 1 < kFeatureCount;
+}
+
 DrawQueue::~DrawQueue() {
     glDeleteBuffers(1, &_in->vbo);
     glDeleteBuffers(1, &_in->ibo);

@@ -97,13 +97,23 @@ void RenderSystem::EndFrame() {
     if (Texture::PreparingCount() && App::Current().Options().graphics)
         Texture::UploadPrepared(kUploadSeconds);
     if (!std::exchange(_drawn, false)) return;
+    // Shaders are built ahead, one a drawn frame from the first, so that the first shape or screen
+    // effect that needs one does not build it in a frame of play.
+    if (!_warm && _in->queue) {
+        if (!_in->effects)
+            _in->effects = std::make_unique<ScreenEffectPass>();
+        else
+            _warm = !_in->queue->WarmUp();
+    }
     std::string open;
     for (Scene* scene : SceneWorld::Get().OpenScenes()) open += scene->Name() + ",";
     uint64_t frame = Texture::DrawnFrames();
     if (open != _openScenes) {
         _openScenes = std::move(open);
         _scenesChangedAt = frame + 1;
-    } else if (_scenesChangedAt && frame >= _scenesChangedAt + kReleaseAfterFrames) {
+        _scenesChangedTime = Time::unscaledTime;
+    } else if (_scenesChangedAt && frame >= _scenesChangedAt + kReleaseAfterFrames &&
+               Time::unscaledTime >= _scenesChangedTime + kReleaseAfterSeconds) {
         Texture::ReleaseUndrawnSince(_scenesChangedAt);
         _scenesChangedAt = 0;
     }

@@ -1,7 +1,9 @@
 // The pixel half of a rig skin repack (the layout half is in animation/rig/RigRepack.cpp).
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Atlas.h"
 #include "platform/Log.h"
@@ -66,8 +68,17 @@ std::optional<RigSkin> RepackSkinOntoAtlas(const RigSkin& skin, const RigRepackR
     auto newName = [&](std::string_view old) { return fmt::format("{}/{}", request.name, old); };
     PixelImage pixels(layout->width, layout->height, 4);
     std::string index = "sprites:\n";
+    // The pages' pixels are read for the copy and let go of after it, however it ends.
+    std::vector<const AtlasPage*> read;
+    struct LetGo {
+        std::vector<const AtlasPage*>& pages;
+        ~LetGo() {
+            for (const AtlasPage* p : pages) p->DropPixels();
+        }
+    } letGo{read};
     for (const RigAtlasLayout::Place& place : layout->places) {
         Source s = FindSource(place.sprite);
+        if (std::find(read.begin(), read.end(), s.page) == read.end()) read.push_back(s.page);
         const PixelImage* page = s.page->Pixels();
         if (!page) return fail(fmt::format("the page of {} cannot be read", place.sprite));
         CopySprite(*page, *s.sprite, pixels, place.x, place.y);

@@ -91,11 +91,13 @@ struct Texture::Preparing {
     bool read = false;
     uint32_t id = 0;  // made when the first rows go up
     int rowsUp = 0;
+    uint64_t askedIn = 0;  // the drawn frame it was asked for in
 };
 
 void Texture::Prepare() const {
     if (_id || _pendingPath.empty() || _preparing) return;
     _preparing = std::make_unique<Preparing>();
+    _preparing->askedIn = drawnFrames;
     PreparingTextures().push_back(this);
 }
 
@@ -132,7 +134,10 @@ bool Texture::UploadRows(int rows) const {
     if (p.rowsUp < _height) return false;
     _id = std::exchange(p.id, 0);
     _pendingPath.clear();
-    _drawnFrame = drawnFrames;  // as good as drawn now: not given back before it has had its chance
+    // As good as drawn when it was asked for: a release of what was left undrawn since an earlier
+    // change of scenes passes it by, and one since a later change (the scene that wanted it open and
+    // not drawing it) gives it back.
+    _drawnFrame = std::max(_drawnFrame, p.askedIn);
     return true;
 }
 
@@ -255,6 +260,10 @@ void Texture::EndDrawnFrame() { ++drawnFrames; }
 uint64_t Texture::DrawnFrames() { return drawnFrames; }
 
 int Texture::ReleaseUndrawnSince(uint64_t frame) {
+    // Preparations asked for before then are dropped too: whoever draws one reads it again.
+    std::vector<const Texture*> preparing = PreparingTextures();
+    for (const Texture* t : preparing)
+        if (t->_preparing->askedIn < frame) t->DropPreparing();
     int released = 0;
     for (Texture* t : FileTextures()) {
         if (!t->_id || t->_drawnFrame >= frame) continue;

@@ -16,6 +16,10 @@ std::vector<Copy>& Copies() {
     static std::vector<Copy> copies;
     return copies;
 }
+std::vector<std::unique_ptr<Texture>>& Replaced() {
+    static std::vector<std::unique_ptr<Texture>> replaced;
+    return replaced;
+}
 }  // namespace
 
 namespace GlyphTexture {
@@ -27,6 +31,7 @@ const Texture* For(const GlyphAtlas& atlas) {
     if (copy->revision == atlas.Revision()) return copy->texture.get();
     if (!copy->texture || copy->texture->Width() != atlas.Width() ||
         copy->texture->Height() != atlas.Height()) {
+        if (copy->texture) Replaced().push_back(std::move(copy->texture));
         copy->texture =
             std::make_unique<Texture>(atlas.Width(), atlas.Height(), TextureFormat::Single8, atlas.Pixels());
     } else {
@@ -36,5 +41,10 @@ const Texture* For(const GlyphAtlas& atlas) {
     return copy->texture.get();
 }
 
-void Release() { Copies().clear(); }
+void EndFrame() { Replaced().clear(); }
+
+void Release() {
+    Copies().clear();
+    Replaced().clear();
+}
 }  // namespace GlyphTexture

@@ -1,6 +1,7 @@
 #include "platform/text/TextSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/ContentCheck.h"
@@ -8,6 +9,7 @@
 #include "platform/Resources.h"
 #include "platform/RichTextLabel.h"
 #include "platform/TermTable.h"
+#include "platform/text/FontFamily.h"
 #include "platform/text/GlyphTexture.h"
 #include "platform/text/RichTextMarkup.h"
 #include "platform/text/TermsRead.h"
@@ -51,3 +53,21 @@ TextSystem::TextSystem(std::string language) {
 
 // The GPU copy of the glyphs goes with the app, while its drawing context is still there.
 TextSystem::~TextSystem() { GlyphTexture::Release(); }
+
+void TextSystem::EndFrame() {
+    constexpr char32_t kFirst = U' ', kLast = U'~';
+    constexpr int kGlyphs = 2 * int(kLast - kFirst + 1);
+    GlyphTexture::EndFrame();
+    if (_warmed >= kGlyphs || !App::Current().Options().graphics || !App::Current().drawEnabled) return;
+    FontFamily* family = FontFamily::Default();
+    if (!family) {
+        _warmed = kGlyphs;
+        return;
+    }
+    auto start = std::chrono::steady_clock::now();
+    do {
+        family->Face(_warmed % 2 == 1).Glyph(kFirst + char32_t(_warmed / 2));
+        ++_warmed;
+    } while (_warmed < kGlyphs &&
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < kWarmSeconds);
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/DrawTotals.h"
 #include "platform/Material.h"
 #include "platform/Texture.h"
 #include "platform/render/GpuTest.h"
@@ -191,4 +192,25 @@ TEST_F(DrawQueueTest, PerspectiveDepthGivesParallax) {
     };
     EXPECT_GT(coverage(0), coverage(40) * 2);
 }
+// Warming up builds each shader variant once, ahead of need, and leaves the picture alone.
+TEST_F(DrawQueueTest, WarmUpBuildsEveryVariantOnceAndDrawsNothing) {
+    Start(Colors::White, kGrey);
+    long long before = DrawTotals::programsBuilt;
+    int calls = 1;
+    while (queue->WarmUp()) ++calls;
+    EXPECT_EQ(calls, 8) << "one variant a call";
+    EXPECT_EQ(DrawTotals::programsBuilt - before, 8);
+    EXPECT_FALSE(queue->WarmUp());
+    PixelImage untouched = Finish();
+    for (auto [x, y] : {std::pair{0, 0}, {32, 32}, {63, 63}}) ExpectColor(untouched.At(x, y), kGrey);
+
+    // A hue-turned, cut-off shape later builds nothing and still draws (white turns to white).
+    before = DrawTotals::programsBuilt;
+    Start();
+    queue->Submit({.cutoff = 0.1f, .hue = 0.5f}, Box({0, 0, 64, 64}, 0, kRed));
+    PixelImage drawn = Finish();
+    EXPECT_EQ(DrawTotals::programsBuilt, before);
+    ExpectColor(drawn.At(32, 32), kRed, "drawn after warming up");
+}
+
 }  // namespace

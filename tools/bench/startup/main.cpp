@@ -5,11 +5,13 @@
 //   - for every level on the map, started as its play button does: how long the content took to be
 //     read against the load's hold, when the level opened, and how long the opening frame took;
 //   - resident memory after the start and over many level switches (hub -> level -> hub), which
-//     run on a fast clock once the timed part is over.
+//     run on a fast clock once the timed part is over, drawing one frame in kRaceDrawEvery; with
+//     what of it is pictures on the GPU (software GL keeps them in our memory) and decoded sounds.
 // `--bare` only opens the window and presents one frame: what any program of ours pays for GL.
 // The program starts itself again as a child, so that the times count the loading of the program.
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +32,10 @@
 #include "platform/Binding.h"
 #include "platform/Host.h"
 #include "platform/Log.h"
+#include "platform/RenderSystem.h"
 #include "platform/Scene.h"
+#include "platform/Texture.h"
+#include "platform/audio/SoundClip.h"
 #include "ui/core/UI_CorePanel.h"
 #include "ui/core/UI_Manager.h"
 #include "ui/map/UI_LevelMap.h"
@@ -38,6 +43,10 @@
 namespace fs = std::filesystem;
 
 namespace {
+// On the fast clock one frame in this many is drawn: enough for what is on screen to go up and to be
+// counted as drawn, few enough that a hundred switches take minutes, not an hour.
+constexpr int kRaceDrawEvery = 10;
+
 double MonotonicSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -70,6 +79,16 @@ private:
 struct Memory {
     double rss = 0, peak = 0;
 };
+/// What of the memory the game itself can account for, in MiB.
+std::string Held() {
+    struct mallinfo2 heap = mallinfo2();
+    return fmt::format(
+        "{} textures {:.0f} MiB, decoded sounds {:.0f} MiB, heap in use {:.0f} MiB (free in it {:.0f})",
+        Texture::LiveCount(), double(Texture::LiveBytes()) / (1 << 20),
+        double(SoundClip::DecodedBytes()) / (1 << 20), double(heap.uordblks + heap.hblkhd) / (1 << 20),
+        double(heap.fordblks) / (1 << 20));
+}
+
 Memory ReadMemory() {
     Memory m;
     std::ifstream status("/proc/self/status");
@@ -96,15 +115,18 @@ struct Run {
     BenchClock& clock;
     double t0;
     double longestFrame = 0;  // seconds, of the frames since the last reset
+    long long raced = 0;      // frames run on the fast clock
 
     double Since() const { return MonotonicSeconds() - t0; }
 
     /// One frame as the host runs it: events, the frame, the picture, then the limiter's sleep.
     double Frame() {
         double start = MonotonicSeconds();
+        const bool draw = !clock.Racing() || raced++ % kRaceDrawEvery == 0;
+        app.drawEnabled = draw;
         window.PumpEvents(app);
         app.Frame();
-        window.Present();
+        if (draw) window.Present();
         double took = MonotonicSeconds() - start;
         longestFrame = std::max(longestFrame, took);
         if (clock.Racing()) {
@@ -242,8 +264,13 @@ int Child(const std::string& size, int switches, bool bare, double t0) {
         fmt::print("main scene open (first frame)  {:6.3f} s\n", mainOpen);
         fmt::print("hub's screen on                {:6.3f} s\n", hubShown);
         fmt::print("hub ready to press             {:6.3f} s\n", hubReady);
-        fmt::print("resident after start           {:6.0f} MiB (highest {:.0f})\n", started.rss,
-                   started.peak);
+        fmt::print("resident after start           {:6.0f} MiB (highest {:.0f}); {}\n", started.rss,
+                   started.peak, Held());
+        // Art that the main scene named but the hub does not draw is given back a few seconds in.
+        run.Wait(RenderSystem::kReleaseAfterSeconds + 1);
+        Memory settled = ReadMemory();
+        fmt::print("resident {:.0f} s later in the hub  {:6.0f} MiB; {}\n",
+                   RenderSystem::kReleaseAfterSeconds + 1, settled.rss, Held());
 
         // Every level once, on the real clock.
         Binding::Call("GameManager.BackToTown_LevelSelect", {});
@@ -274,8 +301,8 @@ int Child(const std::string& size, int switches, bool bare, double t0) {
             if (i == static_cast<int>(levels.size())) firstRound = ReadMemory();
             if (i % 10 == 0 || i == switches || i <= 3) {
                 Memory m = ReadMemory();
-                fmt::print("after {:3} switches: resident {:5.0f} MiB, highest {:5.0f} MiB\n", i, m.rss,
-                           m.peak);
+                fmt::print("after {:3} switches: resident {:5.0f} MiB, highest {:5.0f} MiB; {}\n", i, m.rss,
+                           m.peak, Held());
             }
         }
         Memory end = ReadMemory();
