@@ -44,10 +44,12 @@ TEST_F(ProgressDisplaysTest, OnlyTheFirstPictureOfEachSavedNameLightsUp) {
 TEST_F(ProgressDisplaysTest, TheGateCelebratesTheFinishOnceAndThenStaysOpen) {
     const std::string scene = R"(objects:
   - name: Gate
-    FinalGate: {finalGate: Shut, onFirstFinished: [{target: Confetti, active: true}]}
+    FinalGate: {finalGate: Shut, onFirstFinished: [{target: Confetti, active: true}],
+                onOpened: [{target: Lit, active: true}]}
     children:
       - {name: Shut}
       - {name: Confetti, active: false}
+      - {name: Lit, active: false}
 )";
     struct Row {
         int stored;
@@ -58,6 +60,8 @@ TEST_F(ProgressDisplaysTest, TheGateCelebratesTheFinishOnceAndThenStaysOpen) {
         SaveLoad::SaveGameFinishState(r.stored);
         auto* gate = OpenWith<FinalGate>(scene, "Gate");
         EXPECT_EQ(gate->finalGate->ActiveSelf(), r.shutAtEntry) << "stored " << r.stored;
+        // The gate found open tells its corner so at every entry, not only at the celebration.
+        EXPECT_EQ(gate->Object().Find("Lit")->ActiveSelf(), !r.shutAtEntry) << "stored " << r.stored;
     }
     // What the hub entry does with a stored 1, and a second entry after it.
     SaveStore::Delete(SaveLoad::Key("GameFinishState"));

@@ -6,4 +6,12 @@
 
 void AmbientIntensity::Describe(Type<AmbientIntensity>& type) { type.ACTION(AdjustAmbientIntensity); }
 
-void AmbientIntensity::AdjustAmbientIntensity(float value) { RenderSettings::ambientIntensity = value; }
+void AmbientIntensity::AdjustAmbientIntensity(float value) {
+    RenderSettings::ambientIntensity = value;
+    _changed = true;
+}
+
+void AmbientIntensity::OnDestroyed() {
+    // A level that dimmed its lamps must not leave the hub dim.
+    if (_changed) RenderSettings::ambientIntensity = 1;
+}

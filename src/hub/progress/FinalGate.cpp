@@ -8,6 +8,7 @@ void FinalGate::OnEnabled() {
 
 void FinalGate::OpenFinalGate() {
     if (finalGate) finalGate->SetActive(false);
+    onOpened.Raise();
 }
 
 void FinalGate::FirstTimeFinished() {

@@ -7,11 +7,16 @@
 class FinalGate : public SceneComponent {
 public:
     static void Describe(Type<FinalGate>& type) {
-        type.FIELD(finalGate).FIELD(onFirstFinished).ACTION(OpenFinalGate).ACTION(FirstTimeFinished);
+        type.FIELD(finalGate)
+            .FIELD(onFirstFinished)
+            .FIELD(onOpened)
+            .ACTION(OpenFinalGate)
+            .ACTION(FirstTimeFinished);
     }
 
     Ref<SceneObject> finalGate;  // the shut gate
     SceneEvent onFirstFinished;
+    SceneEvent onOpened;  // each time the gate opens, or is found open as the hub comes up
 
     void OpenFinalGate();
     /// Opens the gate, raises the event and stores finish state 2, so the event comes once.

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "core/data/GameplayData.h"
+#include "flight/decor/LevelMarkers.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -80,6 +81,10 @@ void PowerLineManager::CreateLines() {
             Vec3 to = listener->Position();
             Vec3 from = GetClosestTriggerObject(group, to);
             line->_lineList = {from, (from + to) * 0.5f, to};
+            if (Line* ends = copy->GetComponent<Line>()) {
+                ends->p0 = from;
+                ends->p1 = to;
+            }
             line->groupData = group;
             line->hasGroupData = true;
             line->Apply();

@@ -1,5 +1,6 @@
-// Sky colours: a colour zone's blend by distance, and the start fade from black.
+// Sky colours: a colour zone's blend by distance, the start fade from black, and the intensity.
 #include "flight/hazards/HazardFixture.h"
+#include "flight/sky/AmbientIntensity.h"
 #include "flight/sky/CameraTrigger_AmbientSwitch.h"
 #include "flight/sky/SkyBoxColor.h"
 #include "platform/RenderSettings.h"
@@ -46,4 +47,21 @@ TEST_F(HazardScene, TheStartFadeHoldsBlackThenReachesTheFirstSkyLevel) {
     RenderSettings::ambientLight = Colors::White;
     Frames(5);
     ExpectColor(RenderSettings::ambientLight, Colors::White, "the fade runs once");
+}
+
+TEST_F(HazardScene, AnIntensitySetByALevelDoesNotOutliveIt) {
+    Load(
+        "  - name: Grotto\n"
+        "    AmbientIntensity: {}\n"
+        "  - name: Untouched\n"
+        "    AmbientIntensity: {}\n");
+    Find("Grotto")->GetComponent<AmbientIntensity>()->AdjustAmbientIntensity(0.45f);
+    EXPECT_FLOAT_EQ(RenderSettings::ambientIntensity, 0.45f);
+    // One that never set it leaves alone what another has set.
+    Find("Untouched")->Destroy();
+    Frames(1);
+    EXPECT_FLOAT_EQ(RenderSettings::ambientIntensity, 0.45f);
+    Find("Grotto")->Destroy();
+    Frames(1);
+    EXPECT_FLOAT_EQ(RenderSettings::ambientIntensity, 1);
 }
