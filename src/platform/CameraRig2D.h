@@ -179,7 +179,8 @@ private:
 };
 
 /// Base of the game's camera triggers: an area (centred on the object, `size` world units) that notes
-/// when the midpoint of the rig's targets enters or leaves it, after each update of the rig.
+/// when the midpoint of the rig's targets enters or leaves it, after each update of the rig. While the
+/// rig has no targets (the camera driven by something else), the view's centre stands for them.
 class CameraTrigger : public SceneComponent {
 public:
     static void Describe(Type<CameraTrigger>& type) {
@@ -190,7 +191,8 @@ public:
     float exclusiveFraction = 0;
     bool inside = false;  // state
 
-    /// The midpoint of the rig's targets, or the trigger's centre with no rig.
+    /// The midpoint of the rig's targets, the view's centre when it has none, or the trigger's centre
+    /// with no rig.
     Vec2 TargetsMidpoint() const;
     /// 0 at the centre and anywhere in the inner share, 1 at the edge and beyond.
     float NormalisedDistance() const;

@@ -8,7 +8,13 @@ CameraTrigger::CameraTrigger() { CameraSystem::Enter(CameraSystem::Triggers(), t
 CameraTrigger::~CameraTrigger() { CameraSystem::Leave(CameraSystem::Triggers(), this); }
 
 Vec2 CameraTrigger::TargetsMidpoint() const {
-    if (const CameraRig2D* rig = CameraRig2D::Instance()) return rig->TargetsMidpoint();
+    if (const CameraRig2D* rig = CameraRig2D::Instance()) {
+        if (!rig->Targets().empty()) return rig->TargetsMidpoint();
+        // Nothing pulls the rig while another driver moves the camera (a level's virtual cameras):
+        // what the view is centred on stands for the targets.
+        const Vec3 c = rig->Object().Position();
+        return {c.x, c.y};
+    }
     const Vec3 p = Object().Position();
     return {p.x, p.y};
 }
@@ -36,7 +42,7 @@ RoutineAwaiter CameraTrigger::NextRigUpdate() {
 void CameraTrigger::CheckTargets() {
     bool now = false;
     const CameraRig2D* rig = CameraRig2D::Instance();
-    if (IsActive() && rig && !rig->Targets().empty()) {
+    if (IsActive() && rig) {
         const Vec3 p = Object().Position();
         const Vec2 half = size * 0.5f;
         const Vec2 d = glm::abs(TargetsMidpoint() - Vec2(p.x, p.y));

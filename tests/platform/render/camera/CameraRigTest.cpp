@@ -158,6 +158,22 @@ TEST_F(CameraRigScene, TriggersFollowTheMidpointWithAnExclusiveCentre) {
     EXPECT_EQ(zone->entered, 2);
 }
 
+TEST_F(CameraRigScene, WithoutTargetsTriggersFollowTheViewWhereverItIsMoved) {
+    // A level's camera is driven by its virtual cameras and the rig pulls nothing.
+    auto* zone = scene->Find("Zone")->GetComponent<CountingTrigger>();
+    ASSERT_TRUE(rig->Targets().empty());
+    Frames(1);
+    EXPECT_FALSE(zone->inside);
+    cam->SetPosition({160, 0, -100});
+    Frames(1);
+    EXPECT_TRUE(zone->inside);
+    EXPECT_NEAR(zone->lastDistance, 0.6f, 1e-4);
+    cam->SetPosition({400, 0, -100});
+    Frames(1);
+    EXPECT_FALSE(zone->inside);
+    EXPECT_EQ(zone->exited, 1);
+}
+
 TEST(CameraTriggerDistance, RunsFromZeroInsideTheExclusiveShareToOneAtTheEdge) {
     struct Case {
         Vec2 point;
