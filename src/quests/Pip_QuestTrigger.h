@@ -1,17 +1,17 @@
 #pragma once
 // A level zone that raises its event when the pip enters it, stays in it for a time, or leaves it. While
 // the pip stays, the zone's sprite fades out as the count runs; its particles run while it is enabled.
-// Level content listens to the event.
-#include "platform/Event.h"
+// Level content listens to the event (code may too, through its listeners).
 #include "platform/ParticleSystem.h"
 #include "platform/ResumableRoutine.h"
 #include "platform/SceneComponent.h"
+#include "platform/SceneEvent.h"
 #include "platform/SpriteRenderer.h"
 #include "quests/Pip_QuestItem.h"
 
 class Pip_QuestTrigger : public SceneComponent {
 public:
-    using TriggerAction = Event<>;
+    using TriggerAction = SceneEvent;
     static void Describe(Type<Pip_QuestTrigger>& type);
 
     TriggerAction OnTriggered;

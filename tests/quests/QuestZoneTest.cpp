@@ -17,7 +17,7 @@ protected:
 )",
                          kind));
         auto& zone = *Find("Zone")->GetComponent<Pip_QuestTrigger>();
-        zone.OnTriggered.Add(&zone, [this] { ++raised; });
+        zone.OnTriggered.listeners.Add(&zone, [this] { ++raised; });
         return zone;
     }
     void MovePip(Vec2 to) {

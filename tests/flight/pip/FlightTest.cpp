@@ -403,3 +403,18 @@ TEST_F(PipScene, AHeldPipWithNoGroundBelowFliesOffByItselfAndStatesRefillAsTheyS
     EXPECT_EQ(pip.flightState, S::flight);
     EXPECT_FALSE(Body().IsKinematic());
 }
+
+// A pip shown outside a run is put into wait by its starter at its first frame; standing on the ground,
+// it must stay there and not take the rays it has not cast yet for empty air.
+TEST_F(PipScene, APipStartedInWaitOnTheGroundKeepsWaiting) {
+    FlightControlled& pip = Fly(std::string(kFloor) + R"(
+  - name: Starter
+    MenuCharacterStarter: {flightControl: /Pip}
+)",
+                                {0, -7});
+    Frames(1);
+    EXPECT_EQ(pip.flightState, S::wait);
+    Frames(50);
+    EXPECT_EQ(pip.flightState, S::wait);
+    EXPECT_TRUE(Body().IsKinematic());
+}

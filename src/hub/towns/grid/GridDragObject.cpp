@@ -16,7 +16,7 @@ Vec3 WorldAt(Vec2 screen, Camera* camera) {
 }  // namespace
 
 void GridDragObject::Describe(Type<GridDragObject>& type) {
-    type.FIELD(gridInteraction).FIELD(_pos).FIELD(_coll).FIELD(followGestures);
+    type.FIELD(gridInteraction).FIELD(_pos).FIELD(_coll).FIELD(followGestures).FIELD(bringItem);
 }
 
 void GridDragObject::OnCreate() {
@@ -42,6 +42,7 @@ Vec3 GridDragObject::FingerPoint(const Gesture& gesture) const {
 }
 
 void GridDragObject::BringItem() {
+    if (!bringItem) return;
     if (GridInteraction* interaction = gridInteraction.Get())
         if (SceneObject* item = interaction->DraggableObject_Transform.Get())
             item->SetPosition(Object().Position());

@@ -25,6 +25,9 @@ public:
     Ref<TriggerVolume> _coll;  // its own box, taken at creation
     /// Listens to the drag gestures itself; off when the scene binds the two operations.
     bool followGestures = false;
+    /// Brings the item being placed along; off where the grid's own pointer carries and snaps it, and
+    /// the box only follows the finger with the item's footprint.
+    bool bringItem = true;
 
 private:
     void OnCreate() override;

@@ -26,6 +26,8 @@ void HexGridInteraction::SelectPosition(const Gesture& gesture) {
         SelectCharacter(picked);
     else
         ReSelectCurrentCharacter();
+    if (CharacterMenu* menu = charMenu.Get(); menu && currentCharacter.Get() == picked)
+        if (SceneObject* pip = picked->Parent()) menu->OpenMenu(pip);
 }
 
 void HexGridInteraction::ReSelectCurrentCharacter() {
@@ -56,5 +58,6 @@ void HexGridInteraction::SelectCharacter(SceneObject* characterToSelect) {
 
 void HexGridInteraction::DeselectCharacter() {
     if (CameraTargetReceiver* camera = CameraTargetReceiver::CameraTarget.Get()) camera->StopZoom();
+    if (CharacterMenu* menu = charMenu.Get(); menu && currentCharacter) menu->CloseMenu();
     currentCharacter = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Picking a town pip by touch: a one-finger tap on a "Player" object makes it the current pip, and
-// the camera target moves to it and zooms in. The selection is static: it outlives the scene.
+// the camera target moves to it and zooms in, and the town's pip menu (when the scene names one) opens
+// over the tapped pip. The selection is static: it outlives the scene.
 #include "platform/SceneComponent.h"
 
 class CharacterMenu;
