@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/App.h"
 #include "platform/DrawQueue.h"
 
 class Camera;
+class Scene;
 
 class RenderSystem : public AppSystem {
 public:
@@ -42,8 +44,10 @@ private:
     int _frameDrawCalls = 0;
     double _lastOwnSeconds = 0;
     double _frameOwnSeconds = 0;
-    bool _drawn = false;            // this frame was drawn
-    std::string _openScenes;        // as at the last drawn frame
+    bool _drawn = false;         // this frame was drawn
+    std::string _openScenes;     // as at the last drawn frame
+    std::string _openScenesNow;  // this frame's, built in place
+    std::vector<Scene*> _sceneList;
     uint64_t _scenesChangedAt = 0;  // the drawn frame they changed in; 0 when nothing is waiting
 };
 

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -12,7 +13,7 @@ namespace {
 std::atomic<uint64_t> g_allocations{0};
 thread_local uint64_t t_allocations = 0;
 
-constexpr int kDepth = 12;
+constexpr int kDepth = 24;
 constexpr size_t kStacks = 4096;
 struct Stack {
     void* frames[kDepth];
@@ -50,6 +51,10 @@ std::vector<std::string> Traces() {
     bool was = t_tracing;
     t_tracing = false;
     std::vector<std::string> out;
+    // This program is named by its running image, which a rebuild during a long run leaves alone.
+    Dl_info self{};
+    dladdr(reinterpret_cast<void*>(&Counted), &self);
+    const std::string program = "/proc/" + std::to_string(getpid()) + "/exe";
     for (size_t i = 0; i < g_stackCount; ++i) {
         std::string line;
         // Skip the counter and operator new themselves; addresses are offsets into their object
@@ -61,7 +66,10 @@ std::vector<std::string> Traces() {
                 std::snprintf(text, sizeof text, "%p",
                               reinterpret_cast<void*>(static_cast<char*>(g_stacks[i].frames[f]) -
                                                       static_cast<char*>(info.dli_fbase)));
-                line += std::string(" ") + (info.dli_fname ? info.dli_fname : "?") + ":" + text;
+                const char* object = info.dli_fbase == self.dli_fbase ? program.c_str()
+                                     : info.dli_fname                 ? info.dli_fname
+                                                                      : "?";
+                line += std::string(" ") + object + ":" + text;
             } else {
                 std::snprintf(text, sizeof text, " ?:%p", g_stacks[i].frames[f]);
                 line += text;

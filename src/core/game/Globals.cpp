@@ -22,6 +22,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
+#include "platform/Time.h"
 #include "platform/Timeline.h"
 #include "quests/dialogue/DialogueManager.h"
 #include "ui/core/UIAnimation.h"
@@ -107,7 +108,11 @@ ResumableRoutine Globals::SwitchGameState(MainGameState _state) {
     if (_state == MainGameState::mainMenu) {
         if (DialogueManager* d = dialogManager.Get()) d->ResetDialogueManager();
         StartMusic();
-        co_await Seconds(1);
+        // The level stays up through this second and may still stop its clock (a tutorial hint met on
+        // the way out) or slow it (a crash): the way home waits on the real clock and brings the
+        // hub in at its normal speed.
+        co_await RealSeconds(1);
+        Time::timeScale = 1;
         SetRootActive(_LevelsObject, false);
         SetRootActive(_MainMenuObject, true);
         if (CameraSceneController* cams = _camSceneController.Get())

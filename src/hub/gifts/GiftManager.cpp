@@ -7,10 +7,11 @@
 #include "ui/cards/UI_RewardPanel.h"
 #include "ui/core/UI_Manager.h"
 #include "ui/map/UI_LevelMap.h"
+#include "ui/settings/UI_ButtonNewLabel.h"
 
 void GiftManager::Describe(Type<GiftManager>& type) {
     type.FIELD(giftStats).Required().FIELD(giftBox).FIELD(levelMap).FIELD(lineUp).FIELD(gifts);
-    type.FIELD(giftsToClaim);
+    type.FIELD(giftsToClaim).FIELD(_label);
     type.ACTION(LoadRewardData)
         .ACTION(LoadUnlockedRewards)
         .ACTION(AddUnlocked)
@@ -131,7 +132,8 @@ void GiftManager::ClaimGift(const RewardSet* set) {
             break;
         }
     SetupGiftBox();
-    // The "new" badge of the customiser's button shows again here once the badge exists.
+    // Something new to wear: the wardrobe button's badge blinks again until it is pressed.
+    if (UI_ButtonNewLabel* label = _label.Get()) label->ResetLabel();
     SaveRewards();
 }
 

@@ -12,6 +12,7 @@ class GiftBox;
 class StatusList;
 class UI_CharacterSelectManager;
 class UI_LevelMap;
+class UI_ButtonNewLabel;
 
 class GiftManager : public SceneComponent {
 public:
@@ -26,6 +27,8 @@ public:
     /// Authored; the index is the gift's id.
     std::vector<RewardSet> gifts;
     std::vector<RewardSet> giftsToClaim;  // rebuilt at every hub entry
+    /// The "new" badge on the wardrobe's button, shown again whenever a gift is claimed.
+    Ref<UI_ButtonNewLabel> _label;
 
     /// Reloads the saved statuses; anything held only in memory is replaced.
     void LoadRewardData();

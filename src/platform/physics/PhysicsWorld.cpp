@@ -174,12 +174,27 @@ uint64_t PhysicsWorld::PairKey(const PhysicsCollider& a, const PhysicsCollider& 
     return lo << 32 | hi;
 }
 
+namespace {
+// A stable sort that allocates nothing for the few records a step has; many go to the library's.
+template <class T, class Less>
+void StableSort(std::vector<T>& v, Less less) {
+    if (v.size() > 64) {
+        std::stable_sort(v.begin(), v.end(), less);
+        return;
+    }
+    for (size_t i = 1; i < v.size(); ++i)
+        for (size_t j = i; j > 0 && less(v[j], v[j - 1]); --j) std::swap(v[j], v[j - 1]);
+}
+}  // namespace
+
 void PhysicsWorld::GatherContacts() {
     auto& approaches = _solver->approaches;
+    // Room for a busy step from the start, so that steady play does not grow them.
+    approaches.reserve(64);
+    _contactsNow.reserve(64);
     // Stable, so the first record of a contact (its state before any solving this step) comes first.
-    std::stable_sort(
-        approaches.begin(), approaches.end(),
-        [](const Solver::Approach& x, const Solver::Approach& y) { return x.contact < y.contact; });
+    StableSort(approaches,
+               [](const Solver::Approach& x, const Solver::Approach& y) { return x.contact < y.contact; });
 
     _contactsNow.clear();
     for (b2Contact* c = _solver->world.GetContactList(); c; c = c->GetNext()) {
@@ -218,8 +233,7 @@ void PhysicsWorld::GatherContacts() {
             contact.points[contact.pointCount++] = ToUnits(manifold.points[i]);
         _contactsNow.push_back(record);
     }
-    std::stable_sort(_contactsNow.begin(), _contactsNow.end(),
-                     [](const PairRecord& x, const PairRecord& y) { return x.key < y.key; });
+    StableSort(_contactsNow, [](const PairRecord& x, const PairRecord& y) { return x.key < y.key; });
     // A chain or a cut polygon touches with several pieces at once: one pair, all their points.
     size_t out = 0;
     for (size_t i = 0; i < _contactsNow.size(); ++i) {

@@ -167,6 +167,16 @@ struct Batch {
     uint8_t features;  // of all its shapes together
 };
 
+// Whether shapes of the two materials draw alike: the draw reads only the kind (blending and the
+// ambient colour) and the texture's transform, the rest went into the vertices.
+bool DrawAlike(const Material* a, const Material* b) {
+    if (a == b) return true;
+    auto kind = [](const Material* m) { return m ? m->Kind() : MaterialKind::Unlit; };
+    auto scale = [](const Material* m) { return m ? m->GetTextureScale("_MainTex") : Vec2(1); };
+    auto offset = [](const Material* m) { return m ? m->GetTextureOffset("_MainTex") : Vec2(0); };
+    return kind(a) == kind(b) && scale(a) == scale(b) && offset(a) == offset(b);
+}
+
 struct Program {
     explicit Program(uint8_t features)
         : program(Variant(kVertexShader, features), Variant(kFragmentShader, features)) {}
@@ -359,8 +369,8 @@ void DrawQueue::Flush() {
         MaskInteraction use = mask ? MaskInteraction::None : item.mask;
         if (!in.batches.empty()) {
             Batch& last = in.batches.back();
-            if (last.material == item.material && last.texture == item.texture && last.mask == use &&
-                last.firstIndex + last.count == start) {
+            if (last.texture == item.texture && last.mask == use && last.firstIndex + last.count == start &&
+                DrawAlike(last.material, item.material)) {
                 last.count += item.indexCount;
                 last.features |= item.features;
                 return;

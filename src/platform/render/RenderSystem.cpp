@@ -94,11 +94,17 @@ void RenderSystem::Draw() {
 
 void RenderSystem::EndFrame() {
     if (!std::exchange(_drawn, false)) return;
-    std::string open;
-    for (Scene* scene : SceneWorld::Get().OpenScenes()) open += scene->Name() + ",";
+    // Built in buffers that keep their room, so that a frame like the last allocates nothing.
+    SceneWorld::Get().OpenScenes(_sceneList);
+    std::string& open = _openScenesNow;
+    open.clear();
+    for (Scene* scene : _sceneList) {
+        open += scene->Name();
+        open += ',';
+    }
     uint64_t frame = Texture::DrawnFrames();
     if (open != _openScenes) {
-        _openScenes = std::move(open);
+        std::swap(_openScenes, open);
         _scenesChangedAt = frame + 1;
     } else if (_scenesChangedAt && frame >= _scenesChangedAt + kReleaseAfterFrames) {
         Texture::ReleaseUndrawnSince(_scenesChangedAt);

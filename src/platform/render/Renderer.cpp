@@ -9,6 +9,7 @@
 #include "platform/SortingGroup.h"
 #include "platform/render/RendererList.h"
 #include "platform/render/Visibility.h"
+#include "platform/scene/ParentChanges.h"
 
 namespace RendererList {
 std::vector<Renderer*>& Renderers() {
@@ -93,10 +94,12 @@ DrawState Renderer::State(const RenderPass& pass) const {
     s.hue = _hue;
     const SceneObject& o = Object();
     float z = o.Position().z;
-    if (!_groupKnown || _groupSeenVersion != o.TransformVersion() ||
+    // Looked for again only once some object changed its parent or a group came or went: moving
+    // objects keep theirs.
+    if (!_groupKnown || _groupSeenVersion != ParentChanges() ||
         _groupSeenGeneration != SortingGroup::Generation()) {
         _group = o.GetComponentInParent<SortingGroup>();
-        _groupSeenVersion = o.TransformVersion();
+        _groupSeenVersion = ParentChanges();
         _groupSeenGeneration = SortingGroup::Generation();
         _groupKnown = true;
     }

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/SceneComponent.h"
+#include "platform/scene/ParentChanges.h"
 #include "platform/scene/SceneWorld.h"
 
 SceneObject::SceneObject(std::string name, Scene* scene) : _name(std::move(name)), _scene(scene) {}
@@ -27,8 +28,15 @@ int SceneObject::SiblingIndex() const {
     return -1;
 }
 
+namespace {
+uint32_t g_parentChanges = 0;
+}  // namespace
+
+uint32_t ParentChanges() { return g_parentChanges; }
+
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     if (parent == _parent) return;
+    ++g_parentChanges;
     for (SceneObject* p = parent; p; p = p->_parent)
         if (p == this) throw std::logic_error(Path() + ": cannot become a child of its own descendant");
     Vec3 worldPosition = Position();

@@ -95,10 +95,15 @@ Scene* SceneWorld::Find(std::string_view name) const {
 
 std::vector<Scene*> SceneWorld::OpenScenes() const {
     std::vector<Scene*> out;
+    OpenScenes(out);
+    return out;
+}
+
+void SceneWorld::OpenScenes(std::vector<Scene*>& out) const {
+    out.clear();
     for (const auto& s : _scenes)
         if (!s->_unloading) out.push_back(s.get());
     if (_kept) out.push_back(_kept.get());
-    return out;
 }
 
 int SceneWorld::ObjectCount() const {

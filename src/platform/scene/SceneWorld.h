@@ -81,6 +81,8 @@ public:
     std::shared_ptr<SceneLoadOperation> Unload(const std::string& name);
     Scene* Find(std::string_view name) const;
     std::vector<Scene*> OpenScenes() const;
+    /// As OpenScenes, into `out` (cleared first), which keeps its room from frame to frame.
+    void OpenScenes(std::vector<Scene*>& out) const;
     Scene& KeptScene();
     /// Builds and opens background loads that have finished parsing and may activate.
     void FinishLoads();

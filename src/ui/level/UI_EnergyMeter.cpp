@@ -15,7 +15,18 @@ void UI_EnergyMeter::Describe(Type<UI_EnergyMeter>& type) {
     type.ACTION(AdjustColor);
 }
 
-void UI_EnergyMeter::OnStart() { _slider = Object().GetComponentInChildren<Slider>(); }
+void UI_EnergyMeter::OnStart() {
+    _slider = Object().GetComponentInChildren<Slider>();
+    // The colour follows the slider by itself, dragged or set.
+    if (Slider* slider = _slider.Get()) {
+        slider->valueChanged.Add(this, &UI_EnergyMeter::Changed);
+        AdjustColor(slider->NormalizedValue());
+    }
+}
+
+void UI_EnergyMeter::Changed(float) {
+    if (Slider* slider = _slider.Get()) AdjustColor(slider->NormalizedValue());
+}
 
 void UI_EnergyMeter::AdjustColor(float value) {
     float t = 1 - _colorAdjustCurve.Evaluate(value);

@@ -1,5 +1,6 @@
 #pragma once
-// A slider-style energy meter whose fill colour runs from full to empty along a curve of its value.
+// A slider-style energy meter whose fill colour runs from full to empty along a curve of its value; it
+// follows the first slider among its children.
 #include "platform/Curve.h"
 #include "platform/SceneComponent.h"
 
@@ -21,4 +22,5 @@ public:
 
 private:
     void OnStart() override;
+    void Changed(float);
 };

@@ -19,6 +19,11 @@ void UI_QuestInformationBar::Describe(Type<UI_QuestInformationBar>& type) {
         .FIELD(progressText)
         .FIELD(baseColor);
     type.ACTION(SetColors).ACTION(SetText).ACTION(SetCount).ACTION(SetReward);
+    type.ACTION(ShowStarted)
+        .ACTION(ShowComplete)
+        .ACTION(ShowCancelled)
+        .ACTION(ShowProgress)
+        .ACTION(ShowReward);
 }
 
 void UI_QuestInformationBar::SetColors(bool dark) {

@@ -87,6 +87,11 @@ void LevelInfoScreen::OpenLevelInfo_FromMap(int level) {
     Interactable(PlayButton, !active_LevelData->IsDisabled);
     Interactable(AgainButton, !active_LevelData->IsDisabled);
     LoadLevelInfo();
+    // The page's star strip follows it to every level, from the map or a page turn alike.
+    if (LevelMapController* map = lmc.Get())
+        if (LevelScore* score = map->levelScore.Get();
+            score && level < static_cast<int>(score->LevelButtons.size()))
+            map->EnablePregameScreen(score->LevelButtons[static_cast<size_t>(level)].Get());
 }
 
 void LevelInfoScreen::OpenLevelInfo_FromEndLevel() {

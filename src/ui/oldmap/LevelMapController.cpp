@@ -54,6 +54,10 @@ UIAnimation* LevelMapController::Animator() {
 }
 
 void LevelMapController::OnCreate() {
+    if (SceneObject* pregame = PregameScreen.Get()) {
+        if (LayoutRect* rect = pregame->GetComponent<LayoutRect>()) _pregamePlace = rect->position;
+        _pregameScale = pregame->LocalScale();
+    }
     if (LevelInfoScreen* page = levelInfo.Get()) {
         LevelInfoPanel = &page->Object();
         page->SetLMC(this);
@@ -150,14 +154,15 @@ void LevelMapController::EnablePregameScreen(Button* source) {
     if (SceneObject* panel = PregameScreen.Get()) {
         panel->SetActive(true);
         if (PreGameScreen* pregame = panel->GetComponent<PreGameScreen>()) pregame->LoadAchievedScore(lb);
+        // From where it was authored, so that a second choice while it still moves ends in place too.
         if (LayoutRect* rect = panel->GetComponent<LayoutRect>()) {
-            Vec2 place = rect->position;
-            rect->position = {place.x, -500};
-            Tween(*rect).Field(&LayoutRect::position).To(place, 0.35f);
+            Tweens::Kill(*rect);
+            rect->position = {_pregamePlace.x, -500};
+            Tween(*rect).Field(&LayoutRect::position).To(_pregamePlace, 0.35f);
         }
-        Vec3 scale = panel->LocalScale();
-        panel->SetLocalScale({scale.x, 0, scale.z});
-        Tween(*panel).ScaleY(scale.y, 0.15f);
+        Tweens::Kill(*panel);
+        panel->SetLocalScale({_pregameScale.x, 0, _pregameScale.z});
+        Tween(*panel).ScaleY(_pregameScale.y, 0.15f);
     }
     if (SceneObject* map = LevelMapContainer.Get())
         if (CanvasImage* image = map->GetComponent<CanvasImage>()) Tween(*image).Fade(0.75f, 1);

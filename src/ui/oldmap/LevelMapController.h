@@ -3,6 +3,7 @@
 // loader instead of the UI state machine. It runs the map panel, the play-button panel, the pre-game
 // panel and the level page, and starts a level ("Runner_levels"), the endless mode ("Runner") or the
 // tutorial. Every entry is a button or panel event of the scene that holds it.
+#include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/SceneComponent.h"
 
@@ -64,5 +65,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     UIAnimation* Animator();
+    Vec2 _pregamePlace{0};  // the pre-game panel's authored place and scale
+    Vec3 _pregameScale{1};
     void ShowCornerButtons();
 };

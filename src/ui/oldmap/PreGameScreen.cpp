@@ -1,5 +1,7 @@
 #include "ui/oldmap/PreGameScreen.h"
 
+#include <algorithm>
+
 #include "core/data/LevelData.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
@@ -20,6 +22,9 @@ void PreGameScreen::LoadAchievedScore(LevelButton* lb) {
     ResetPanel();
     levelButton = lb;
     activeLevelData = lb ? lb->levelData : nullptr;
+    // The goal counts up to the level's best star score.
+    starsToFill =
+        lb ? std::clamp(static_cast<float>(lb->GetScore()), 0.0f, std::max(maxStarsPossible, 0.0f)) : 0;
     if (CanvasText* title = LevelTitle.Get())
         title->SetText(activeLevelData ? activeLevelData->Name : std::string());
     SetStars();

@@ -1,6 +1,6 @@
 #pragma once
-// A level's pre-game panel on the older map: its title, the star bar and a goal counter that counts up.
-// The goal stays 0: nothing but the reset sets it.
+// A level's pre-game panel on the older map: its title, the star bar and a goal counter that counts up
+// to the level's best star score.
 #include "platform/Ref.h"
 #include "platform/ResumableRoutine.h"
 #include "platform/SceneComponent.h"

@@ -1,5 +1,6 @@
 #include "ui/oldmap/StartPanelInfo.h"
 
+#include "core/data/PersistantData.h"
 #include "flight/pip/CharacterInfo.h"
 #include "flight/pip/FlightControlled.h"
 #include "platform/Canvas.h"
@@ -9,12 +10,16 @@
 
 void StartPanelInfo::Describe(Type<StartPanelInfo>& type) {
     type.FIELD(nameField).FIELD(flightTypeField).FIELD(specialTypeField).FIELD(BackBrush);
-    type.FIELD(selectedCharacter).ACTION(EnableBackground);
+    type.FIELD(selectedCharacter).ACTION(FillFields).ACTION(EnableBackground);
 }
 
-void StartPanelInfo::FillFields(FlightControlled* pip) {
+void StartPanelInfo::FillFields(Ref<FlightControlled> pip) {
     selectedCharacter = pip;
+    // A pip that is not out flying (the level's pip, seen from the hub) takes the hub's choice when
+    // its next run is built: that choice is the one to name.
     const CharacterInfo* info = pip ? pip->characterInfo : nullptr;
+    if (PersistantData::selectedCharacterInfo && (!pip || !pip->Object().ActiveInHierarchy()))
+        info = PersistantData::selectedCharacterInfo;
     if (!info) return;
     if (CanvasText* t = nameField.Get()) t->SetText(info->CharacterName());
     if (CanvasText* t = flightTypeField.Get()) t->SetText(info->Description());

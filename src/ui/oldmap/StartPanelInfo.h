@@ -10,7 +10,7 @@ class StartPanelInfo : public SceneComponent {
 public:
     static void Describe(Type<StartPanelInfo>& type);
 
-    void FillFields(FlightControlled* selectedCharacter);
+    void FillFields(Ref<FlightControlled> selectedCharacter);
     void EnableBackground();
 
     Ref<CanvasText> nameField;

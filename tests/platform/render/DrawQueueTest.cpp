@@ -165,6 +165,28 @@ TEST_F(DrawQueueTest, BatchesByMaterialAndTextureInSortedOrder) {
     EXPECT_EQ(queue->Stats().drawCalls, 2);
 }
 
+TEST_F(DrawQueueTest, MaterialsThatDrawAlikeShareADraw) {
+    // Tint, cut-off and hue go into the vertices; kind and texture transform need a draw of their own.
+    Material plain("Plain"), tinted("Tinted"), lit("Lit", MaterialKind::Lit), moved("Moved");
+    tinted.SetColor("_Color", kBlue);
+    moved.SetTextureOffset("_MainTex", {0.5f, 0});
+    struct Case {
+        const Material* second;
+        int draws;
+    };
+    const Case cases[] = {{&plain, 1}, {&tinted, 1}, {nullptr, 1}, {&lit, 2}, {&moved, 2}};
+    for (const auto& c : cases) {
+        Start();
+        queue->Submit({.material = &plain, .color = kRed}, Box({0, 0, 32, 64}));
+        queue->Submit({.material = c.second, .color = kRed}, Box({32, 0, 32, 64}));
+        PixelImage image = Finish();
+        const char* name = c.second ? c.second->Name().c_str() : "none";
+        EXPECT_EQ(queue->Stats().drawCalls, c.draws) << name;
+        ExpectColor(image.At(10, 30), kRed, name);
+        if (c.second == &tinted) ExpectColor(image.At(50, 30), Colors::Black, "red tinted blue");
+    }
+}
+
 TEST_F(DrawQueueTest, CullsShapesOutsideTheCamera) {
     Start();
     EXPECT_TRUE(queue->Submit({}, Box({60, 60, 10, 10})));        // crosses the corner

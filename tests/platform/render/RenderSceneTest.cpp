@@ -125,6 +125,10 @@ TEST_F(RenderScene, SpritesRedrawAfterChangesBetweenFrames) {
 
     Find("Holder")->AddComponent<SortingGroup>()->sortingLayer = "Front";
     ExpectColor(Shot().At(40, 24), kGreen, "a group added above sorts it by the group's layer");
+    red->Object().SetParent(nullptr, true);
+    ExpectColor(Shot().At(40, 24), kBlue, "out of the group, back on its own layer");
+    red->Object().SetParent(Find("Holder"), true);
+    ExpectColor(Shot().At(40, 24), kGreen, "back in the group");
 
     red->drawMode = SpriteDrawMode::Sliced;
     red->size = {16, 16};  // 32..48 by 0..16

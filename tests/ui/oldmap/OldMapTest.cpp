@@ -8,10 +8,12 @@
 #include "core/game/GameManager.h"
 #include "core/save/SaveLoad.h"
 #include "platform/Button.h"
+#include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
 #include "platform/CanvasText.h"
 #include "platform/Clock.h"
 #include "platform/SaveStore.h"
+#include "platform/Slider.h"
 #include "ui/UiFixture.h"
 #include "ui/oldmap/LevelButton.h"
 #include "ui/oldmap/LevelInfoScreen.h"
@@ -141,6 +143,34 @@ TEST_F(OldMap, EmptyListsAndScoresBeyondTheStarsGiveNothingAndNoFault) {
     page.OpenLevelInfo_FromMap(-1);
     page.OpenLevelInfo_FromEndLevel();
     EXPECT_EQ(page.active_LevelData, nullptr);
+}
+
+TEST_F(OldMap, ThePreGameGoalCountsUpToTheLevelsBestStars) {
+    Open(R"(objects:
+  - name: Canvas
+    Canvas: {}
+    children:
+      - name: Pregame
+        LayoutRect: {}
+        PreGameScreen: {GoalA_Achievement: Count, GoalA_Fill: Bar, maxStarsPossible: 3, fillTime: 0.3}
+        children:
+          - {name: Count, LayoutRect: {}, CanvasText: {}}
+          - {name: Bar, LayoutRect: {size: [300, 40]}, Slider: {}}
+      - {name: B, LayoutRect: {}, Button: {}, LevelButton: {}}
+)");
+    Run(0.04);
+    PreGameScreen& pregame = *Get<PreGameScreen>("Canvas/Pregame");
+    LevelButton& button = *Get<LevelButton>("Canvas/B");
+    // A score beyond the stars the bar holds fills it and no further.
+    for (auto [score, filled] : {std::pair{2, 2}, std::pair{5, 3}, std::pair{0, 0}, std::pair{3, 3}}) {
+        SCOPED_TRACE(score);
+        button.Score = score;
+        pregame.LoadAchievedScore(&button);
+        Run(0.5);
+        EXPECT_EQ(pregame.fillcounter, filled);
+        EXPECT_EQ(Get<CanvasText>("Canvas/Pregame/Count")->text, std::to_string(filled));
+        EXPECT_FLOAT_EQ(Get<Slider>("Canvas/Pregame/Bar")->value, filled / 3.0f);
+    }
 }
 
 TEST(LevelPageTexts, TimesAndSpans) {

@@ -85,25 +85,27 @@ fs::file_time_type NewestSave() {
     return newest;
 }
 
-/// "OBJECT:OFFSET" as a function name and source file, by addr2line; as given when it finds none.
-std::string Symbol(const std::string& word) {
+/// "OBJECT:OFFSET" as function names and source files by addr2line, innermost first: the functions
+/// inlined at that address, then the one they were inlined into. As given when it finds none.
+std::vector<std::string> Symbols(const std::string& word) {
     size_t colon = word.rfind(':');
-    if (colon == std::string::npos) return word;
+    if (colon == std::string::npos) return {word};
     std::string object = word.substr(0, colon), offset = word.substr(colon + 1);
-    std::string where = fs::path(object).filename().string() + " +" + offset;
-    std::string command = "addr2line -C -f -e '" + object + "' " + offset + " 2>/dev/null";
-    FILE* p = popen(command.c_str(), "r");
-    if (!p) return where;
-    char name[1024] = {}, place[1024] = {};
-    if (std::fgets(name, sizeof name, p) && std::fgets(place, sizeof place, p) && name[0] != '?') {
-        std::string n = name, at = place;
-        n.erase(n.find_last_not_of('\n') + 1);
-        at.erase(at.find_last_not_of('\n') + 1);
-        if (n.size() > 110) n = n.substr(0, 107) + "...";
-        where = n + " (" + fs::path(at).filename().string() + ")";
+    std::vector<std::string> out;
+    std::string command = "addr2line -C -f -i -e '" + object + "' " + offset + " 2>/dev/null";
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char name[1024] = {}, place[1024] = {};
+        while (std::fgets(name, sizeof name, p) && std::fgets(place, sizeof place, p) && name[0] != '?') {
+            std::string n = name, at = place;
+            n.erase(n.find_last_not_of('\n') + 1);
+            at.erase(at.find_last_not_of('\n') + 1);
+            if (n.size() > 110) n = n.substr(0, 107) + "...";
+            out.push_back(n + " (" + fs::path(at).filename().string() + ")");
+        }
+        pclose(p);
     }
-    pclose(p);
-    return where;
+    if (out.empty()) out.push_back(fs::path(object).filename().string() + " +" + offset);
+    return out;
 }
 
 std::string Get(const std::string& path) {
@@ -272,14 +274,14 @@ public:
             std::istringstream words(by[i].second);
             std::string word;
             int shown = 0;
-            while (words >> word && shown < 6) {
-                std::string where = Symbol(word);
-                if (where.rfind("std::", 0) == 0 || where.rfind("void std::", 0) == 0 ||
-                    where.rfind("__gnu_cxx::", 0) == 0)
-                    continue;
-                out << "    " << where << "\n";
-                ++shown;
-            }
+            while (words >> word && shown < 8)
+                for (const std::string& where : Symbols(word)) {
+                    if (where.rfind("std::", 0) == 0 || where.rfind("void std::", 0) == 0 ||
+                        where.rfind("__gnu_cxx::", 0) == 0 || shown >= 8)
+                        continue;
+                    out << "    " << where << "\n";
+                    ++shown;
+                }
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One running tween or sequence: its timing, loops and callbacks. What it drives comes from the
 // subclass. Nodes live in the TweenSystem; game code holds TweenHandles to them.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +20,12 @@ public:
     virtual ~TweenNode() = default;
     TweenNode(const TweenNode&) = delete;
     TweenNode& operator=(const TweenNode&) = delete;
+
+    // Tweens are made and dropped all through play (a fade at each pickup), so their memory is kept
+    // for the next one instead of going back to the heap: a game that has warmed up makes tweens
+    // without allocating.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     float delay = 0;     // seconds before the start, once, not before each loop
     float duration = 0;  // seconds of one loop; a speed in units per second while speedBased
