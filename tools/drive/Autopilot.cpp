@@ -215,7 +215,7 @@ Autopilot::Target Autopilot::ChooseTarget(FlightControlled& pip) {
     // Out of energy in a level that limits it: down to the nearest safe ground until it is back.
     const float full = pip.flightSettings ? pip.flightSettings->e_energy : 0.0f;
     if (!pip.disableEnergy && full > 0) {
-        if (pip.currentEnergy < 0.15f * full && !_resting) _resting = GroundBelow(at, 60).has_value();
+        if (pip.currentEnergy < _hints.rest * full && !_resting) _resting = GroundBelow(at, 60).has_value();
         if (_resting && pip.currentEnergy >= 0.95f * full) _resting = false;
         if (_resting) {
             if (auto ground = GroundBelow(at, 60)) {

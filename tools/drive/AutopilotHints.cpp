@@ -34,6 +34,8 @@ AutopilotHints AutopilotHints::Parse(const std::string& text) {
             hints.avoid.push_back(c);
         } else if (word == "room") {
             if (!(words >> hints.room) || hints.room <= 0) throw bad();
+        } else if (word == "rest") {
+            if (!(words >> hints.rest) || hints.rest < 0 || hints.rest >= 0.95f) throw bad();
         } else {
             throw bad();
         }

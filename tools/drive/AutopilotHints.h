@@ -5,6 +5,7 @@
 //   via X Y          fly through this point first (in the order given), before any goal
 //   avoid X Y R      keep out of the circle, as if it were solid
 //   room N           keep the pip's centre at least N units from walls (default 4.5)
+//   rest F           land to rest when the energy falls below F of full (default 0.15)
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct AutopilotHints {
     std::vector<Vec2> via;
     std::vector<Circle> avoid;
     float room = 4.5f;
+    float rest = 0.15f;
 
     /// Reads a hints file; throws std::runtime_error naming the line it cannot read.
     static AutopilotHints Read(const std::string& path);

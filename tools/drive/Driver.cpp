@@ -44,6 +44,7 @@ bool SameValue(const std::string& actual, const std::string& expected) {
 
 void Driver::Frame() {
     _clock.Advance(1.0 / _fps);
+    _time += 1.0 / _fps;
     if (runFrame) {
         runFrame();
     } else {
@@ -56,6 +57,17 @@ void Driver::Frame() {
 void Driver::Run(double seconds) {
     int frames = std::max(1, static_cast<int>(std::lround(seconds * _fps)));
     for (int i = 0; i < frames && !_app.QuitRequested(); ++i) Frame();
+}
+
+void Driver::Follow(double seconds, bool input) {
+    // The frame that starts nearest a moment of the script's time is the one that sees it, so that
+    // nothing is lost or gained from one command to the next whatever the frame rate. An input command
+    // always has a frame of its own, so that the game sees each event; a wait runs one frame even for
+    // no time, unless earlier frames have run ahead of the script.
+    const double half = 0.5 / _fps - 1e-9;
+    const bool one = input || _time <= _due + half;
+    _due += seconds;
+    for (int n = 0; (_time + half < _due || (one && n == 0)) && !_app.QuitRequested(); ++n) Frame();
 }
 
 void Driver::CheckFaults() {
@@ -83,9 +95,17 @@ void Driver::Tap(Vec2 at) {
     Frame();
 }
 
+void Driver::TapOnTime(Vec2 at) {
+    Finger(InputEvent::Kind::FingerDown, kDriverFinger, at);
+    Follow(kInputTime, true);
+    Finger(InputEvent::Kind::FingerUp, kDriverFinger, at);
+    Follow(kInputTime, true);
+}
+
 void Driver::Shot(const std::string& file) {
     if (!_window) throw Failure("no picture without GL ES: the driver found no offscreen display");
     _clock.Advance(1.0 / _fps);
+    _time += 1.0 / _fps;
     _app.drawEnabled = true;
     _app.Frame();
     _app.drawEnabled = false;
@@ -251,13 +271,22 @@ std::string Driver::Value(const std::vector<std::string>& w, size_t first) {
 }
 
 void Driver::Command(const std::vector<std::string>& w) {
+    const double before = _time;
+    TimedCommand(w);
+    // Commands that wait on the game (until, fly, monkey ...) leave the script's time where they end.
+    const std::string& c = w[0];
+    bool timed = c == "wait" || c == "tap" || c == "down" || c == "move" || c == "up" || c == "key";
+    if (!timed && _time != before) _due = _time;
+}
+
+void Driver::TimedCommand(const std::vector<std::string>& w) {
     const std::string& c = w[0];
     auto need = [&](size_t n) {
         if (w.size() < n + 1) throw Failure("'" + c + "' needs " + std::to_string(n) + " argument(s)");
     };
     if (c == "wait") {
         need(1);
-        Run(std::stod(w[1]));
+        Follow(std::stod(w[1]), false);
     } else if (c == "get") {
         need(1);
         std::cout << w[1] << " " << Binding::Get(w[1]) << "\n";
@@ -295,18 +324,18 @@ void Driver::Command(const std::vector<std::string>& w) {
     } else if (c == "tap") {
         need(1);
         if (w.size() >= 3) {
-            Tap(Pixel(w[1], w[2]));
+            TapOnTime(Pixel(w[1], w[2]));
         } else {
             std::string why;
             auto at = Binding::LocateTap(w[1], why);
             if (!at) throw Failure(why);
-            Tap(*at);
+            TapOnTime(*at);
         }
     } else if (c == "down" || c == "move") {
         need(3);
         Finger(c == "down" ? InputEvent::Kind::FingerDown : InputEvent::Kind::FingerMove,
                10 + std::stoi(w[1]), Pixel(w[2], w[3]));
-        Frame();
+        Follow(kInputTime, true);
     } else if (c == "up") {
         need(1);
         InputEvent e{InputEvent::Kind::FingerUp};
@@ -315,7 +344,7 @@ void Driver::Command(const std::vector<std::string>& w) {
         for (const Touch& t : Input::AllTouches())
             if (t.fingerId == e.finger) e.position = t.position;
         Input::Queue(e);
-        Frame();
+        Follow(kInputTime, true);
     } else if (c == "key") {
         need(2);
         Key k = Input::KeyFromName(w[1]);
@@ -323,7 +352,7 @@ void Driver::Command(const std::vector<std::string>& w) {
         InputEvent e{w[2] == "down" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp};
         e.key = k;
         Input::Queue(e);
-        Frame();
+        Follow(kInputTime, true);
     } else if (c == "monkey") {
         need(1);
         Monkey(std::stod(w[1]), w.size() > 2 ? std::stod(w[2]) : kStillLimit);

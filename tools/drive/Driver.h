@@ -40,10 +40,15 @@ public:
     /// fault.
     void Frame();
     void Run(double seconds);
+    /// Moves the script's time on by `seconds` and runs the frames that keep the game's clock with it,
+    /// to the nearest frame; after an `input` command at least one.
+    void Follow(double seconds, bool input);
     void CheckFaults();
     Vec2 Pixel(const std::string& x, const std::string& y) const;
     void Finger(InputEvent::Kind kind, int finger, Vec2 at);
     void Tap(Vec2 at);
+    /// A script's tap: the finger down for `kInputTime` and up for as long, on the script's time.
+    void TapOnTime(Vec2 at);
     void Shot(const std::string& file);
     /// The open scenes and the UI's state: what the player sees as "the screen".
     static std::string ScreenNow();
@@ -63,6 +68,7 @@ public:
     std::string Value(const std::vector<std::string>& w, size_t first);
     /// Runs one script line, split into words.
     void Command(const std::vector<std::string>& w);
+    void TimedCommand(const std::vector<std::string>& w);
 
     /// When set, runs the app's frame in place of the plain undrawn one (a benchmark draws and times
     /// it); the clock has already moved on.
@@ -70,6 +76,9 @@ public:
 
 private:
     static constexpr int kDriverFinger = 9;
+    /// Seconds of the script's time a finger or key command takes (a frame at 60 frames a second):
+    /// scripts written at one frame rate keep their timing at another.
+    static constexpr double kInputTime = 1.0 / 60;
     static constexpr double kFlyLimit = 600;   // seconds of game time one `fly` may take
     static constexpr double kStillLimit = 20;  // seconds `monkey` may see a screen with nothing to press
     App& _app;
@@ -78,6 +87,8 @@ private:
     int _fps;
     std::filesystem::path _scriptDir;
     int _faultsSeen = 0;
-    Kept& _kept;                                             // values `keep` took; they outlast a relaunch
+    double _time = 0;  // seconds of game time the driver's frames have run
+    double _due = 0;   // where the script's time stands: waits and input commands move it on
+    Kept& _kept;       // values `keep` took; they outlast a relaunch
     std::vector<std::pair<std::string, long long>> _marked;  // counts kept by `stats mark`
 };

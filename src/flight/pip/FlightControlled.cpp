@@ -382,6 +382,7 @@ void FlightControlled::DisableCharacterPhysics() {
 // ---- per physics step -------------------------------------------------------------------------------
 
 void FlightControlled::OnPhysicsStep() {
+    if (pipInput) pipInput->Step(Time::fixedDeltaTime);
     GameManager* run = RunningController(this);
     if (!run || run->getGameState() == GameManager::GameStates::Flight) {
         PhysicsStepUpdate();

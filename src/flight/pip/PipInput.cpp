@@ -19,22 +19,36 @@ void PipInput::SetIsActive(bool active) {
     input_PressTime = 0;
 }
 
-void PipInput::OnFrame() {
-    if (!isActive) return;
+void PipInput::ReadSides() {
     if (!mainCamera) mainCamera = Camera::Main();
     const TouchSides sides = ReadTouchSides(mainCamera.Get(), Position(), characterScreenPos);
     touchedLeftofChar = sides.left;
     touchedRightofChar = sides.right;
     touched = sides.Any();
+}
 
+void PipInput::CountTime(float dt) {
     float energy = flightcontrol ? flightcontrol->currentEnergy : 0;
     if (touched && energy > 0) {
         input_NoPressTime = 0;
-        input_PressTime += Time::deltaTime;
+        input_PressTime += dt;
     } else {
-        input_NoPressTime += Time::deltaTime;
+        input_NoPressTime += dt;
         input_PressTime = 0;
     }
+}
+
+void PipInput::OnFrame() {
+    if (!isActive) return;
+    ReadSides();
+    // A pip that flies counts its press and rest by physics steps instead (see Step).
+    if (!flightcontrol || !flightcontrol->IsActive()) CountTime(Time::deltaTime);
+}
+
+void PipInput::Step(float dt) {
+    if (!isActive) return;
+    ReadSides();
+    CountTime(dt);
 }
 
 void PipInput::StartSwipe() { Restart(_swipes, checkHorizontalSwipes()); }

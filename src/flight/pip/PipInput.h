@@ -1,7 +1,10 @@
 #pragma once
 // The flown pip's input: whether the screen is touched left or right of the pip this frame (the arrow
 // keys stand in for touches), how long the press or the rest has lasted, and a swipe detector.
-// Touches the UI takes never count.
+// Touches the UI takes never count. The flown pip reads the touches again at the start of every
+// physics step and counts the press and the rest in steps, so that a press pushes from the first
+// step after it and ramps up alike at any frame rate; a finger lifted and put down again between two
+// steps is no new press.
 #include "platform/Camera.h"
 #include "platform/Event.h"
 #include "platform/SceneComponent.h"
@@ -31,6 +34,9 @@ public:
     bool IsTouchLeftAndRight() const { return touchedLeftofChar && touchedRightofChar; }
     /// (Re)starts swipe detection; at most one detector runs.
     void StartSwipe();
+    /// Reads the touches for a physics step of `dt` seconds and counts the press or the rest by it;
+    /// the flown pip calls it before the step's forces.
+    void Step(float dt);
 
     bool isActive = false;
     bool touchedLeftofChar = false;
@@ -53,6 +59,8 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void ReadSides();
+    void CountTime(float dt);
     ResumableRoutine checkHorizontalSwipes();
 
     RoutineHandle _swipes;

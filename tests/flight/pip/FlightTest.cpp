@@ -79,6 +79,43 @@ TEST_F(PipScene, EnergyDrainsByFrameTimeWhileThrustingAndRechargesAtTheTunedSpee
     EXPECT_LT(Body().Velocity().y, -5);
 }
 
+TEST_F(PipScene, TheSamePressesFlyTheSameWayAtAnyFrameRate) {
+    // Presses and releases at thirds of a second, a frame's edge at each rate and never a step's:
+    // the first step after a press pushes, the ramp counts in steps, so the flights agree.
+    struct Flown {
+        Vec2 at, velocity;
+    };
+    auto fly = [&](int fps) {
+        if (app) {  // a new app, so that every rate starts from the same clock and physics steps
+            TearDown();
+            SetUp();
+        }
+        FlightControlled& pip = Fly("");
+        pip.disableEnergy = true;
+        const double dt = 1.0 / fps;
+        const int third = fps / 3;
+        Frames(third, dt);
+        Press(Key::Right, true);
+        Frames(3 * third, dt);  // a second's hold, ramp and all
+        Press(Key::Right, false);
+        Frames(third, dt);
+        Press(Key::Right, true);
+        Frames(third, dt);  // a short hold, about as long as the ramp
+        Press(Key::Right, false);
+        Frames(2 * third, dt);
+        return Flown{Body().BodyPosition(), Body().Velocity()};
+    };
+    const Flown reference = fly(60);
+    ASSERT_GT(reference.at.x, 20);  // it did fly
+    for (int fps : {30, 45, 144}) {
+        const Flown f = fly(fps);
+        EXPECT_NEAR(f.at.x, reference.at.x, 0.01f) << fps << " frames a second";
+        EXPECT_NEAR(f.at.y, reference.at.y, 0.01f) << fps << " frames a second";
+        EXPECT_NEAR(f.velocity.x, reference.velocity.x, 0.01f) << fps << " frames a second";
+        EXPECT_NEAR(f.velocity.y, reference.velocity.y, 0.01f) << fps << " frames a second";
+    }
+}
+
 TEST_F(PipScene, FacingTurnsWithTheTouchedSideButNotWithBoth) {
     FlightControlled& pip = Fly("");
     SceneObject& model = *Find("Pip")->Find("Model");
