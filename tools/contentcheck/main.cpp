@@ -1,7 +1,6 @@
 // quiverdale-content-check: loads every scene, template and asset of the content and reports each
 // mistake with its file and line. ./check runs it.
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 
 #include "app/GameTypes.h"
@@ -9,16 +8,13 @@
 #include "platform/ContentCheck.h"
 #include "platform/Log.h"
 
-int main(int argc, char** argv) {
+int main() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // checking content needs no speakers
-    // --unplaced adds the rule that some scene or template places every component type of the game.
-    // ./check leaves it out until the content places the types it still lacks.
-    const bool unplaced = argc > 1 && std::strcmp(argv[1], "--unplaced") == 0;
     AppOptions options;
     options.clock = std::make_shared<ManualClock>();
     options.seed = 1;
-    options.registerTypes = RegisterGameTypes;
-    if (unplaced) options.registerTypes = [] { ContentCheck::RequirePlaced(RegisterGameTypes, {}); };
+    // Every component type of the game must be carried by some scene or template.
+    options.registerTypes = [] { ContentCheck::RequirePlaced(RegisterGameTypes, {}); };
     std::vector<std::string> problems;
     {
         App app(options);
