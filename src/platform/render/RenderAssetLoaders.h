@@ -35,5 +35,5 @@ bool AtlasHasSprite(std::string_view sprite);
 
 /// Starts preparing (Texture::Prepare) every atlas page whose sprites `content` names, in its own
 /// text, in the templates it uses and in the data assets it names: what a scene read in the
-/// background is about to draw. Does nothing where nothing is drawn.
+/// background is about to draw. Does nothing where nothing is drawn or art is not read ahead.
 void PrepareTexturesNamedIn(const DataNode& content);
