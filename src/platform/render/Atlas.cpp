@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,6 +28,9 @@ YAML::Node ParseIndex(const std::string& text, std::string_view where) {
         throw std::runtime_error(fmt::format("{}: {}", where, e.what()));
     }
 }
+
+// Pixels kept past the farthest sprite of a page held in part.
+constexpr int kClearEdge = 4;
 
 std::string ReadText(const std::string& indexPath) {
     std::ifstream in(indexPath);
@@ -104,21 +108,14 @@ struct AtlasIndexReader {
         std::string atlas = std::filesystem::path(indexPath).stem().string();
         auto folder = std::filesystem::path(indexPath).parent_path();
         const YAML::Node pagesNode = root["pages"];
-        std::vector<std::unique_ptr<AtlasPage>> out;
-        std::vector<AtlasIndexReader> readers;
-        for (size_t i = 0; i < pagesNode.size(); ++i) {
-            std::unique_ptr<AtlasPage> page(new AtlasPage());
-            page->_imagePath = (folder / pagesNode[i].as<std::string>()).string();
-            page->_texture = Texture::Later(page->_imagePath);
-            out.push_back(std::move(page));
-        }
-        for (auto& page : out) readers.push_back({*page, indexPath, {}});
+        std::vector<std::vector<Sprite>> onPage(pagesNode.size());
+        std::vector<glm::ivec2> used(pagesNode.size(), glm::ivec2(0));  // the pixels its sprites reach
         try {
             for (const auto& entry : root["sprites"]) {
                 std::string name = entry.first.as<std::string>();
                 const YAML::Node& s = entry.second;
                 size_t page = s["page"].as<size_t>();
-                if (page >= out.size())
+                if (page >= onPage.size())
                     throw std::runtime_error(fmt::format("{}: {} lies on no page", indexPath, name));
                 auto rect = s["rect"].as<std::vector<float>>();
                 auto size = s["size"].as<std::vector<float>>();
@@ -128,17 +125,34 @@ struct AtlasIndexReader {
                     size[0] <= 0)
                     throw std::runtime_error(fmt::format("{}: {} has a malformed entry", indexPath, name));
                 float ppu = rect[2] / size[0];
+                used[page] = glm::max(used[page], glm::ivec2(int(std::ceil(rect[0] + rect[2])),
+                                                             int(std::ceil(rect[1] + rect[3]))));
                 Sprite sprite;
                 sprite.name = fmt::format("{}/{}", atlas, name);
                 sprite.pixels = {rect[0], rect[1], rect[2], rect[3]};
                 sprite.pivot = {pivot[0], pivot[1]};
                 sprite.border = Vec4(border[0], border[1], border[2], border[3]) * ppu;
                 sprite.pixelsPerUnit = ppu;
-                std::string at = fmt::format("{}: sprite {}", indexPath, sprite.name);
-                readers[page].Add(std::move(sprite), at);
+                onPage[page].push_back(std::move(sprite));
             }
         } catch (const YAML::Exception& e) {
             throw std::runtime_error(fmt::format("{}: {}", indexPath, e.what()));
+        }
+        std::vector<std::unique_ptr<AtlasPage>> out;
+        for (size_t i = 0; i < onPage.size(); ++i) {
+            std::unique_ptr<AtlasPage> page(new AtlasPage());
+            page->_imagePath = (folder / pagesNode[i].as<std::string>()).string();
+            // A page its sprites do not fill is held only as far as they reach, with a few clear pixels
+            // past them so that their edges blend into clear as they do on the whole page.
+            page->_texture = onPage[i].empty() ? Texture::Later(page->_imagePath)
+                                               : Texture::Later(page->_imagePath, used[i].x + kClearEdge,
+                                                                used[i].y + kClearEdge);
+            AtlasIndexReader reader{*page, indexPath, {}};
+            for (Sprite& sprite : onPage[i]) {
+                std::string at = fmt::format("{}: sprite {}", indexPath, sprite.name);
+                reader.Add(std::move(sprite), at);
+            }
+            out.push_back(std::move(page));
         }
         return out;
     }
