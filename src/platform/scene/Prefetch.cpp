@@ -42,7 +42,9 @@ size_t Count() {
 }  // namespace PreparedFiles
 
 Prefetch::Prefetch()
-    : _content(Resources::ContentRoot()), _held(Resources::HeldAssets()), _loaders(Resources::AnyThreadLoaders()) {
+    : _content(Resources::ContentRoot()),
+      _held(Resources::HeldAssets()),
+      _loaders(Resources::AnyThreadLoaders()) {
     Resources::BakedRoot();  // found here, since the loaders read it on the other thread
 }
 
