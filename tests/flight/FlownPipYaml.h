@@ -18,7 +18,8 @@ p_DropSpeed: 1400
 p_DropSpeedCurve: {keys: [[0, 0.25, 0.75, 0.75], [1, 1, 0.75, 0.75]]}
 p_DropSpeedCurveTime: 1
 f_MaxVelocity: 70
-)" + extra + R"(e_energy: 3
+)" + extra +
+           R"(e_energy: 3
 e_energyRechargeSpeed: 1.5
 )";
 }
