@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,6 +41,11 @@ std::unique_ptr<AtlasPage> AtlasPage::Load(const std::string& indexPath) {
     return atlas;
 }
 
+namespace {
+// Pixels kept past the farthest sprite of a page held in part.
+constexpr int kClearEdge = 4;
+}  // namespace
+
 std::vector<std::unique_ptr<AtlasPage>> AtlasPage::LoadAny(const std::string& indexPath) {
     std::vector<std::unique_ptr<AtlasPage>> out;
     YAML::Node root;
@@ -57,6 +63,7 @@ std::vector<std::unique_ptr<AtlasPage>> AtlasPage::LoadAny(const std::string& in
     auto folder = std::filesystem::path(indexPath).parent_path();
     const YAML::Node pagesNode = root["pages"];
     std::vector<std::string> pageIndex(pagesNode.size());
+    std::vector<glm::ivec2> used(pagesNode.size(), glm::ivec2(0));  // the pixels its sprites reach
     for (const auto& entry : root["sprites"]) {
         std::string name = entry.first.as<std::string>();
         const YAML::Node& s = entry.second;
@@ -70,6 +77,8 @@ std::vector<std::unique_ptr<AtlasPage>> AtlasPage::LoadAny(const std::string& in
         if (rect.size() != 4 || size.size() != 2 || pivot.size() != 2 || border.size() != 4 || size[0] <= 0)
             throw std::runtime_error(fmt::format("{}: {} has a malformed entry", indexPath, name));
         float ppu = rect[2] / size[0];
+        used[page] = glm::max(
+            used[page], glm::ivec2(int(std::ceil(rect[0] + rect[2])), int(std::ceil(rect[1] + rect[3]))));
         pageIndex[page] += fmt::format(
             "  - {{name: \"{}/{}\", rect: [{}, {}, {}, {}], pivot: [{}, {}], border: [{}, {}, {}, {}], "
             "pixelsPerUnit: {}}}\n",
@@ -81,7 +90,11 @@ std::vector<std::unique_ptr<AtlasPage>> AtlasPage::LoadAny(const std::string& in
         if (pageIndex[i].empty()) text = "sprites: []\n";
         std::unique_ptr<AtlasPage> page(new AtlasPage());
         page->_imagePath = (folder / pagesNode[i].as<std::string>()).string();
-        page->_texture = Texture::Later(page->_imagePath);
+        // A page its sprites do not fill is held only as far as they reach, with a few clear pixels
+        // past them so that their edges blend into clear as they do on the whole page.
+        page->_texture = pageIndex[i].empty() ? Texture::Later(page->_imagePath)
+                                              : Texture::Later(page->_imagePath, used[i].x + kClearEdge,
+                                                               used[i].y + kClearEdge);
         page->ReadIndex(text, indexPath);
         out.push_back(std::move(page));
     }

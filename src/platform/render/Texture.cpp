@@ -127,8 +127,11 @@ bool Texture::UploadRows(int rows) const {
     if (n > 0) {
         ++DrawTotals::textureUploads;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const uint8_t* from = p.image.pixels.data() + size_t(p.rowsUp) * size_t(_width) * 4;
+        // Rows of the whole image, of which the texture may hold only the left part.
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, p.image.width);
+        const uint8_t* from = p.image.pixels.data() + size_t(p.rowsUp) * size_t(p.image.width) * 4;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, p.rowsUp, _width, n, GL_RGBA, GL_UNSIGNED_BYTE, from);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         p.rowsUp += n;
     }
     if (p.rowsUp < _height) return false;
@@ -157,7 +160,7 @@ void Texture::FinishPreparing() const {
     if (!p.read) {
         try {
             p.image = p.reading.valid() ? p.reading.get() : PixelImage::LoadPng(_pendingPath);
-            error = CheckRead(p.image, _width, _height, _pendingPath);
+            error = CheckRead(p.image, _fileWidth, _fileHeight, _pendingPath);
         } catch (const std::exception& e) {
             error = e.what();
         }
@@ -199,7 +202,7 @@ int Texture::UploadPrepared(double seconds) {
             std::string error;
             try {
                 p.image = p.reading.get();
-                error = CheckRead(p.image, t->_width, t->_height, t->_pendingPath);
+                error = CheckRead(p.image, t->_fileWidth, t->_fileHeight, t->_pendingPath);
             } catch (const std::exception& e) {
                 error = e.what();
             }
@@ -235,13 +238,15 @@ Texture::Texture(const PixelImage& image)
 
 Texture Texture::FromPng(const std::string& path) { return Texture(PixelImage::LoadPng(path)); }
 
-std::unique_ptr<Texture> Texture::Later(const std::string& path) {
+std::unique_ptr<Texture> Texture::Later(const std::string& path, int usedWidth, int usedHeight) {
     int w = 0, h = 0, n = 0;
     if (!stbi_info(path.c_str(), &w, &h, &n))
         throw std::runtime_error(fmt::format("cannot read image {}: {}", path, stbi_failure_reason()));
     auto t = std::make_unique<Texture>();
-    t->_width = w;
-    t->_height = h;
+    t->_fileWidth = w;
+    t->_fileHeight = h;
+    t->_width = usedWidth > 0 ? std::min(usedWidth, w) : w;
+    t->_height = usedHeight > 0 ? std::min(usedHeight, h) : h;
     t->_format = TextureFormat::Rgba8;
     t->_pendingPath = path;
     t->_file = path;
@@ -277,16 +282,9 @@ int Texture::ReleaseUndrawnSince(uint64_t frame) {
 uint32_t Texture::Id() const {
     if (_preparing) FinishPreparing();
     if (_id == 0 && !_pendingPath.empty()) {
-        std::string path = std::exchange(_pendingPath, {});
-        try {
-            PixelImage image = PixelImage::LoadPng(path);
-            Texture loaded(image);
-            loaded.SetWrap(_wrap);
-            loaded.SetFilter(_filter);
-            _id = std::exchange(loaded._id, 0);
-        } catch (const std::exception& e) {
-            Log::Error("{}", e.what());
-        }
+        // Read and sent up whole, now: the frame that draws it first waits for it.
+        Prepare();
+        FinishPreparing();
     }
     _drawnFrame = drawnFrames;
     return _id;
@@ -322,6 +320,8 @@ Texture& Texture::operator=(Texture&& other) noexcept {
         _filter = other._filter;
         _width = other._width;
         _height = other._height;
+        _fileWidth = other._fileWidth;
+        _fileHeight = other._fileHeight;
         _format = other._format;
     }
     return *this;

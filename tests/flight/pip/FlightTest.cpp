@@ -405,14 +405,15 @@ TEST_F(PipScene, AHeldPipWithNoGroundBelowFliesOffByItselfAndStatesRefillAsTheyS
 }
 
 // A pip shown outside a run is put into wait by its starter at its first frame; standing on the ground,
-// it must stay there and not take the rays it has not cast yet for empty air.
+// it must stay there and not take the rays it has not cast yet for empty air. The first frame is
+// shorter than a physics step, as at 60 frames a second, so it comes before any step has cast them.
 TEST_F(PipScene, APipStartedInWaitOnTheGroundKeepsWaiting) {
     FlightControlled& pip = Fly(std::string(kFloor) + R"(
   - name: Starter
     MenuCharacterStarter: {flightControl: /Pip}
 )",
                                 {0, -7});
-    Frames(1);
+    Frames(1, 1.0 / 60);
     EXPECT_EQ(pip.flightState, S::wait);
     Frames(50);
     EXPECT_EQ(pip.flightState, S::wait);
