@@ -41,7 +41,7 @@ std::shared_ptr<SoundClip> SoundClip::FromFile(const std::string& path, ClipLoad
     if (clip && clip->_streamed) {
         // Each voice reads the file as it plays: the clip itself holds nothing of it.
         clip->_file = path;
-        clip->_encoded = {};
+        clip->_encoded = std::vector<std::uint8_t>();  // its room too
         clip->CountEncoded();
     }
     return clip;
@@ -121,7 +121,7 @@ void SoundClip::CountSamples() {
 
 void SoundClip::CountEncoded() {
     encodedBytes -= _countedEncoded;
-    _countedEncoded = _encoded.size();
+    _countedEncoded = _encoded.capacity();  // what it holds, not only what it uses
     encodedBytes += _countedEncoded;
 }
 

@@ -248,7 +248,8 @@ struct TextureScan {
 }  // namespace
 
 void PrepareTexturesNamedIn(const DataNode& content) {
-    if (!App::Exists() || !App::Current().Options().graphics) return;
+    if (!App::Exists() || !App::Current().Options().graphics || !App::Current().Options().readArtAhead)
+        return;
     AtlasCatalogue& catalogue = Catalogue();
     try {
         catalogue.Scan();

@@ -26,8 +26,9 @@ std::vector<const Texture*>& PreparingTextures() {
     return textures;
 }
 // Files read at once by worker threads: enough to keep ahead of the uploads without a burst of
-// threads, and of page-sized buffers, when a scene names a dozen atlases.
-constexpr int kReaders = 4;
+// threads, and of page-sized buffers, when a scene names a dozen atlases. Each reader holds twice a
+// page while it decodes (32 MiB for a 2048-pixel one).
+constexpr int kReaders = 2;
 // Rows sent up in one call: half a megabyte of a 2048-wide page, so the time budget is kept closely.
 constexpr int kBandRows = 64;
 
@@ -85,9 +86,27 @@ Texture::Texture(int width, int height, TextureFormat format, std::span<const ui
     Made(width, height, format);
 }
 
+namespace {
+// A file's pixels, RGBA rows from the top, as the decoder leaves them: not copied into a PixelImage,
+// which would hold a page twice over for a moment.
+struct Decoded {
+    int width = 0, height = 0;
+    std::unique_ptr<uint8_t, void (*)(void*)> pixels{nullptr, stbi_image_free};
+};
+
+Decoded Decode(const std::string& path) {
+    Decoded d;
+    int channels = 0;
+    d.pixels.reset(stbi_load(path.c_str(), &d.width, &d.height, &channels, 4));
+    if (!d.pixels)
+        throw std::runtime_error(fmt::format("cannot read image {}: {}", path, stbi_failure_reason()));
+    return d;
+}
+}  // namespace
+
 struct Texture::Preparing {
-    std::future<PixelImage> reading;  // started by UploadPrepared, a few at a time
-    PixelImage image;
+    std::future<Decoded> reading;  // started by UploadPrepared, a few at a time
+    Decoded image;
     bool read = false;
     uint32_t id = 0;  // made when the first rows go up
     int rowsUp = 0;
@@ -129,7 +148,7 @@ bool Texture::UploadRows(int rows) const {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         // Rows of the whole image, of which the texture may hold only the left part.
         glPixelStorei(GL_UNPACK_ROW_LENGTH, p.image.width);
-        const uint8_t* from = p.image.pixels.data() + size_t(p.rowsUp) * size_t(p.image.width) * 4;
+        const uint8_t* from = p.image.pixels.get() + size_t(p.rowsUp) * size_t(p.image.width) * 4;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, p.rowsUp, _width, n, GL_RGBA, GL_UNSIGNED_BYTE, from);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         p.rowsUp += n;
@@ -146,8 +165,8 @@ bool Texture::UploadRows(int rows) const {
 
 namespace {
 // The file's pixels, or an error naming what is wrong with them for a texture of that size.
-std::string CheckRead(const PixelImage& image, int width, int height, const std::string& path) {
-    if (image.width != width || image.height != height || image.channels != 4)
+std::string CheckRead(const Decoded& image, int width, int height, const std::string& path) {
+    if (image.width != width || image.height != height)
         return fmt::format("image {} is {}x{} now, was {}x{}", path, image.width, image.height, width,
                            height);
     return {};
@@ -159,7 +178,7 @@ void Texture::FinishPreparing() const {
     std::string error;
     if (!p.read) {
         try {
-            p.image = p.reading.valid() ? p.reading.get() : PixelImage::LoadPng(_pendingPath);
+            p.image = p.reading.valid() ? p.reading.get() : Decode(_pendingPath);
             error = CheckRead(p.image, _fileWidth, _fileHeight, _pendingPath);
         } catch (const std::exception& e) {
             error = e.what();
@@ -182,8 +201,7 @@ int Texture::UploadPrepared(double seconds) {
         Preparing& p = *t->_preparing;
         if (p.read) continue;
         if (!p.reading.valid() && reading < kReaders)
-            p.reading = std::async(std::launch::async,
-                                   [path = t->_pendingPath] { return PixelImage::LoadPng(path); });
+            p.reading = std::async(std::launch::async, [path = t->_pendingPath] { return Decode(path); });
         reading += p.reading.valid();
     }
     bool sent = false;  // one band at least, however small the budget

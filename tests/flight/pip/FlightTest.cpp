@@ -81,7 +81,8 @@ TEST_F(PipScene, EnergyDrainsByFrameTimeWhileThrustingAndRechargesAtTheTunedSpee
 
 TEST_F(PipScene, TheSamePressesFlyTheSameWayAtAnyFrameRate) {
     // Presses and releases at thirds of a second, a frame's edge at each rate and never a step's:
-    // the first step after a press pushes, the ramp counts in steps, so the flights agree.
+    // the first step after a press pushes, the ramp counts in steps and a press on the other side
+    // turns the pip before that step pushes, so the flights agree.
     struct Flown {
         Vec2 at, velocity;
     };
@@ -102,6 +103,9 @@ TEST_F(PipScene, TheSamePressesFlyTheSameWayAtAnyFrameRate) {
         Press(Key::Right, true);
         Frames(third, dt);  // a short hold, about as long as the ramp
         Press(Key::Right, false);
+        Press(Key::Left, true);  // straight over to the other side: a turn
+        Frames(2 * third, dt);
+        Press(Key::Left, false);
         Frames(2 * third, dt);
         return Flown{Body().BodyPosition(), Body().Velocity()};
     };
