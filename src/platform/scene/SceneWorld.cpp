@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/scene/RecycledBlocks.h"
 
 namespace {
 SceneWorld* g_world = nullptr;
@@ -270,6 +271,14 @@ void SceneWorld::DestroyPending() {
 }
 
 // ---- routines -------------------------------------------------------------------------------------
+
+void* ResumableRoutine::promise_type::operator new(std::size_t size) {
+    return SharedRecycledBlocks().Take(size);
+}
+
+void ResumableRoutine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    SharedRecycledBlocks().Give(frame, size);
+}
 
 std::coroutine_handle<> ResumableRoutine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
