@@ -325,6 +325,8 @@ RoutineHandle SceneWorld::Start(SceneComponent* owner, ResumableRoutine routine)
     } else {
         index = static_cast<uint32_t>(_routines.size());
         _routines.emplace_back();
+        // Room to free every record, so that a routine ending in the middle of play never grows it.
+        _freeRoutines.reserve(_routines.size());
     }
     RoutineRecord& r = _routines[index];
     r.root = root;

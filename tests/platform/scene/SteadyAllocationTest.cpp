@@ -81,7 +81,9 @@ TEST(SteadyText, ACounterLaidOutAgainAllocatesNothing) {
     TextLayout layout;
     TextLayoutSettings settings;
     settings.box = {0, 0, 200, 40};
-    auto text = [](int n) { return fmt::format("<b><color=#ffcc00>{}</color></b> / <size=80%>12</size>", n); };
+    auto text = [](int n) {
+        return fmt::format("<b><color=#ffcc00>{}</color></b> / <size=80%>12</size>", n);
+    };
     // Every digit once, so that the glyphs are made and the buffers have grown.
     for (int n = 0; n < 10; ++n) layout.Build(text(n), settings, *fonts);
     const std::string later = text(7), again = text(8);
