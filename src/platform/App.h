@@ -42,6 +42,9 @@ struct AppOptions {
     bool dev = false;
     /// Whether a GL ES context is current; without one nothing is drawn.
     bool graphics = false;
+    /// Whether the art a loading scene names is read and sent up ahead of its first draw. The driver,
+    /// which draws only for its pictures, turns it off: its art is read when a picture first needs it.
+    bool readArtAhead = true;
     /// Registers the game's types; called once per App after the platform's own.
     std::function<void()> registerTypes;
 };

@@ -37,7 +37,7 @@ public:
 
 private:
     AtlasPage() = default;
-    void ReadIndex(std::string_view indexText, std::string_view where);
+    friend struct AtlasIndexReader;  // reads index files into pages, each parsed once
     std::unique_ptr<Texture> _texture;
     std::vector<Sprite> _sprites;
     std::string _imagePath;  // empty for a page parsed from pixels in memory

@@ -24,8 +24,9 @@ public:
     /// Throws std::runtime_error when the file cannot be read.
     static Texture FromPng(const std::string& path);
     /// Knows its size now (from the file's header) and uploads the pixels when first drawn. Throws
-    /// std::runtime_error when the file cannot be read as an image.
-    static std::unique_ptr<Texture> Later(const std::string& path);
+    /// std::runtime_error when the file cannot be read as an image. Given a smaller size, it holds
+    /// only that much of the image's top left (an atlas page whose sprites leave the rest empty).
+    static std::unique_ptr<Texture> Later(const std::string& path, int usedWidth = 0, int usedHeight = 0);
     /// One opaque white pixel: what untextured shapes sample.
     static Texture White();
 
@@ -90,5 +91,6 @@ private:
     TextureWrap _wrap = TextureWrap::Clamp;
     TextureFilter _filter = TextureFilter::Linear;
     int _width = 0, _height = 0;
+    int _fileWidth = 0, _fileHeight = 0;  // made by Later: the image's own size
     TextureFormat _format = TextureFormat::Rgba8;
 };

@@ -64,6 +64,7 @@ target_link_libraries(quiverdale-bake-art PRIVATE qd_bake_art CLI11::CLI11)
 
 qd_bake_require(QD_ART_MISSING "QD_RSVG_CONVERT=librsvg2-bin")
 file(GLOB QD_ATLAS_DIRS LIST_DIRECTORIES true CONFIGURE_DEPENDS ${QD_CONTENT}/art/*)
+set(QD_ART_USES ${QD_BAKE_WORK}/art/uses)
 foreach(dir IN LISTS QD_ATLAS_DIRS)
     if(NOT IS_DIRECTORY ${dir})
         continue()
@@ -93,14 +94,29 @@ foreach(dir IN LISTS QD_ATLAS_DIRS)
         list(APPEND records ${record})
     endforeach()
     set(index ${QD_BAKED_DIR}/art/${atlas}.yaml)
+    set(uses ${QD_ART_USES}/${atlas}.uses)
     add_custom_command(OUTPUT ${index}
-        COMMAND quiverdale-bake-art pack --atlas ${atlas} ${settings_args} --out-dir ${QD_BAKED_DIR}/art ${records}
-        DEPENDS ${records} ${settings} quiverdale-bake-art
+        COMMAND quiverdale-bake-art pack --atlas ${atlas} ${settings_args} --uses ${uses}
+            --out-dir ${QD_BAKED_DIR}/art ${records}
+        DEPENDS ${records} ${settings} ${uses} quiverdale-bake-art
         COMMENT "Packing atlas ${atlas}" VERBATIM)
     list(APPEND QD_BAKE_OUTPUTS ${index})
     list(APPEND QD_ATLAS_INDEXES ${index})
     list(APPEND QD_ATLAS_NAMES ${atlas})
 endforeach()
+# What each content file names, so that sprites drawn together share a page. Every content file is
+# read, but a .uses file only changes (and its atlas is packed again) when its atlas's uses change.
+file(GLOB_RECURSE QD_ART_USERS CONFIGURE_DEPENDS ${QD_CONTENT}/*.yaml)
+list(FILTER QD_ART_USERS EXCLUDE REGEX "^${QD_CONTENT}/art/")
+set(QD_ART_USES_FILES "")
+foreach(atlas IN LISTS QD_ATLAS_NAMES)
+    list(APPEND QD_ART_USES_FILES ${QD_ART_USES}/${atlas}.uses)
+endforeach()
+add_custom_command(OUTPUT ${QD_ART_USES_FILES}
+    COMMAND quiverdale-bake-art uses --content ${QD_CONTENT} --out-dir ${QD_ART_USES} ${QD_ATLAS_NAMES}
+    DEPENDS ${QD_ART_USERS} quiverdale-bake-art
+    COMMENT "Noting which content names which sprites" VERBATIM)
+
 set(QD_ART_PRUNED ${QD_BAKE_WORK}/art/pruned.stamp)
 add_custom_command(OUTPUT ${QD_ART_PRUNED}
     COMMAND quiverdale-bake-art prune --out-dir ${QD_BAKED_DIR}/art ${QD_ATLAS_NAMES}

@@ -21,6 +21,7 @@
 #include "platform/Input.h"
 #include "platform/Physics2D.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "quests/PipQuest.h"
 #include "quests/Pip_QuestController.h"
 #include "quests/Pip_QuestItem.h"
@@ -28,6 +29,7 @@
 #include "quests/QuestItem_Holder.h"
 #include "quests/Quest_Conditions.h"
 #include "quests/dialogue/DialogueListener.h"
+#include "quests/race/Balloon_QuestItem.h"
 #include "ui/core/UI_Manager.h"
 
 namespace {
@@ -52,6 +54,7 @@ constexpr float kThroughReach = 8;  // units past the item it then aims for
 constexpr float kNudgeBelow = 3;    // units/s: a stalled pip slower than this is pushed
 constexpr float kNudgeLook = 10;    // units along the new route that give the push its side
 constexpr double kNudgeTime = 0.4;  // seconds of the push
+constexpr int kDecisionRate = 30;   // choices of the fingers a second
 
 bool Usable(const SceneComponent* c) { return c && c->Object().ActiveInHierarchy(); }
 
@@ -94,12 +97,30 @@ void Autopilot::Trace(const std::string& line) const {
     if (trace) std::cerr << "fly " << _clock << ": " << line << "\n";
 }
 
+bool Autopilot::DecisionDue() {
+    if (!_hooks.steps) {
+        _now = _clock;
+        return true;
+    }
+    const long long steps = _hooks.steps();
+    // The k-th decision point: the steps run by the k-th frame at kDecisionRate.
+    const double perDecision = std::round(1.0 / Time::fixedDeltaTime) / kDecisionRate;
+    auto point = [&](long long k) { return static_cast<long long>(std::floor(k * perDecision + 1e-6)); };
+    if (point(_decision) > steps) return false;
+    while (point(_decision) <= steps) ++_decision;
+    _now = static_cast<double>(steps - _firstStep) * Time::fixedDeltaTime;
+    return true;
+}
+
 Autopilot::Result Autopilot::Fly(double limit, const std::function<bool()>& stop) {
     const double dt = 1.0 / _hooks.fps;
     GameManager::GameStates previous = GameManager::GameStates::Reset;
+    _firstStep = _hooks.steps ? _hooks.steps() : 0;
+    _decision = std::max(0LL, static_cast<long long>(_firstStep * kDecisionRate * Time::fixedDeltaTime) - 1);
     for (_clock = 0; _clock < limit; _clock += dt) {
         GameManager* run = GameManager::gameManager.Get();
         if (!run) throw std::runtime_error("fly: no level is running");
+        WatchBalloons();
         if (run->IsFinished || (stop && stop())) {
             Release();
             _hooks.frame();
@@ -123,9 +144,10 @@ Autopilot::Result Autopilot::Fly(double limit, const std::function<bool()>& stop
         }
         // A pip held by a robot's line, or taken aboard the balloon, is not the player's to fly.
         if ((state == GameManager::GameStates::Flight || state == GameManager::GameStates::Ready) && pip &&
-            !pip->DisableControl && CurrentUi() != UIState::Pause)
-            Steer(*pip);
-        else
+            !pip->DisableControl && CurrentUi() != UIState::Pause) {
+            // Between decisions the fingers stay as they are.
+            if (DecisionDue()) Steer(*pip);
+        } else
             Release();
         _hooks.frame();
     }
@@ -133,6 +155,22 @@ Autopilot::Result Autopilot::Fly(double limit, const std::function<bool()>& stop
     throw std::runtime_error(
         std::string(stop ? "fly: the condition did not come" : "fly: the level did not end") + " within " +
         std::to_string(static_cast<int>(limit)) + " s");
+}
+
+void Autopilot::WatchBalloons() {
+    QuestItem_Holder* holder = ActiveType() == QuestType::TimeTrial ? ActiveHolder() : nullptr;
+    auto* live = holder ? dynamic_cast<Balloon_QuestItem*>(holder->GetCurrentBalloon()) : nullptr;
+    auto* watched = static_cast<const Balloon_QuestItem*>(_watched);
+    // A balloon is taken inside a frame, in which the next goes live: the watched one is seen taken
+    // before the watch moves on. A burst one is not taken; a restart goes back to the first.
+    if (watched && watched->IsCollected()) {
+        double left = watched->targetScore[0] - watched->ItemScore;
+        _result.firstBandLeft = _result.balloons == 0 ? left : std::min(_result.firstBandLeft, left);
+        ++_result.balloons;
+        Trace(fmt::format("balloon {} taken at {:.3f} s of its clock, {:.3f} s inside its first band",
+                          watched->Object().Name(), watched->ItemScore, left));
+    }
+    _watched = live && !live->IsCollected() ? live : nullptr;
 }
 
 void Autopilot::WaitFrames(double seconds) {
@@ -349,7 +387,7 @@ void Autopilot::Steer(FlightControlled& pip) {
     bool changed =
         next.kind != _target.kind || next.what != _target.what || glm::length(next.at - _target.at) > 3;
     if (changed) {
-        _goalSince = _progressAt = _clock;
+        _goalSince = _progressAt = _now;
         _bestDistance = glm::length(next.at - at);
         _landedSince = -1;
         _replans = 0;
@@ -358,7 +396,7 @@ void Autopilot::Steer(FlightControlled& pip) {
     float distance = glm::length(_target.at - at);
     if (distance < _bestDistance - 2) {
         _bestDistance = distance;
-        _progressAt = _clock;
+        _progressAt = _now;
     }
     bool landedHere = pip.flightState == FS::Landed || pip.flightState == FS::wait;
 
@@ -367,8 +405,8 @@ void Autopilot::Steer(FlightControlled& pip) {
         Vec2 offset = at - _target.land;
         bool above = std::abs(offset.x) < kLandSlack && offset.y > -1 && offset.y < kLandAbove + 4;
         if (landedHere && glm::length(offset) < 8) {
-            if (_landedSince < 0) _landedSince = _clock;
-            if (_clock - _landedSince < kLandedWait) {
+            if (_landedSince < 0) _landedSince = _now;
+            if (_now - _landedSince < kLandedWait) {
                 Release();
                 return;
             }
@@ -381,12 +419,12 @@ void Autopilot::Steer(FlightControlled& pip) {
         }
     }
 
-    bool stuck = _clock - _progressAt > kStuckTime;
+    bool stuck = _now - _progressAt > kStuckTime;
     if (changed || _route.Empty() || stuck ||
         _route.Project(at, std::max(0.0f, _along - 8)).distance > kOffRoute) {
         Target aim = _target;
         if (stuck) {
-            _progressAt = _clock;
+            _progressAt = _now;
             ++_replans;
             Trace("no progress, planning again");
             // Hovering by an item at a route's very end, nothing gains by moving: aim through it, so
@@ -402,17 +440,18 @@ void Autopilot::Steer(FlightControlled& pip) {
         if (stuck && !_target.landing && glm::length(now.velocity) < kNudgeBelow && !_route.Empty()) {
             Vec2 ahead = _route.PointAt(std::min(_route.Length(), kNudgeLook));
             _nudge = ahead.x >= at.x ? Thrust::Right : Thrust::Left;
-            _nudgeUntil = _clock + kNudgeTime;
+            _nudgeUntil = _now + kNudgeTime;
             Trace("still: a push to the " + std::string(_nudge == Thrust::Right ? "right" : "left"));
         }
     }
-    if (_clock < _nudgeUntil) {
+    if (_now < _nudgeUntil) {
         Press(_nudge, pip);
         return;
     }
 
     PipSteering::Goal goal;
     goal.wall = _hints.room;
+    goal.energyReserve = _hints.reserve;
     switch (_target.kind) {
         case GoalKind::Balloon:
             goal.pace = 34;
@@ -436,9 +475,9 @@ void Autopilot::Steer(FlightControlled& pip) {
         goal.pace = std::min(goal.pace, 26.0f);
     // A goal close to a wall (an item on the ground): let the pip go as close as it needs.
     if (distance < 20) goal.wall = std::min(goal.wall, std::max(3.4f, _grid.Clearance(_target.at) - 0.3f));
-    Thrust thrust = _steering.Choose(now, _route, _along, goal, _clock);
+    Thrust thrust = _steering.Choose(now, _route, _along, goal, _now);
     Press(thrust, pip);
-    if (trace && static_cast<int>(_clock * _hooks.fps) % std::max(1, _hooks.fps / 4) == 0)
+    if (trace && static_cast<int>(_now * kDecisionRate) % (kDecisionRate / 4) == 0)
         Trace(fmt::format("at {:.1f},{:.1f} v {:.1f},{:.1f} e {:.2f} along {:.0f}/{:.0f} thrust {} state {}",
                           at.x, at.y, now.velocity.x, now.velocity.y, now.energy, _along, _route.Length(),
                           static_cast<int>(thrust), static_cast<int>(pip.flightState)) +

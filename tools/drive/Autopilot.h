@@ -27,11 +27,17 @@ public:
         /// A real tap on the named object; false when it cannot be tapped now.
         std::function<bool(std::string_view name)> tap;
         int fps = 60;
+        /// Physics steps the app has run; without it the autopilot decides every frame.
+        std::function<long long()> steps;
     };
     struct Result {
         double seconds = 0;
         int crashes = 0;
         int plans = 0;
+        /// In a race: the balloons taken, and the least time any of them was left in its first band
+        /// (negative when one came later).
+        int balloons = 0;
+        double firstBandLeft = 0;
     };
 
     Autopilot(Hooks hooks, AutopilotHints hints);
@@ -65,6 +71,8 @@ private:
     /// Where to rest for a robot to count the pip as landed by `talk`; none within `reach`.
     std::optional<Vec2> LandingBy(Vec2 talk, float reach) const;
     void Trace(const std::string& line) const;
+    /// Notes each race balloon as it is taken: how much of its first band was left.
+    void WatchBalloons();
 
     Hooks _hooks;
     AutopilotHints _hints;
@@ -76,7 +84,15 @@ private:
     Target _target;
     size_t _viaDone = 0;
     const FlightControlled* _gridFor = nullptr;
-    double _clock = 0;         // seconds flown by this command
+    /// Whether the fingers are due a new choice: at the physics steps after which a frame ends at
+    /// 30 frames a second, which a frame also ends after at 45, 60 or 144, so that every rate decides
+    /// from the same states and presses for the same steps.
+    bool DecisionDue();
+
+    double _clock = 0;         // seconds of frames run by this command
+    double _now = 0;           // seconds of physics steps flown by this command, at the last decision
+    long long _firstStep = 0;  // the app's physics steps when the command began
+    long long _decision = 0;   // counts the decision points of the app's steps: the next one due
     double _goalSince = 0;     // when the current goal was chosen
     double _progressAt = 0;    // when the pip last came nearer its goal
     float _bestDistance = 0;   // the nearest it has come to the goal
@@ -85,6 +101,7 @@ private:
     Thrust _nudge = Thrust::None;  // a push that shakes a stalled pip loose, until _nudgeUntil
     double _nudgeUntil = -1;
     bool _resting = false;
+    const void* _watched = nullptr;  // the live race balloon, until it is taken
     Result _result;
 
     // Fingers: one moves between the sides, a second joins it for a push on both.

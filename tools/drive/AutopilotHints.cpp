@@ -36,6 +36,8 @@ AutopilotHints AutopilotHints::Parse(const std::string& text) {
             if (!(words >> hints.room) || hints.room <= 0) throw bad();
         } else if (word == "rest") {
             if (!(words >> hints.rest) || hints.rest < 0 || hints.rest >= 0.95f) throw bad();
+        } else if (word == "reserve") {
+            if (!(words >> hints.reserve) || hints.reserve < 0) throw bad();
         } else {
             throw bad();
         }

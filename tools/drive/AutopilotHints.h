@@ -6,6 +6,7 @@
 //   avoid X Y R      keep out of the circle, as if it were solid
 //   room N           keep the pip's centre at least N units from walls (default 4.5)
 //   rest F           land to rest when the energy falls below F of full (default 0.15)
+//   reserve S        in flight, keep S seconds of thrust in hand where it can (default 0.4)
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct AutopilotHints {
     std::vector<Circle> avoid;
     float room = 4.5f;
     float rest = 0.15f;
+    float reserve = 0.4f;
 
     /// Reads a hints file; throws std::runtime_error naming the line it cannot read.
     static AutopilotHints Read(const std::string& path);

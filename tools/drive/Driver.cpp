@@ -42,6 +42,19 @@ bool SameValue(const std::string& actual, const std::string& expected) {
     return false;
 }
 
+namespace {
+class StepCounter : public AppSystem {
+public:
+    explicit StepCounter(std::shared_ptr<long long> steps) : _steps(std::move(steps)) {}
+    void PhysicsStep() override { ++*_steps; }
+
+private:
+    std::shared_ptr<long long> _steps;
+};
+}  // namespace
+
+void Driver::CountSteps() { _app.AddSystem(std::make_unique<StepCounter>(_steps)); }
+
 void Driver::Frame() {
     _clock.Advance(1.0 / _fps);
     _time += 1.0 / _fps;
@@ -252,12 +265,17 @@ void Driver::Fly(const std::vector<std::string>& w) {
         return true;
     };
     hooks.fps = _fps;
+    hooks.steps = [steps = _steps] { return *steps; };
     Autopilot pilot(hooks, hints);
     pilot.trace = std::getenv("QD_FLY_TRACE") != nullptr;
     try {
         auto r = pilot.Fly(kFlyLimit, stop);
         std::cout << "fly " << std::lround(r.seconds * 10) / 10.0 << " s, " << r.crashes << " crashes, "
-                  << r.plans << " plans\n";
+                  << r.plans << " plans";
+        if (r.balloons > 0)
+            std::cout << fmt::format(", {} balloons, the closest {:.3f} s inside its first band", r.balloons,
+                                     r.firstBandLeft);
+        std::cout << "\n";
     } catch (const std::runtime_error& e) {
         throw Failure(e.what());
     }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -34,7 +35,9 @@ public:
           _window(window),
           _fps(fps),
           _scriptDir(std::move(scriptDir)),
-          _kept(kept) {}
+          _kept(kept) {
+        CountSteps();
+    }
 
     /// One frame of 1/fps seconds of game time, undrawn unless `runFrame` draws it; fails on a logged
     /// fault.
@@ -75,6 +78,8 @@ public:
     std::function<void()> runFrame;
 
 private:
+    /// Counts the app's physics steps into `_steps`, for the autopilot to keep its time by.
+    void CountSteps();
     static constexpr int kDriverFinger = 9;
     /// Seconds of the script's time a finger or key command takes (a frame at 60 frames a second):
     /// scripts written at one frame rate keep their timing at another.
@@ -90,5 +95,6 @@ private:
     double _time = 0;  // seconds of game time the driver's frames have run
     double _due = 0;   // where the script's time stands: waits and input commands move it on
     Kept& _kept;       // values `keep` took; they outlast a relaunch
-    std::vector<std::pair<std::string, long long>> _marked;  // counts kept by `stats mark`
+    std::shared_ptr<long long> _steps = std::make_shared<long long>(0);  // physics steps run
+    std::vector<std::pair<std::string, long long>> _marked;              // counts kept by `stats mark`
 };

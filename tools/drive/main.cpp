@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
     options.android = android;
     options.dev = dev;
     options.registerTypes = RegisterGameTypes;
+    // Frames are drawn only for pictures, so art read ahead of its first draw would mostly never be
+    // drawn: a picture reads what it shows.
+    options.readArtAhead = false;
     std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
 
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

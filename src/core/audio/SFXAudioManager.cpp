@@ -63,6 +63,14 @@ float SFXAudioManager::ReturnAudioClipVolume(SFXenums _sfx) const {
     return entry ? entry->Volume : 1;
 }
 
+void SFXAudioManager::SetUpPositional(AudioSource& source, SFXenums _sfx, float nearDistance,
+                                      float farDistance, bool loop) const {
+    source.MakePositional(nearDistance, farDistance, SFXMixer);
+    source.loop = loop;
+    source.volume = ReturnAudioClipVolume(_sfx);
+    source.clip = ReturnAudioClip(_sfx);
+}
+
 void SFXAudioManager::PlaySound(const std::vector<AudioClip*>* clipList, float vol, bool _loop) {
     if (_loop) return;
     if (AudioClip* clip = ReturnAudioClip(clipList)) PlaySound(clip, vol, false);

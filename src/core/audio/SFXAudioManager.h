@@ -20,8 +20,6 @@ class SFXAudioManager : public Singleton<SFXAudioManager> {
 public:
     static void Describe(Type<SFXAudioManager>& type);
 
-    /// The active effects player of the open scenes; null when there is none.
-
     /// Plays `_sfx` once on `source`: clip `_nr` of its entry, or a random one for -1 (or any number
     /// the entry has no clip for).
     void Play_SFX(SFXenums _sfx, int _nr = -1);
@@ -33,6 +31,10 @@ public:
     static AudioClip* ReturnAudioClip(const std::vector<AudioClip*>* clipList);
     /// The entry's volume; 1 for `none`.
     float ReturnAudioClipVolume(SFXenums _sfx) const;
+    /// Readies another component's source to play `_sfx` in the world: positional between the two
+    /// distances and sent to SFXMixer, with the entry's volume and a random clip of it.
+    void SetUpPositional(AudioSource& source, SFXenums _sfx, float nearDistance, float farDistance,
+                         bool loop) const;
     /// A random clip of the list as a one-shot at `vol` (0 plays at 1). Loops are not one-shots, so
     /// `_loop` plays nothing.
     void PlaySound(const std::vector<AudioClip*>* clipList, float vol, bool _loop);

@@ -32,6 +32,11 @@
 #include "ui/core/UI_Permanent.h"
 #include "ui/photo/PhotoModeManager.h"
 
+FlightControlled* Globals::FlownPip() {
+    Globals* globals = GameGlobals.Get();
+    return globals ? globals->player.Get() : nullptr;
+}
+
 void Globals::Describe(Type<Globals>& type) {
     type.FIELD(GameGlobals)
         .FIELD(softCurrency)

@@ -61,6 +61,8 @@ public:
     void CHEAT_HardCurreny();
 
     static inline Ref<Globals> GameGlobals;
+    /// The flown pip of the running game; null before the main scene has built it or after it is gone.
+    static FlightControlled* FlownPip();
 
     Ref<Currency> softCurrency;
     Ref<UIAnimation> uiAnimation;

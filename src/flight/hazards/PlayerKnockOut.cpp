@@ -6,7 +6,6 @@
 
 void PlayerKnockOut::OnContactBegin(const Contact2D& contact) {
     if (!contact.other || !contact.other->HasTag("Player")) return;
-    Globals* g = Globals::GameGlobals.Get();
-    if (FlightControlled* pip = g ? g->player.Get() : nullptr)
+    if (FlightControlled* pip = Globals::FlownPip())
         pip->SetFlightState(FlightControlled::Flight_States::DisabledAndKinematic);
 }

@@ -11,6 +11,5 @@ void EnergyTrigger::Switch(Collider2D& other) {
     // run, and must not hand the new one free thrust.
     GameManager* run = GameManager::gameManager.Get();
     if (run && run->getGameState() == GameManager::GameStates::PreGame) return;
-    Globals* globals = Globals::GameGlobals.Get();
-    if (FlightControlled* pip = globals ? globals->player.Get() : nullptr) pip->disableEnergy = !_switchOn;
+    if (FlightControlled* pip = Globals::FlownPip()) pip->disableEnergy = !_switchOn;
 }

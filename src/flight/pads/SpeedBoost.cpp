@@ -47,10 +47,7 @@ void SpeedBoost::SetupSource() {
     SFXAudioManager* sfx = FindAnyOfType<SFXAudioManager>(false);
     if (!sfx) return;  // no sound in this scene
     AudioSource& hum = MakeSource("Hum");
-    hum.MakePositional(25, 60, sfx->SFXMixer);
-    hum.loop = true;
-    hum.volume = sfx->ReturnAudioClipVolume(SFXenums::magnet_movement);
-    hum.clip = sfx->ReturnAudioClip(SFXenums::magnet_movement);
+    sfx->SetUpPositional(hum, SFXenums::magnet_movement, 25, 60, true);
     audioSource = &hum;
     isSetup = true;
 }
@@ -60,10 +57,7 @@ void SpeedBoost::SetupMagnetSuckthrough() {
     SFXAudioManager* sfx = FindAnyOfType<SFXAudioManager>(false);
     if (!sfx) return;
     AudioSource& fire = MakeSource("Fire");
-    fire.MakePositional(35, 80, sfx->SFXMixer);
-    fire.loop = false;
-    fire.volume = sfx->ReturnAudioClipVolume(SFXenums::magnet_suckthrough);
-    fire.clip = sfx->ReturnAudioClip(SFXenums::magnet_suckthrough);
+    sfx->SetUpPositional(fire, SFXenums::magnet_suckthrough, 35, 80, false);
     magnetSuckThrough = &fire;
 }
 

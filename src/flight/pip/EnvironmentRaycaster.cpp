@@ -16,8 +16,10 @@ constexpr std::array<RayPlan, 8> kRays{{{{0, 1}, true},
                                         {{0, -1}, true}}};
 }  // namespace
 
+// The first cast comes at start, so that a pip held on the ground before the first physics step
+// already sees the ground.
 void EnvironmentRaycaster::OnStart() {
-    if (rayInformation.empty()) MakeRays();
+    if (rayInformation.empty()) CastRays();
 }
 
 void EnvironmentRaycaster::MakeRays() {
@@ -26,11 +28,16 @@ void EnvironmentRaycaster::MakeRays() {
     if (Object().Layer() >= 0 && Object().Layer() < 32) mask &= ~(1u << Object().Layer());
     rayInformation.clear();
     rayInformation.reserve(kRays.size());
-    Vec2 origin = Origin();
-    for (const RayPlan& plan : kRays) {
-        RayInformation& ray =
-            rayInformation.emplace_back(plan.direction, plan.axis ? RayDistance * 2 : RayDistance, mask);
-        ray.CastRay(origin, Vec2(0));
+    for (const RayPlan& plan : kRays)
+        rayInformation.emplace_back(plan.direction, plan.axis ? RayDistance * 2 : RayDistance, mask);
+}
+
+void EnvironmentRaycaster::NameRays() {
+    for (RayInformation& ray : rayInformation) {
+        if (ray.direction == Vec2(0, -1)) groundRay = &ray;
+        if (ray.direction == Vec2(1, 0)) rightRay = &ray;
+        if (ray.direction == Vec2(-1, 0)) leftRay = &ray;
+        if (ray.direction == Vec2(0, 1)) topRay = &ray;
     }
 }
 
@@ -47,10 +54,5 @@ void EnvironmentRaycaster::CastRays() {
     Physics2D::queriesHitTriggers = false;
     for (RayInformation& ray : rayInformation) ray.CastRay(origin, velocity);
     Physics2D::queriesHitTriggers = hitTriggers;
-    for (RayInformation& ray : rayInformation) {
-        if (ray.direction == Vec2(0, -1)) groundRay = &ray;
-        if (ray.direction == Vec2(1, 0)) rightRay = &ray;
-        if (ray.direction == Vec2(-1, 0)) leftRay = &ray;
-        if (ray.direction == Vec2(0, 1)) topRay = &ray;
-    }
+    NameRays();
 }

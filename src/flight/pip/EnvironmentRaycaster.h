@@ -25,7 +25,8 @@ public:
     uint32_t mask = Physics2D::kAllLayers;
 
     std::vector<RayInformation> rayInformation;
-    // Null until the first cast; read them as rays without a hit.
+    // Named once the rays are made, with their first cast, at start; null before, read as rays
+    // without a hit.
     RayInformation* groundRay = nullptr;
     RayInformation* rightRay = nullptr;
     RayInformation* leftRay = nullptr;
@@ -35,5 +36,6 @@ public:
 private:
     void OnStart() override;
     void MakeRays();
+    void NameRays();
     Vec2 Origin() const;
 };

@@ -420,6 +420,9 @@ void FlightControlled::PhysicsStepUpdate() {
                 localCharacterFX->DisableEmptyJetpack();
         }
     }
+    // A press on the other side turns the pip here, before this step pushes, as the press is read
+    // here too: turned only in the frame, the steps before it pushed the old way, more at a low rate.
+    if (!DisableControl && IsTouched() && currentEnergy > 0) CheckCharacterDirection();
     if (flightState != S::wait && flightState != S::Landed) {
         if (force) force->AddForce();
         if (plotter) plotter->UsePlot();

@@ -31,12 +31,6 @@ using FS = FlightControlled::Flight_States;
 namespace {
 GameplayData* Tuning() { return Resources::TryLoad<GameplayData>("GameplayData"); }
 
-/// The flown pip.
-FlightControlled* Pip() {
-    Globals* globals = Globals::GameGlobals.Get();
-    return globals ? globals->player.Get() : nullptr;
-}
-
 void SetAlpha(SpriteRenderer& r, float a) { r.color.a = a; }
 }  // namespace
 
@@ -130,7 +124,7 @@ ResumableRoutine Level_Tunnel::StartSequence(bool quick) {
     if (objectCollider) objectCollider->SetEnabled(false);
     if (!mainMenuTunnel)
         if (Pip_QuestController* quests = Pip_QuestController::Instance()) quests->SetupQuest();
-    if (FlightControlled* pip = Pip()) {
+    if (FlightControlled* pip = Globals::FlownPip()) {
         pip->SetFlightState(FS::DisabledAndKinematic);
         if (pipStartPoint) pip->Object().SetPosition(pipStartPoint->Position());
         Tweens::Kill(pip->Object());
@@ -165,7 +159,7 @@ ResumableRoutine Level_Tunnel::StartSequence(bool quick) {
     LaunchPlayer();
     co_await plan.After(0.1f * d);
 
-    if (FlightControlled* pip = Pip()) {
+    if (FlightControlled* pip = Globals::FlownPip()) {
         pip->DisableControl = false;
         pip->SetFlightState(FS::flight);
     }
@@ -185,7 +179,7 @@ ResumableRoutine Level_Tunnel::StartSequence(bool quick) {
 
 void Level_Tunnel::LaunchPlayer() {
     PlaySfx(SFXenums::Dash);
-    FlightControlled* pip = Pip();
+    FlightControlled* pip = Globals::FlownPip();
     if (pip) pip->SetFlightState(FS::DisabledNotKinematic);
     Vec3 from = pipStartPoint ? pipStartPoint->Position() : Position();
     launchDirection = Vec2(m_TargetPosition - from) + Vec2(0, -1);
@@ -224,7 +218,7 @@ void Level_Tunnel::OnOverlapStay(Collider2D& other) {
             SetCutoff(1);
         }
     }
-    FlightControlled* pip = Pip();
+    FlightControlled* pip = Globals::FlownPip();
     bool landed = pip && pip->flightState == FS::Landed;
     if (!characterInPipe && activated && landed && !_ImmediateLanding) {
         if (!leaveTimer.IsRunning()) {
@@ -293,7 +287,7 @@ ResumableRoutine Level_Tunnel::LeaveTimer() {
 ResumableRoutine Level_Tunnel::LeaveRoutine() {
     Timetable plan;
     activated = false;
-    FlightControlled* pip = Pip();
+    FlightControlled* pip = Globals::FlownPip();
     if (pip) {
         pip->DisableControl = false;
         pip->SetFlightState(FS::DisabledAndKinematic);
@@ -349,10 +343,6 @@ void Level_Tunnel::CreateAudioSource() {
     if (!audioSource) audioSource = &AudioSource::OnObject(Object());
     SFXAudioManager* sfx = FindAnyOfType<SFXAudioManager>(false);
     if (!sfx) return;  // tried again next time
-    audioSource->playOnCreation = false;
-    audioSource->MakePositional(15, 75, sfx->SFXMixer);
-    audioSource->loop = false;
-    audioSource->volume = sfx->ReturnAudioClipVolume(SFXenums::tunnel_timer);
-    audioSource->clip = sfx->ReturnAudioClip(SFXenums::tunnel_timer);
+    sfx->SetUpPositional(*audioSource, SFXenums::tunnel_timer, 15, 75, false);
     _didAudioSetup = true;
 }

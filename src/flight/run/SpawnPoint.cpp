@@ -146,8 +146,7 @@ void SpawnPoint::StartGame() {
 }
 
 void SpawnPoint::SetCharacterStartLocation() {
-    Globals* globals = Globals::GameGlobals.Get();
-    FlightControlled* pip = globals ? globals->player.Get() : nullptr;
+    FlightControlled* pip = Globals::FlownPip();
     if (pip && tunnel && tunnel->pipStartPoint) pip->Object().SetPosition(tunnel->pipStartPoint->Position());
 }
 

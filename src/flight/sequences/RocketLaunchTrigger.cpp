@@ -12,13 +12,6 @@
 
 using FS = FlightControlled::Flight_States;
 
-namespace {
-FlightControlled* FlownPip() {
-    Globals* globals = Globals::GameGlobals.Get();
-    return globals ? globals->player.Get() : nullptr;
-}
-}  // namespace
-
 void RocketLaunchTrigger::Describe(Type<RocketLaunchTrigger>& type) {
     type.FIELD(ps)
         .FIELD(_isLaunched)
@@ -72,7 +65,7 @@ void RocketLaunchTrigger::StartRubbleAvalanche() {
 }
 
 ResumableRoutine RocketLaunchTrigger::WaitForHit() {
-    while (FlightControlled* pip = FlownPip()) {
+    while (FlightControlled* pip = Globals::FlownPip()) {
         if (pip->flightState != FS::flight) {
             pip->SetFlightState(FS::DisabledKeepVelocity);
             pip->DisableControl = true;
@@ -90,14 +83,14 @@ void RocketLaunchTrigger::DisableFallingObjects() {
         _FallingObjects->SendMessage("EnableColliders", false);
     }
     if (VirtualCameraController* cams = VirtualCameraController::Instance()) cams->StopShake();
-    if (FlightControlled* pip = FlownPip(); pip && _PlayerTarget)
+    if (FlightControlled* pip = Globals::FlownPip(); pip && _PlayerTarget)
         Tween(pip->Object()).Move(_PlayerTarget->Position(), kLatePullTime).Ease(Ease::OutBack);
 }
 
 void RocketLaunchTrigger::DisablePS() {
     // The launch is over: a pip that goes on to land or crash is no longer the launch's to pull.
     StopRoutine(_waitForHit);
-    if (FlightControlled* pip = FlownPip()) {
+    if (FlightControlled* pip = Globals::FlownPip()) {
         pip->SetFlightState(FS::wait);
         pip->DisableControl = false;
     }
@@ -112,7 +105,7 @@ void RocketLaunchTrigger::DisablePS() {
 void RocketLaunchTrigger::ResetTrigger() {
     // The pull of the last launch must not drag the pip about in the new run.
     if (_isLaunched)
-        if (FlightControlled* pip = FlownPip()) Tweens::Kill(pip->Object());
+        if (FlightControlled* pip = Globals::FlownPip()) Tweens::Kill(pip->Object());
     _isLaunched = false;
     if (_FallingObjects) _FallingObjects->SendMessage("ResetObjects");
     StopAllRoutines();

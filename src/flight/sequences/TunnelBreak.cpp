@@ -30,11 +30,6 @@ constexpr float kDoorJumpHeight = 15;  // units
 constexpr float kDoorFlight = 2;       // seconds
 const Vec3 kDoorSpin{960, 0, 0};       // degrees, more than full turns on purpose
 
-FlightControlled* FlownPip() {
-    Globals* globals = Globals::GameGlobals.Get();
-    return globals ? globals->player.Get() : nullptr;
-}
-
 void SetUiState(UIState state) {
     if (UI_Manager* ui = UI_Manager::Instance()) ui->SetUIState(state);
 }
@@ -66,11 +61,7 @@ void TunnelBreak::CreateAudioSource() {
     if (!audioSource) audioSource = &AudioSource::OnObject(Object());
     SFXAudioManager* sfx = FindAnyOfType<SFXAudioManager>(false);
     if (!sfx) return;  // tried again next time
-    audioSource->playOnCreation = false;
-    audioSource->MakePositional(15, 75, sfx->SFXMixer);
-    audioSource->loop = true;
-    audioSource->volume = sfx->ReturnAudioClipVolume(tunnelBreakSound);
-    audioSource->clip = sfx->ReturnAudioClip(tunnelBreakSound);
+    sfx->SetUpPositional(*audioSource, tunnelBreakSound, 15, 75, true);
     _didAudioSetup = true;
 }
 
@@ -130,7 +121,7 @@ ResumableRoutine TunnelBreak::StartTunnelSequence(bool quick) {
         quests->SetupQuest();
         quests->StartQuest();
     }
-    if (FlightControlled* pip = FlownPip()) {
+    if (FlightControlled* pip = Globals::FlownPip()) {
         pip->SetFlightState(FS::DisabledAndKinematic);
         if (tunnel && tunnel->pipStartPoint) pip->Object().SetPosition(tunnel->pipStartPoint->Position());
         Tweens::Kill(pip->Object());
@@ -167,7 +158,7 @@ ResumableRoutine TunnelBreak::StartTunnelSequence(bool quick) {
     if (tunnel) tunnel->LaunchPlayer();
     co_await plan.After(0.1f * d);
 
-    if (FlightControlled* pip = FlownPip()) {
+    if (FlightControlled* pip = Globals::FlownPip()) {
         pip->DisableControl = false;
         pip->SetFlightState(FS::flight);
     }

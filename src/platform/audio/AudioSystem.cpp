@@ -17,6 +17,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoundClip.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/scene/Prefetch.h"
 
 namespace {
 AudioOutput ChosenOutput() {
@@ -59,11 +60,12 @@ void AudioSystem::Quit() {
 
 namespace {
 template <class T>
-void RegisterAssetKind(const std::string& name, Resources::Loader loader) {
+void RegisterAssetKind(const std::string& name, Resources::Loader loader, bool anyThread = false) {
     TypeInfo& info = TypeRegistry::Add(name);
     TypeSlot<T>::info = &info;
     info.isAsset = true;
     Resources::AddLoader(name, std::move(loader));
+    if (anyThread) Resources::MayLoadOnAnyThread(name);
 }
 
 /// The file of an asset under audio/, baked first, then as written in the content.
@@ -91,15 +93,18 @@ void RegisterAudioTypes() {
     RegisterComponent<AudioSource>("AudioSource");
     RegisterComponent<AudioListener>("AudioListener");
 
-    RegisterAssetKind<AudioClip>("AudioClip", [](std::string_view path) -> std::unique_ptr<Asset> {
-        std::string file = FindAudioFile(path, {".ogg", ".wav"});
-        if (file.empty()) return nullptr;
-        auto sound = SoundClip::FromFile(file, ClipLoading::Streamed);
-        if (sound && sound->IsStreamed() && sound->Length() < StreamFrom)
-            sound = SoundClip::FromFile(file, ClipLoading::Decoded);
-        if (!sound) throw ContentError("the sound '" + std::string(path) + "' could not be read");
-        return std::make_unique<AudioClip>(std::move(sound));
-    });
+    RegisterAssetKind<AudioClip>(
+        "AudioClip",
+        [](std::string_view path) -> std::unique_ptr<Asset> {
+            std::string file = FindAudioFile(path, {".ogg", ".wav"});
+            if (file.empty()) return nullptr;
+            auto sound = SoundClip::FromFile(file, ClipLoading::Streamed);
+            if (sound && sound->IsStreamed() && sound->Length() < StreamFrom)
+                sound = SoundClip::FromFile(file, ClipLoading::Decoded);
+            if (!sound) throw ContentError("the sound '" + std::string(path) + "' could not be read");
+            return std::make_unique<AudioClip>(std::move(sound));
+        },
+        /*anyThread=*/true);
     RegisterAssetKind<AudioMixer>("AudioMixer", [](std::string_view path) -> std::unique_ptr<Asset> {
         std::string file = FindAudioFile(path, {".mixer.yaml"});
         if (file.empty()) return nullptr;

@@ -7,7 +7,16 @@
 
 ClipStream::ClipStream(const std::uint8_t* encoded, std::size_t size) {
     int error = 0;
-    stb_vorbis* v = stb_vorbis_open_memory(encoded, int(size), &error, nullptr);
+    Opened(stb_vorbis_open_memory(encoded, int(size), &error, nullptr));
+}
+
+ClipStream::ClipStream(const std::string& file) {
+    int error = 0;
+    Opened(stb_vorbis_open_filename(file.c_str(), &error, nullptr));
+}
+
+void ClipStream::Opened(void* decoder) {
+    auto* v = static_cast<stb_vorbis*>(decoder);
     if (!v) return;
     stb_vorbis_info info = stb_vorbis_get_info(v);
     _decoder = v;

@@ -1,12 +1,14 @@
 #pragma once
 // Decodes a streamed clip a chunk at a time. Each playing voice has its own, over the clip's shared
-// encoded bytes, which must outlive it.
+// encoded bytes, which must outlive it, or reading the clip's file as it goes.
 #include <cstdint>
 #include <span>
+#include <string>
 
 class ClipStream {
 public:
     ClipStream(const std::uint8_t* encoded, std::size_t size);
+    explicit ClipStream(const std::string& file);
     ~ClipStream();
     ClipStream(const ClipStream&) = delete;
     ClipStream& operator=(const ClipStream&) = delete;
@@ -22,6 +24,7 @@ public:
     void Seek(std::int64_t frame);
 
 private:
+    void Opened(void* decoder);
     void* _decoder = nullptr;  // stb_vorbis
     int _channels = 0;
     int _sampleRate = 0;

@@ -5,6 +5,7 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -19,17 +20,31 @@
 
 namespace {
 std::atomic<std::size_t> decodedBytes{0};
+std::atomic<std::size_t> encodedBytes{0};
 bool IsOgg(std::span<const std::uint8_t> b) { return b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0; }
 }  // namespace
 
 std::shared_ptr<SoundClip> SoundClip::FromFile(const std::string& path, ClipLoading loading) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::Error("audio: cannot open {}", path);
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return FromBytes(std::move(bytes), path, loading);
+    // Read at its exact size: a growing buffer would keep up to twice the file for the clip's life.
+    std::vector<std::uint8_t> bytes(std::size_t(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
+        Log::Error("audio: cannot read {}", path);
+        return nullptr;
+    }
+    auto clip = FromBytes(std::move(bytes), path, loading);
+    if (clip && clip->_streamed) {
+        // Each voice reads the file as it plays: the clip itself holds nothing of it.
+        clip->_file = path;
+        clip->_encoded = std::vector<std::uint8_t>();  // its room too
+        clip->CountEncoded();
+    }
+    return clip;
 }
 
 std::shared_ptr<SoundClip> SoundClip::FromBytes(std::vector<std::uint8_t> bytes, std::string name,
@@ -48,22 +63,20 @@ std::shared_ptr<SoundClip> SoundClip::FromBytes(std::vector<std::uint8_t> bytes,
             clip->_frames = probe.Frames();
             clip->_streamed = true;
             clip->_encoded = std::move(bytes);
+            clip->CountEncoded();
             return clip;
         }
-        int channels = 0, rate = 0;
-        short* samples = nullptr;
-        int frames = stb_vorbis_decode_memory(bytes.data(), int(bytes.size()), &channels, &rate, &samples);
-        if (frames < 0 || channels < 1 || channels > 2 || rate <= 0) {
-            std::free(samples);
+        // Kept encoded, a tenth of its decoded size, until first played (see DeviceBuffer).
+        ClipStream probe(bytes.data(), bytes.size());
+        if (!probe.IsOpen() || probe.Channels() < 1 || probe.Channels() > 2 || probe.SampleRate() <= 0) {
             Log::Error("audio: {} is not a mono or stereo OGG Vorbis stream", clip->_name);
             return nullptr;
         }
-        clip->_channels = channels;
-        clip->_sampleRate = rate;
-        clip->_frames = frames;
-        clip->_samples.assign(samples, samples + std::size_t(frames) * channels);
-        std::free(samples);
-        clip->CountSamples();
+        clip->_channels = probe.Channels();
+        clip->_sampleRate = probe.SampleRate();
+        clip->_frames = probe.Frames();
+        clip->_encoded = std::move(bytes);
+        clip->CountEncoded();
         return clip;
     }
     DecodedSound sound;
@@ -106,24 +119,55 @@ void SoundClip::CountSamples() {
     decodedBytes += _counted;
 }
 
+void SoundClip::CountEncoded() {
+    encodedBytes -= _countedEncoded;
+    _countedEncoded = _encoded.capacity();  // what it holds, not only what it uses
+    encodedBytes += _countedEncoded;
+}
+
 std::size_t SoundClip::DecodedBytes() { return decodedBytes; }
+std::size_t SoundClip::EncodedBytes() { return encodedBytes; }
+
+std::vector<std::int16_t> SoundClip::DecodeSamples() const {
+    if (_streamed) return {};
+    if (_encoded.empty()) return _samples;
+    int channels = 0, rate = 0;
+    short* samples = nullptr;
+    int frames = stb_vorbis_decode_memory(_encoded.data(), int(_encoded.size()), &channels, &rate, &samples);
+    std::vector<std::int16_t> out;
+    if (frames > 0 && channels == _channels)
+        out.assign(samples, samples + std::size_t(frames) * std::size_t(channels));
+    else
+        Log::Error("audio: {} could not be decoded", _name);
+    std::free(samples);
+    return out;
+}
 
 SoundClip::~SoundClip() {
     decodedBytes -= _counted;
+    encodedBytes -= _countedEncoded;
     if (_buffer && _bufferGeneration == AudioDevice::Generation()) alDeleteBuffers(1, &_buffer);
 }
 
 unsigned SoundClip::DeviceBuffer() const {
-    if (_streamed || _samples.empty()) return 0;
+    if (_streamed || (_samples.empty() && _encoded.empty())) return 0;
     int generation = AudioDevice::Generation();
     if (generation == 0) return 0;
     if (_buffer && _bufferGeneration == generation) return _buffer;
+    // An OGG is decoded here, once per device: the device keeps its own copy of the samples, so
+    // the clip keeps only the encoded file. The longest effect (6 s) takes about 7 ms.
+    std::vector<std::int16_t> decoded;
+    if (!_encoded.empty()) {
+        decoded = DecodeSamples();
+        if (decoded.empty()) return 0;
+    }
+    std::span<const std::int16_t> samples = _encoded.empty() ? _samples : decoded;
     ALuint buffer = 0;
     alGetError();
     alGenBuffers(1, &buffer);
     if (alGetError() != AL_NO_ERROR) return 0;
-    alBufferData(buffer, _channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, _samples.data(),
-                 ALsizei(_samples.size() * sizeof(std::int16_t)), _sampleRate);
+    alBufferData(buffer, _channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 ALsizei(samples.size() * sizeof(std::int16_t)), _sampleRate);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &buffer);
         Log::Error("audio: the device refused the samples of {}", _name);
@@ -136,7 +180,11 @@ unsigned SoundClip::DeviceBuffer() const {
 
 std::unique_ptr<ClipStream> SoundClip::OpenStream() const {
     if (!_streamed) return nullptr;
-    auto stream = std::make_unique<ClipStream>(_encoded.data(), _encoded.size());
-    if (!stream->IsOpen()) return nullptr;
+    auto stream = _file.empty() ? std::make_unique<ClipStream>(_encoded.data(), _encoded.size())
+                                : std::make_unique<ClipStream>(_file);
+    if (!stream->IsOpen()) {
+        Log::Error("audio: {} could not be opened to stream", _name);
+        return nullptr;
+    }
     return stream;
 }

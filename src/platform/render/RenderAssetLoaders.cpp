@@ -1,5 +1,6 @@
 #include "platform/render/RenderAssetLoaders.h"
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
+#include "platform/Type.h"
 
 namespace fs = std::filesystem;
 
@@ -167,25 +169,48 @@ void AddRenderAssetLoaders() {
 void ForgetAtlasPages() { Catalogue() = {}; }
 
 namespace {
+bool IsFalse(const DataNode* value) { return value && value->IsScalar() && value->Text() == "false"; }
+
+// A renderer (a sprite, a terrain, particles ...): the data assets it names, such as a terrain's
+// theme, are drawn with it.
+bool Draws(const TypeInfo* type) {
+    for (; type; type = type->base)
+        if (type->name == "Renderer") return true;
+    return false;
+}
+
+// What a scene draws at its start, as authored: the sprites named by its objects and templates that
+// start active, and by the data assets its renderers name. An object authored inactive, a component
+// authored disabled, and the data of components that do not draw (a quest list and its icons, the
+// level catalogue) wait until they are drawn, and are read then.
 struct TextureScan {
     AtlasCatalogue& catalogue;
     std::set<std::string, std::less<>> followed;  // templates and data assets looked into
 
-    void Walk(const DataNode& node) {
+    void Walk(const DataNode& node, bool follow) {
         if (node.IsScalar()) {
-            Name(node.Text());
+            Name(node.Text(), follow);
         } else if (node.IsList()) {
-            for (const DataNode& item : node.Items()) Walk(item);
+            for (const DataNode& item : node.Items()) Walk(item, follow);
         } else if (node.IsMap()) {
+            if (IsFalse(node.Find("active")) || IsFalse(node.Find("enabled"))) return;
             for (const auto& [key, value] : node.Entries()) {
-                if (key == "template" && value.IsScalar())
-                    Template(value.Text());
-                else
-                    Walk(value);
+                if (key == "template" && value.IsScalar()) {
+                    Template(value.Text(), node.Find("active") != nullptr);
+                } else if (const TypeInfo* type = Component(key)) {
+                    Walk(value, Draws(type));
+                } else {
+                    Walk(value, follow);
+                }
             }
         }
     }
-    void Name(const std::string& text) {
+    static const TypeInfo* Component(const std::string& key) {
+        if (key.empty() || !std::isupper(static_cast<unsigned char>(key[0]))) return nullptr;
+        const TypeInfo* type = TypeRegistry::Find(key);
+        return type && type->isComponent ? type : nullptr;
+    }
+    void Name(const std::string& text, bool follow) {
         // Sprites and data assets are paths: "meadow/flower", "terrain/meadow".
         if (text.find('/') == std::string::npos || text.size() > 200) return;
         if (auto it = catalogue.sprites.find(text); it != catalogue.sprites.end()) {
@@ -193,20 +218,28 @@ struct TextureScan {
                 page->second->PageTexture().Prepare();
             return;
         }
-        if (!followed.insert(text).second) return;
+        if (!follow || !followed.insert(text).second) return;
         fs::path data = fs::path(Resources::ContentRoot()) / "data" / (text + ".yaml");
         std::error_code ec;
         if (!fs::is_regular_file(data, ec)) return;
         try {
-            Walk(DataNode::ParseFile(data.string(), "data/" + text + ".yaml"));
+            Walk(DataNode::ParseFile(data.string(), "data/" + text + ".yaml"), true);
         } catch (const std::exception&) {
             // Whoever loads it reports what is wrong with it.
         }
     }
-    void Template(const std::string& path) {
+    // `activeGiven`: the object made from it says whether it starts active, over the template's own.
+    void Template(const std::string& path, bool activeGiven) {
         if (!followed.insert("template:" + path).second) return;
         try {
-            if (auto* t = Resources::TryLoad<::Template>(path)) Walk(t->Data());
+            auto* t = Resources::TryLoad<::Template>(path);
+            if (!t) return;
+            if (activeGiven && t->Data().IsMap()) {
+                for (const auto& [key, value] : t->Data().Entries())
+                    if (key != "active") Walk(value, Component(key) ? Draws(Component(key)) : true);
+            } else {
+                Walk(t->Data(), true);
+            }
         } catch (const std::exception&) {
             // The scene's build reports a broken template.
         }
@@ -215,14 +248,15 @@ struct TextureScan {
 }  // namespace
 
 void PrepareTexturesNamedIn(const DataNode& content) {
-    if (!App::Exists() || !App::Current().Options().graphics) return;
+    if (!App::Exists() || !App::Current().Options().graphics || !App::Current().Options().readArtAhead)
+        return;
     AtlasCatalogue& catalogue = Catalogue();
     try {
         catalogue.Scan();
     } catch (const std::exception&) {
         return;  // the first sprite loaded reports it
     }
-    TextureScan{catalogue, {}}.Walk(content);
+    TextureScan{catalogue, {}}.Walk(content, true);
 }
 
 const AtlasPage* FindAtlasPageOf(std::string_view sprite) {

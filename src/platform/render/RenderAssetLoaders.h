@@ -33,7 +33,9 @@ int RuntimePagesGeneration();
 /// True when some page has a sprite of that name.
 bool AtlasHasSprite(std::string_view sprite);
 
-/// Starts preparing (Texture::Prepare) every atlas page whose sprites `content` names, in its own
-/// text, in the templates it uses and in the data assets it names: what a scene read in the
-/// background is about to draw. Does nothing where nothing is drawn.
+/// Starts preparing (Texture::Prepare) every atlas page that a scene read in the background draws at
+/// its start: the sprites that `content` names in its own text and in the templates it uses, leaving
+/// out objects authored inactive and components authored disabled, and in the data assets its
+/// renderers name (a terrain's theme). Does nothing where nothing is drawn or art is not read
+/// ahead.
 void PrepareTexturesNamedIn(const DataNode& content);

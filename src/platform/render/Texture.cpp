@@ -26,8 +26,9 @@ std::vector<const Texture*>& PreparingTextures() {
     return textures;
 }
 // Files read at once by worker threads: enough to keep ahead of the uploads without a burst of
-// threads, and of page-sized buffers, when a scene names a dozen atlases.
-constexpr int kReaders = 4;
+// threads, and of page-sized buffers, when a scene names a dozen atlases. Each reader holds twice a
+// page while it decodes (32 MiB for a 2048-pixel one).
+constexpr int kReaders = 2;
 // Rows sent up in one call: half a megabyte of a 2048-wide page, so the time budget is kept closely.
 constexpr int kBandRows = 64;
 
@@ -85,9 +86,27 @@ Texture::Texture(int width, int height, TextureFormat format, std::span<const ui
     Made(width, height, format);
 }
 
+namespace {
+// A file's pixels, RGBA rows from the top, as the decoder leaves them: not copied into a PixelImage,
+// which would hold a page twice over for a moment.
+struct Decoded {
+    int width = 0, height = 0;
+    std::unique_ptr<uint8_t, void (*)(void*)> pixels{nullptr, stbi_image_free};
+};
+
+Decoded Decode(const std::string& path) {
+    Decoded d;
+    int channels = 0;
+    d.pixels.reset(stbi_load(path.c_str(), &d.width, &d.height, &channels, 4));
+    if (!d.pixels)
+        throw std::runtime_error(fmt::format("cannot read image {}: {}", path, stbi_failure_reason()));
+    return d;
+}
+}  // namespace
+
 struct Texture::Preparing {
-    std::future<PixelImage> reading;  // started by UploadPrepared, a few at a time
-    PixelImage image;
+    std::future<Decoded> reading;  // started by UploadPrepared, a few at a time
+    Decoded image;
     bool read = false;
     uint32_t id = 0;  // made when the first rows go up
     int rowsUp = 0;
@@ -127,8 +146,11 @@ bool Texture::UploadRows(int rows) const {
     if (n > 0) {
         ++DrawTotals::textureUploads;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const uint8_t* from = p.image.pixels.data() + size_t(p.rowsUp) * size_t(_width) * 4;
+        // Rows of the whole image, of which the texture may hold only the left part.
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, p.image.width);
+        const uint8_t* from = p.image.pixels.get() + size_t(p.rowsUp) * size_t(p.image.width) * 4;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, p.rowsUp, _width, n, GL_RGBA, GL_UNSIGNED_BYTE, from);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         p.rowsUp += n;
     }
     if (p.rowsUp < _height) return false;
@@ -143,8 +165,8 @@ bool Texture::UploadRows(int rows) const {
 
 namespace {
 // The file's pixels, or an error naming what is wrong with them for a texture of that size.
-std::string CheckRead(const PixelImage& image, int width, int height, const std::string& path) {
-    if (image.width != width || image.height != height || image.channels != 4)
+std::string CheckRead(const Decoded& image, int width, int height, const std::string& path) {
+    if (image.width != width || image.height != height)
         return fmt::format("image {} is {}x{} now, was {}x{}", path, image.width, image.height, width,
                            height);
     return {};
@@ -156,8 +178,8 @@ void Texture::FinishPreparing() const {
     std::string error;
     if (!p.read) {
         try {
-            p.image = p.reading.valid() ? p.reading.get() : PixelImage::LoadPng(_pendingPath);
-            error = CheckRead(p.image, _width, _height, _pendingPath);
+            p.image = p.reading.valid() ? p.reading.get() : Decode(_pendingPath);
+            error = CheckRead(p.image, _fileWidth, _fileHeight, _pendingPath);
         } catch (const std::exception& e) {
             error = e.what();
         }
@@ -179,8 +201,7 @@ int Texture::UploadPrepared(double seconds) {
         Preparing& p = *t->_preparing;
         if (p.read) continue;
         if (!p.reading.valid() && reading < kReaders)
-            p.reading = std::async(std::launch::async,
-                                   [path = t->_pendingPath] { return PixelImage::LoadPng(path); });
+            p.reading = std::async(std::launch::async, [path = t->_pendingPath] { return Decode(path); });
         reading += p.reading.valid();
     }
     bool sent = false;  // one band at least, however small the budget
@@ -199,7 +220,7 @@ int Texture::UploadPrepared(double seconds) {
             std::string error;
             try {
                 p.image = p.reading.get();
-                error = CheckRead(p.image, t->_width, t->_height, t->_pendingPath);
+                error = CheckRead(p.image, t->_fileWidth, t->_fileHeight, t->_pendingPath);
             } catch (const std::exception& e) {
                 error = e.what();
             }
@@ -235,13 +256,15 @@ Texture::Texture(const PixelImage& image)
 
 Texture Texture::FromPng(const std::string& path) { return Texture(PixelImage::LoadPng(path)); }
 
-std::unique_ptr<Texture> Texture::Later(const std::string& path) {
+std::unique_ptr<Texture> Texture::Later(const std::string& path, int usedWidth, int usedHeight) {
     int w = 0, h = 0, n = 0;
     if (!stbi_info(path.c_str(), &w, &h, &n))
         throw std::runtime_error(fmt::format("cannot read image {}: {}", path, stbi_failure_reason()));
     auto t = std::make_unique<Texture>();
-    t->_width = w;
-    t->_height = h;
+    t->_fileWidth = w;
+    t->_fileHeight = h;
+    t->_width = usedWidth > 0 ? std::min(usedWidth, w) : w;
+    t->_height = usedHeight > 0 ? std::min(usedHeight, h) : h;
     t->_format = TextureFormat::Rgba8;
     t->_pendingPath = path;
     t->_file = path;
@@ -277,16 +300,9 @@ int Texture::ReleaseUndrawnSince(uint64_t frame) {
 uint32_t Texture::Id() const {
     if (_preparing) FinishPreparing();
     if (_id == 0 && !_pendingPath.empty()) {
-        std::string path = std::exchange(_pendingPath, {});
-        try {
-            PixelImage image = PixelImage::LoadPng(path);
-            Texture loaded(image);
-            loaded.SetWrap(_wrap);
-            loaded.SetFilter(_filter);
-            _id = std::exchange(loaded._id, 0);
-        } catch (const std::exception& e) {
-            Log::Error("{}", e.what());
-        }
+        // Read and sent up whole, now: the frame that draws it first waits for it.
+        Prepare();
+        FinishPreparing();
     }
     _drawnFrame = drawnFrames;
     return _id;
@@ -322,6 +338,8 @@ Texture& Texture::operator=(Texture&& other) noexcept {
         _filter = other._filter;
         _width = other._width;
         _height = other._height;
+        _fileWidth = other._fileWidth;
+        _fileHeight = other._fileHeight;
         _format = other._format;
     }
     return *this;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/scene/Prefetch.h"
+
 DataNode DataNode::Scalar(std::string value, std::shared_ptr<const std::string> file, int line) {
     DataNode n;
     n._kind = Kind::Scalar;
@@ -91,6 +93,8 @@ DataNode DataNode::Parse(std::string_view text, std::string fileName) {
 }
 
 DataNode DataNode::ParseFile(const std::string& path, const std::string& shownName) {
+    // A scene loading in the background may have parsed it ahead.
+    if (auto prepared = PreparedFiles::Find(path)) return std::move(*prepared);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError(shownName + ": cannot be read");
     std::stringstream ss;

@@ -4,14 +4,17 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "platform/Log.h"
+#include "platform/scene/Prefetch.h"
 
 namespace fs = std::filesystem;
 
 class ResourceCache {
 public:
     std::map<std::string, Resources::Loader> loaders;
+    std::set<std::string> anyThread;  // kinds whose loaders may run on a load's worker thread
     std::map<std::pair<std::string, std::string>, std::unique_ptr<Asset>> assets;
     std::string content, baked;
 
@@ -122,5 +125,32 @@ void SetRoots(std::string content, std::string baked) {
     cache.content = std::move(content);
     cache.baked = std::move(baked);
 }
-void Clear() { ResourceCache::Get().assets.clear(); }
+void Clear() {
+    ResourceCache::Get().assets.clear();
+    PreparedFiles::Forget();
+}
+
+void MayLoadOnAnyThread(const std::string& kind) { ResourceCache::Get().anyThread.insert(kind); }
+
+std::set<std::pair<std::string, std::string>> HeldAssets() {
+    std::set<std::pair<std::string, std::string>> held;
+    for (const auto& [key, asset] : ResourceCache::Get().assets) held.insert(key);
+    return held;
+}
+
+std::vector<std::pair<std::string, Loader>> AnyThreadLoaders() {
+    auto& cache = ResourceCache::Get();
+    std::vector<std::pair<std::string, Loader>> out;
+    for (const auto& kind : cache.anyThread)
+        if (auto it = cache.loaders.find(kind); it != cache.loaders.end()) out.emplace_back(kind, it->second);
+    return out;
+}
+
+void Adopt(const std::string& kind, const std::string& path, std::unique_ptr<Asset> asset) {
+    auto& cache = ResourceCache::Get();
+    auto key = std::make_pair(kind, path);
+    if (!asset || cache.assets.count(key)) return;
+    ResourceCache::SetPath(*asset, path);
+    cache.assets[key] = std::move(asset);
+}
 }  // namespace Resources

@@ -11,6 +11,7 @@
 #include "platform/Project.h"
 #include "platform/Resources.h"
 #include "platform/render/RenderAssetLoaders.h"
+#include "platform/scene/Prefetch.h"
 #include "platform/scene/SceneWorld.h"
 
 namespace {
@@ -303,7 +304,13 @@ std::shared_ptr<SceneLoadOperation> SceneWorld::LoadInBackground(const std::stri
     load.mode = mode;
     std::string path = ScenePath(name);
     std::string shown = SceneFile(name);
-    load.parsed = std::async(std::launch::async, [path, shown] { return DataNode::ParseFile(path, shown); });
+    // The templates, data and sounds it names are read on the same thread, after the parse.
+    load.prefetch = std::make_shared<Prefetch>();
+    load.parsed = std::async(std::launch::async, [path, shown, prefetch = load.prefetch] {
+        DataNode data = DataNode::ParseFile(path, shown);
+        prefetch->Read(data);
+        return data;
+    });
     _loads.push_back(std::move(load));
     return op;
 }
@@ -337,6 +344,8 @@ void SceneWorld::FinishLoads() {
             }
             load.ready = true;
             load.operation->_progress = 0.9f;
+            if (load.error.empty()) load.prefetch->Adopt();
+            load.prefetch.reset();
             // Its pictures start up now, over the frames of the load's hold, not in the frame it opens.
             if (load.error.empty()) PrepareTexturesNamedIn(load.data);
         }
@@ -370,6 +379,7 @@ void SceneWorld::FinishLoads() {
             raw->_unloading = true;
             op->failed = true;
         }
+        PreparedFiles::Forget();
         op->_done = true;
         op->_progress = 1;
         op->completed.Raise();

@@ -58,10 +58,13 @@ struct DelayedCall {
     double dueAt = 0;
 };
 
+class Prefetch;
+
 struct PendingLoad {
     std::shared_ptr<SceneLoadOperation> operation;
     SceneLoadMode mode = SceneLoadMode::Add;
     std::future<DataNode> parsed;
+    std::shared_ptr<Prefetch> prefetch;  // what it names, read ahead with the parse
     bool ready = false;
     DataNode data;
     std::string error;

@@ -43,10 +43,7 @@ void DialogueManager::OnCreate() {
     if (!_TargetPanel) _TargetPanel = _UIDialoguePanel;
 }
 
-FlightControlled* DialogueManager::Pip() const {
-    Globals* globals = Globals::GameGlobals.Get();
-    return globals ? globals->player.Get() : nullptr;
-}
+FlightControlled* DialogueManager::Pip() const { return Globals::FlownPip(); }
 
 Camera* DialogueManager::MainCamera() {
     if (!_mainCam) _mainCam = Camera::Main();

@@ -164,11 +164,14 @@ void Balloon_QuestItem::StartScaling(float timeToMaxScale) {
 }
 
 ResumableRoutine Balloon_QuestItem::AddTime() {
-    // The frame the clock starts on does not count.
+    // The clock counts physics steps, the time the flight itself runs on: a balloon is taken inside a
+    // step, so at its take the clock holds exactly the steps flown since the last one was taken,
+    // whatever the frame rate. Counted in whole frames it read a frame short on average, more time at
+    // a low rate than at a high one.
     for (;;) {
-        co_await NextFrame();
+        co_await NextPhysicsStep();
         if (!_isActive) co_return;
-        ItemScore += Time::deltaTime;
+        ItemScore += Time::fixedDeltaTime;
         if (ItemScore >= targetScore[2])
             if (QuestItem_Holder* holder = _questItemHolder.Get()) holder->StartItemDangeredEvent();
         if (ItemScore > TargetTime + ScoreTimeWindow) {

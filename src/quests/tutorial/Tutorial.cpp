@@ -39,10 +39,7 @@ SceneObject* Tutorial::GraphicOf(TutorialColl coll) const {
     return nullptr;
 }
 
-FlightControlled* Tutorial::FlownPip() const {
-    Globals* globals = Globals::GameGlobals.Get();
-    return globals ? globals->player.Get() : nullptr;
-}
+FlightControlled* Tutorial::FlownPip() const { return Globals::FlownPip(); }
 
 void Tutorial::ColliderTriggered(TutorialColl coll) {
     // A waiting hint's picture would otherwise stay on the screen for good: no action ends it any more.

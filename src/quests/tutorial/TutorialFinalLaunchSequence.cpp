@@ -15,13 +15,6 @@
 
 using FS = FlightControlled::Flight_States;
 
-namespace {
-FlightControlled* FlownPip() {
-    Globals* globals = Globals::GameGlobals.Get();
-    return globals ? globals->player.Get() : nullptr;
-}
-}  // namespace
-
 void TutorialFinalLaunchSequence::Describe(Type<TutorialFinalLaunchSequence>& type) {
     type.FIELD(_isLaunched).FIELD(director).FIELD(_PlayerTarget).FIELD(_Eddy).FIELD(ObjectToEnable);
     type.FIELD(_FallingObjects).FIELD(EddyTalkDirector).FIELD(blockade).FIELD(bgImage).FIELD(text);
@@ -55,7 +48,7 @@ void TutorialFinalLaunchSequence::SetStartConditions() {
     }
     // A pip still being carried to the target would be pulled out of the new run's start.
     if (_isLaunched)
-        if (FlightControlled* pip = FlownPip()) Tweens::Kill(pip->Object(), false);
+        if (FlightControlled* pip = Globals::FlownPip()) Tweens::Kill(pip->Object(), false);
     _isLaunched = false;
     StopRoutine(_launch);
     StopRoutine(_fade);
@@ -80,12 +73,12 @@ ResumableRoutine TutorialFinalLaunchSequence::Launch() {
     }
     // The pip is caught only once something has knocked it out of its flight.
     for (;;) {
-        FlightControlled* pip = FlownPip();
+        FlightControlled* pip = Globals::FlownPip();
         if (!pip) co_return;
         if (pip->flightState != FS::flight) break;
         co_await NextFrame();
     }
-    FlightControlled* pip = FlownPip();
+    FlightControlled* pip = Globals::FlownPip();
     pip->SetFlightState(FS::DisabledKeepVelocity);
     pip->DisableControl = true;
     if (_PlayerTarget)
@@ -93,7 +86,7 @@ ResumableRoutine TutorialFinalLaunchSequence::Launch() {
     Restart(_fade, FadeSequence());
     co_await Seconds(kFadeLead);
     if (VirtualCameraController* cams = VirtualCameraController::Instance()) cams->StopShake();
-    if ((pip = FlownPip()) && _PlayerTarget)
+    if ((pip = Globals::FlownPip()) && _PlayerTarget)
         Tween(pip->Object()).Move(_PlayerTarget->Position(), kPlaceTime).Ease(Ease::OutBack);
     if (ObjectToEnable) ObjectToEnable->Object().SetActive(true);
     if (blockade) blockade->SetActive(true);
@@ -115,7 +108,7 @@ ResumableRoutine TutorialFinalLaunchSequence::FadeSequence() {
     co_await Seconds(1);
     if (bgImage) Tween(*bgImage).Fade(0, 1);
     co_await Seconds(1.5f);
-    if (FlightControlled* pip = FlownPip()) {
+    if (FlightControlled* pip = Globals::FlownPip()) {
         pip->SetFlightState(FS::wait);
         pip->DisableControl = false;
     }

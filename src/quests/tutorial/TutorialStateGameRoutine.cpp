@@ -18,11 +18,6 @@
 #include "ui/core/UI_Manager.h"
 
 namespace {
-FlightControlled* FlownPip() {
-    Globals* globals = Globals::GameGlobals.Get();
-    return globals ? globals->player.Get() : nullptr;
-}
-
 SpawnPoint* RunSpawnPoint() {
     GameManager* run = GameManager::gameManager.Get();
     return run ? run->spawnPoint.Get() : nullptr;
@@ -41,7 +36,8 @@ void TutorialStateGameRoutine::Describe(Type<TutorialStateGameRoutine>& type) {
 
 void TutorialStateGameRoutine::StartGame() {
     SpawnPoint* spawn = RunSpawnPoint();
-    if (FlightControlled* pip = FlownPip(); pip && spawn) pip->Object().SetPosition(spawn->Position());
+    if (FlightControlled* pip = Globals::FlownPip(); pip && spawn)
+        pip->Object().SetPosition(spawn->Position());
     if (EddyConversationManager* eddy = eddyConversationManager.Get()) eddy->ResetEddyConversationManager();
     // A restart during the start routine would otherwise leave two of them setting up the same run.
     Restart(_startGameRoutine, StartGameRoutine());
@@ -56,7 +52,7 @@ void TutorialStateGameRoutine::StartGame() {
 ResumableRoutine TutorialStateGameRoutine::StartGameRoutine() {
     PersistantData::isFirstPlay = false;
     SaveStore::Save(SaveLoad::Key("FirstTimeRun"), false);
-    FlightControlled* pip = FlownPip();
+    FlightControlled* pip = Globals::FlownPip();
     if (VirtualCameraController* cams = VirtualCameraController::Instance()) {
         cams->SetGameCameraTargets(camState::gameCam, pip ? &pip->Object() : nullptr, nullptr);
         cams->SetActiveCamera(camState::gameCam);
@@ -68,7 +64,7 @@ ResumableRoutine TutorialStateGameRoutine::StartGameRoutine() {
         director->Play();
         co_await Seconds(director->Duration());
     }
-    pip = FlownPip();
+    pip = Globals::FlownPip();
     if (pip) pip->DisableControl = true;
     SetUiState(UIState::PlayPreGame);
     if (Pip_QuestController* quests = Pip_QuestController::Instance()) quests->SetupQuest();

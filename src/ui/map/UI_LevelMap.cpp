@@ -80,10 +80,7 @@ GiftManager* UI_LevelMap::Gifts() const {
     return globals ? globals->giftManager.Get() : nullptr;
 }
 
-FlightControlled* UI_LevelMap::Pip() {
-    Globals* globals = Globals::GameGlobals.Get();
-    return globals ? globals->player.Get() : nullptr;
-}
+FlightControlled* UI_LevelMap::Pip() { return Globals::FlownPip(); }
 
 int UI_LevelMap::IndexOf(const UI_Levelmap_Area& area) const {
     for (size_t i = 0; i < _areas.size(); ++i)

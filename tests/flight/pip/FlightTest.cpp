@@ -81,7 +81,8 @@ TEST_F(PipScene, EnergyDrainsByFrameTimeWhileThrustingAndRechargesAtTheTunedSpee
 
 TEST_F(PipScene, TheSamePressesFlyTheSameWayAtAnyFrameRate) {
     // Presses and releases at thirds of a second, a frame's edge at each rate and never a step's:
-    // the first step after a press pushes, the ramp counts in steps, so the flights agree.
+    // the first step after a press pushes, the ramp counts in steps and a press on the other side
+    // turns the pip before that step pushes, so the flights agree.
     struct Flown {
         Vec2 at, velocity;
     };
@@ -102,6 +103,9 @@ TEST_F(PipScene, TheSamePressesFlyTheSameWayAtAnyFrameRate) {
         Press(Key::Right, true);
         Frames(third, dt);  // a short hold, about as long as the ramp
         Press(Key::Right, false);
+        Press(Key::Left, true);  // straight over to the other side: a turn
+        Frames(2 * third, dt);
+        Press(Key::Left, false);
         Frames(2 * third, dt);
         return Flown{Body().BodyPosition(), Body().Velocity()};
     };
@@ -405,14 +409,15 @@ TEST_F(PipScene, AHeldPipWithNoGroundBelowFliesOffByItselfAndStatesRefillAsTheyS
 }
 
 // A pip shown outside a run is put into wait by its starter at its first frame; standing on the ground,
-// it must stay there and not take the rays it has not cast yet for empty air.
+// it must stay there and not take the rays it has not cast yet for empty air. The first frame is
+// shorter than a physics step, as at 60 frames a second, so it comes before any step has cast them.
 TEST_F(PipScene, APipStartedInWaitOnTheGroundKeepsWaiting) {
     FlightControlled& pip = Fly(std::string(kFloor) + R"(
   - name: Starter
     MenuCharacterStarter: {flightControl: /Pip}
 )",
                                 {0, -7});
-    Frames(1);
+    Frames(1, 1.0 / 60);
     EXPECT_EQ(pip.flightState, S::wait);
     Frames(50);
     EXPECT_EQ(pip.flightState, S::wait);

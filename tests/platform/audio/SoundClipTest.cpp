@@ -142,6 +142,39 @@ TEST_F(OggClip, DecodedAndStreamedAgreeOnTheLength) {
     EXPECT_TRUE(streamed->Samples().empty());
     EXPECT_NEAR(decoded->Length(), 0.6f, 0.001f);
     EXPECT_EQ(streamed->Frames(), decoded->Frames());
+    EXPECT_EQ(std::int64_t(decoded->DecodeSamples().size()), decoded->Frames());
+}
+
+// An effect holds only its encoded file until it plays; the first play decodes it whole onto the
+// device and sounds from its first frame, and so do the plays after it. A streamed clip read from a
+// file holds none of it.
+TEST_F(OggClip, EffectsAndMusicHoldNoSamplesUntilPlayed) {
+    std::size_t decodedBefore = SoundClip::DecodedBytes(), encodedBefore = SoundClip::EncodedBytes();
+    auto effect = SoundClip::FromFile(path, ClipLoading::Decoded);
+    auto music = SoundClip::FromFile(path, ClipLoading::Streamed);
+    ASSERT_TRUE(effect && music);
+    EXPECT_EQ(SoundClip::DecodedBytes(), decodedBefore);
+    EXPECT_EQ(SoundClip::EncodedBytes(), encodedBefore + std::filesystem::file_size(path));
+    EXPECT_TRUE(effect->Samples().empty());
+
+    AudioRig rig;
+    SoundSource source(rig.engine);
+    for (int play = 0; play < 2; ++play) {
+        source.PlayOnce(effect);
+        rig.Run(2.0f / 60);
+        EXPECT_GT(rig.Rms(1.0f / 60), 0.15f) << "play " << play;
+        rig.Run(0.15f);
+        EXPECT_NEAR(rig.Frequency(0.1f), 440, 15) << "play " << play;
+        rig.Run(0.6f);
+        EXPECT_LT(rig.Rms(0.05f), 1e-4f) << "play " << play;
+    }
+    EXPECT_EQ(SoundClip::DecodedBytes(), decodedBefore);
+
+    source.clip = music;
+    source.Play();
+    rig.Run(0.3f);
+    EXPECT_GT(rig.Rms(0.1f), 0.15f);
+    EXPECT_NEAR(rig.Frequency(0.1f), 440, 15);
 }
 
 TEST_F(OggClip, StreamsWithoutGapsAndStopsByTheClock) {

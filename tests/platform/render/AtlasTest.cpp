@@ -9,6 +9,7 @@
 
 namespace {
 class AtlasTest : public GpuTest {};
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
 
 constexpr const char* kIndex = R"(
 image: page.png
@@ -74,6 +75,49 @@ TEST_F(AtlasTest, LoadsPageBesideItsIndex) {
     EXPECT_THROW(AtlasPage::Load((dir / "absent.yaml").string()), std::runtime_error);
     std::ofstream(dir / "orphan.yaml") << "image: absent.png\n";
     EXPECT_THROW(AtlasPage::Load((dir / "orphan.yaml").string()), std::runtime_error);
+    std::filesystem::remove_all(dir);
+}
+
+// A baked page its sprites fill only in part is held as far as they reach and a few clear pixels
+// more: the sprites still cut the same pixels out of it.
+TEST_F(AtlasTest, HoldsOnlyThePartOfABakedPageItsSpritesUse) {
+    auto dir = std::filesystem::temp_directory_path() / "quiverdale-atlas-part-test";
+    std::filesystem::create_directories(dir);
+    // Red where the sprites lie (0..16 x 0..8 and 16..24 x 8..16, from the top left), green elsewhere.
+    PixelImage page(64, 64, 4);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            bool in = (x < 16 && y < 8) || (x >= 16 && x < 24 && y >= 8 && y < 16);
+            uint8_t* p = &page.pixels[(size_t(y) * 64 + x) * 4];
+            p[0] = in ? 255 : 0, p[1] = in ? 0 : 255, p[2] = 0, p[3] = 255;
+        }
+    ASSERT_TRUE(page.SavePng((dir / "kit-0.png").string()));
+    std::ofstream(dir / "kit.yaml") << R"(pages: [kit-0.png]
+sprites:
+  "wide": {page: 0, rect: [0, 0, 16, 8], size: [16, 8], pivot: [0.5, 0.5], border: [0, 0, 0, 0]}
+  "small": {page: 0, rect: [16, 8, 8, 8], size: [8, 8], pivot: [0.5, 0.5], border: [0, 0, 0, 0]}
+)";
+    auto pages = AtlasPage::LoadAny((dir / "kit.yaml").string());
+    ASSERT_EQ(pages.size(), 1u);
+    const Texture& texture = pages[0]->PageTexture();
+    EXPECT_EQ(texture.Width(), 28);
+    EXPECT_EQ(texture.Height(), 20);
+    const Sprite* small = pages[0]->Find("kit/small");
+    ASSERT_NE(small, nullptr);
+    EXPECT_FLOAT_EQ(small->uvMin.x, 16.0f / 28);
+    EXPECT_FLOAT_EQ(small->uvMax.x, 24.0f / 28);
+
+    size_t bytes = Texture::LiveBytes();
+    // The whole held texture over a 56 x 40 target, two pixels a texel, its first row at the top.
+    Start();
+    queue->Submit({.texture = &texture}, Box({0, 0, 56, 40}));
+    PixelImage shot = Finish();
+    EXPECT_EQ(Texture::LiveBytes(), bytes + 28 * 20 * 4);
+    auto texel = [&](int x, int yFromTop) { return shot.At(x * 2 + 1, 40 - yFromTop * 2 - 1); };
+    ExpectColor(texel(1, 1), kRed, "the wide sprite's first rows");
+    ExpectColor(texel(14, 6), kRed, "its last rows, read at the page's own row length");
+    ExpectColor(texel(20, 12), kRed, "the small sprite");
+    ExpectColor(texel(26, 18), kGreen, "the clear edge kept past them");
     std::filesystem::remove_all(dir);
 }
 }  // namespace

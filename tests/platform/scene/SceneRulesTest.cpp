@@ -2,6 +2,7 @@
 #include "SceneFixture.h"
 #include "TestComponents.h"
 #include "platform/Time.h"
+#include "platform/scene/Prefetch.h"
 
 namespace {
 
@@ -417,6 +418,84 @@ TEST_F(SceneRules, LevelContentScenesLoadFromTheLevelsFolder) {
     }
     ASSERT_NE(Scenes::Find("Meadow"), nullptr);
     EXPECT_NE(Scenes::Find("Meadow")->Find("Spawn"), nullptr);
+}
+
+// What a scene loading in the background names is read on its worker thread, before the frame
+// that builds it: that frame reads no file of it.
+class Tune : public DataAsset {
+public:
+    static void Describe(Type<Tune>& type) { type.FIELD(pitch); }
+    int pitch = 0;
+};
+class TuneUser : public SceneComponent {
+public:
+    static void Describe(Type<TuneUser>& type) { type.FIELD(tune).FIELD(spawn); }
+    Tune* tune = nullptr;
+    Template* spawn = nullptr;  // spawned later, not built with the scene
+};
+
+class ReadAhead : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        MakeApp([] {
+            RegisterTestComponents();
+            RegisterDataAsset<Tune>("Tune");
+            RegisterComponent<TuneUser>("TuneUser");
+        });
+        Write("scenes/Boot.yaml", "objects: []\n");
+        Scenes::Load("Boot");
+    }
+    std::shared_ptr<SceneLoadOperation> LoadHeld(const std::string& name) {
+        auto op = Scenes::LoadInBackground(name, SceneLoadMode::Add);
+        op->allowActivation = false;
+        for (int i = 0; i < 200 && op->Progress() < 0.9f; ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+        return op;
+    }
+};
+
+TEST_F(ReadAhead, TheBuildNeedsNoFileOfWhatTheSceneNames) {
+    Write("templates/lamp.yaml", "name: Lamp\nchildren:\n  - {template: parts/bulb}\n");
+    Write("templates/parts/bulb.yaml", "name: Bulb\nRecorder: {label: bulb}\n");
+    Write("templates/fx/spark.yaml", "name: Spark\nIdle: {value: 4}\n");
+    Write("data/tunes/low.yaml", "type: Tune\npitch: 3\n");
+    Write("scenes/Extra.yaml",
+          "objects:\n  - {template: lamp}\n  - {name: U, TuneUser: {tune: tunes/low, spawn: fx/spark}}\n");
+    auto op = LoadHeld("Extra");
+    // Gone from the disk while the load is held: the build uses what was read ahead.
+    for (const char* file : {"templates/lamp.yaml", "templates/parts/bulb.yaml", "templates/fx/spark.yaml",
+                             "data/tunes/low.yaml"})
+        Write(file, "{ not: [yaml");
+    op->allowActivation = true;
+    Frames(1);
+    ASSERT_TRUE(op->IsDone());
+    EXPECT_FALSE(op->failed);
+    EXPECT_EQ(Log::FaultCount(), 0) << Log::FirstFault();
+    Scene* extra = Scenes::Find("Extra");
+    ASSERT_NE(extra, nullptr);
+    ASSERT_NE(extra->Find("Lamp/Bulb"), nullptr);
+    EXPECT_EQ(extra->Find("Lamp/Bulb")->GetComponent<Recorder>()->label, "bulb");
+    auto* user = extra->Find("U")->GetComponent<TuneUser>();
+    ASSERT_TRUE(user->tune && user->spawn);
+    EXPECT_EQ(user->tune->pitch, 3);
+    SceneObject* spark = extra->Spawn(*user->spawn, nullptr, Vec3(0));
+    EXPECT_EQ(spark->Name(), "Spark") << "a template named by a field is kept for later spawns";
+    EXPECT_EQ(PreparedFiles::Count(), 0u) << "parsed data is let go once the scene is built";
+}
+
+TEST_F(ReadAhead, BrokenContentIsStillReportedByTheBuild) {
+    Write("templates/broken.yaml", "{ not: [yaml");
+    Write("scenes/Extra.yaml", "objects:\n  - {template: broken}\n");
+    auto op = LoadHeld("Extra");
+    op->allowActivation = true;
+    Frames(1);
+    EXPECT_TRUE(op->IsDone() && op->failed);
+    EXPECT_NE(Log::FirstFault().find("templates/broken.yaml"), std::string::npos) << Log::FirstFault();
+    EXPECT_EQ(Scenes::Find("Extra"), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "core/data/PersistantData.h"
 #include "core/game/GameManager.h"
+#include "flight/pip/FlightControlled.h"
+#include "platform/Rigidbody2D.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteRenderer.h"
 #include "quests/PipQuest.h"
@@ -23,10 +25,12 @@ protected:
         std::string text =
             "objects:\n  - {name: Quests, Pip_QuestController: {questTypes: [quests/Race]}}\n"
             "  - {name: Run, GameManager: {}}\n"
+            "  - {name: Pip, active: false, tags: [Player], FlightControlled: {}, "
+            "Rigidbody2D: {gravityScale: 0}, CircleCollider2D: {radius: 1}}\n"
             "  - name: Race\n    QuestItem_Holder: {type: TimeTrial}\n    children:\n";
         for (int i = 0; i < kCount; ++i)
-            text += "      - {name: B" + std::to_string(i) +
-                    ", SpriteRenderer: {}, Balloon_QuestItem: {SpriteNum: 0}, "
+            text += "      - {name: B" + std::to_string(i) + ", at: [" + std::to_string(20 + 80 * i) +
+                    ", 0], SpriteRenderer: {}, Balloon_QuestItem: {SpriteNum: 0}, "
                     "CircleCollider2D: {radius: 6, isTrigger: true}}\n";
         Open(text);
         Frames(1);
@@ -164,16 +168,32 @@ TEST_F(Balloons, AFeedbackIndexWithoutAPictureShowsNone) {
     EXPECT_EQ(Shown(2), nullptr);
 }
 
-// The clock counts game time whatever the frame rate: a balloon taken after the same flight costs
-// the same at 30 frames a second as at 144.
+// The clock counts the flight's own time whatever the frame rate: a balloon taken after the same
+// flight costs the same at 30 frames a second as at 144.
 TEST_F(Balloons, TheClockReadsTheSameAtEveryFrameRate) {
     for (int fps : {30, 45, 50, 60, 144}) {
         Start();
-        const double frame = 1.0 / fps;
-        const int frames = static_cast<int>(std::lround(4.5 * fps));
-        Frames(frames, frame);
-        // From -0.1 s, every frame run since the start.
-        EXPECT_NEAR(Balloon(0)->ItemScore, -0.1 + frames * frame, 1e-3) << fps << " frames a second";
-        EXPECT_NEAR(Balloon(0)->ItemScore, 4.4f, 1.5 * frame) << fps << " frames a second";
+        Frames(static_cast<int>(std::lround(4.5 * fps)), 1.0 / fps);
+        // From -0.1 s, every physics step of 0.02 s run since the start: 4.5 s of them.
+        EXPECT_NEAR(Balloon(0)->ItemScore, 4.4f, 1e-3) << fps << " frames a second";
+    }
+}
+
+// A balloon is taken inside a physics step, often the first of a frame's two at a low rate: its clock
+// holds the steps flown since the one before it was taken, not the whole frames before the take.
+TEST_F(Balloons, ABalloonTakenInsideAStepReadsTheStepsFlownSinceTheLast) {
+    // A pip in flight at 40 units/s through the balloons, 80 units apart: 2 s from one to the next.
+    SceneObject* pip = scene->Find("Pip");
+    ASSERT_NE(pip, nullptr);
+    for (int fps : {30, 45, 60, 144}) {
+        pip->SetActive(false);
+        pip->SetPosition(Vec3(0));
+        Start();
+        pip->SetActive(true);
+        pip->GetComponent<FlightControlled>()->flightState = FlightControlled::Flight_States::flight;
+        pip->GetComponent<Rigidbody2D>()->SetVelocity(Vec2(40, 0));
+        Frames(static_cast<int>(std::lround(3.0 * fps)), 1.0 / fps);
+        ASSERT_TRUE(Balloon(1)->IsCollected()) << fps << " frames a second";
+        EXPECT_NEAR(Balloon(1)->ItemScore, 1.9f, 1e-3) << fps << " frames a second";
     }
 }

@@ -12,7 +12,8 @@ TEST(AutopilotHintsTest, ReadsEachKindOfHintInOrder) {
         "via 300.5 -2\n"
         "avoid 200 -10 14\n"
         "room 6\n"
-        "rest 0.1\n");
+        "rest 0.1\n"
+        "reserve 0.2\n");
     ASSERT_EQ(h.via.size(), 2u);
     EXPECT_EQ(h.via[0], Vec2(120, 40));
     EXPECT_EQ(h.via[1], Vec2(300.5f, -2));
@@ -21,12 +22,14 @@ TEST(AutopilotHintsTest, ReadsEachKindOfHintInOrder) {
     EXPECT_EQ(h.avoid[0].radius, 14);
     EXPECT_EQ(h.room, 6);
     EXPECT_FLOAT_EQ(h.rest, 0.1f);
+    EXPECT_FLOAT_EQ(h.reserve, 0.2f);
     EXPECT_FLOAT_EQ(AutopilotHints::Parse("").rest, 0.15f);
+    EXPECT_FLOAT_EQ(AutopilotHints::Parse("").reserve, 0.4f);
 }
 
 TEST(AutopilotHintsTest, RefusesALineItCannotReadAndNamesIt) {
-    const char* bad[] = {"via 1",    "via 1 2 3", "avoid 1 2 0", "room -1",
-                         "fly high", "room six",  "rest 1",      "rest -0.1"};
+    const char* bad[] = {"via 1",    "via 1 2 3", "avoid 1 2 0", "room -1",   "fly high",
+                         "room six", "rest 1",    "rest -0.1",   "reserve -1"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
         try {

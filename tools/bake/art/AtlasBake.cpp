@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "AtlasPacker.h"
@@ -48,7 +49,8 @@ void WriteIndex(const fs::path& path, const std::vector<std::string>& pages,
 }  // namespace
 
 void BakeAtlas(const std::string& atlas, const AtlasSettings& settings,
-               const std::vector<std::string>& records, const std::string& outDir) {
+               const std::vector<std::string>& records, const std::string& outDir,
+               const std::vector<std::vector<std::string>>& uses) {
     std::vector<SpriteRecord> sprites;
     std::vector<fs::path> images;
     std::set<std::string> names;
@@ -72,10 +74,25 @@ void BakeAtlas(const std::string& atlas, const AtlasSettings& settings,
     }
 
     std::vector<PackSize> sizes;
-    for (const SpriteRecord& s : sortedSprites) sizes.push_back({s.pixelWidth, s.pixelHeight});
+    std::map<std::string, size_t> numbers;
+    for (const SpriteRecord& s : sortedSprites) {
+        numbers[s.name] = sizes.size();
+        sizes.push_back({s.pixelWidth, s.pixelHeight});
+    }
+    // A lone sprite is on one page anyway, and the same group twice counts once.
+    std::set<std::vector<size_t>> groups;
+    for (const std::vector<std::string>& use : uses) {
+        std::vector<size_t> group;
+        for (const std::string& name : use)
+            if (auto found = numbers.find(name); found != numbers.end()) group.push_back(found->second);
+        std::sort(group.begin(), group.end());
+        group.erase(std::unique(group.begin(), group.end()), group.end());
+        if (group.size() > 1) groups.insert(std::move(group));
+    }
     PackLayout layout;
     try {
-        layout = PackSprites(sizes, settings.pageSize, settings.padding, settings.extrude);
+        layout = PackSprites(sizes, settings.pageSize, settings.padding, settings.extrude,
+                             PackGroups(groups.begin(), groups.end()), settings.powerOfTwo);
     } catch (const PackError& e) {
         // The packer numbers sprites; the build log should name them.
         std::string message = e.what();

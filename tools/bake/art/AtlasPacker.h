@@ -1,5 +1,6 @@
 #pragma once
-// Places sprites on as few pages as it can, each page no larger than it must be.
+// Places sprites on as few pages as it can, each page no larger than it must be, and keeps sprites
+// that are drawn together on one page where they fit, since a sprite from another page breaks a batch.
 #include <stdexcept>
 #include <vector>
 
@@ -23,5 +24,12 @@ struct PackSize {
     int width = 0, height = 0;
 };
 
-/// Pages are at most maxPage square. Throws PackError when a sprite cannot fit even an empty page.
-PackLayout PackSprites(const std::vector<PackSize>& sizes, int maxPage, int padding, int extrude);
+/// Sprites drawn together (by one scene, say), as indices into the sizes. A group that fits a page
+/// is never split over two; groups may overlap.
+using PackGroups = std::vector<std::vector<size_t>>;
+
+/// Pages are at most maxPage square. Their sides are multiples of 4 but need not be powers of two,
+/// unless `powerOfTwo` asks for it (a page used whole as a texture that repeats): then each page is
+/// square or twice as wide as high. Throws PackError when a sprite cannot fit even an empty page.
+PackLayout PackSprites(const std::vector<PackSize>& sizes, int maxPage, int padding, int extrude,
+                       const PackGroups& groups = {}, bool powerOfTwo = false);

@@ -32,13 +32,16 @@ AtlasSettings Read(const std::string& path) {
         if (root.IsNull()) return settings;
         if (!root.IsMap()) throw SettingsError("the file must be a map of settings");
         RefuseUnknownKeys(
-            root, {"pixelsPerUnit", "unit", "pivot", "pageSize", "padding", "extrude", "sprites"}, "");
+            root,
+            {"pixelsPerUnit", "unit", "pivot", "pageSize", "padding", "extrude", "powerOfTwo", "sprites"},
+            "");
         if (root["pixelsPerUnit"]) settings.pixelsPerUnit = root["pixelsPerUnit"].as<double>();
         if (root["unit"]) settings.unit = root["unit"].as<double>();
         if (root["pivot"]) settings.pivot = ReadList<2>(root["pivot"], "pivot");
         if (root["pageSize"]) settings.pageSize = root["pageSize"].as<int>();
         if (root["padding"]) settings.padding = root["padding"].as<int>();
         if (root["extrude"]) settings.extrude = root["extrude"].as<int>();
+        if (root["powerOfTwo"]) settings.powerOfTwo = root["powerOfTwo"].as<bool>();
         if (const YAML::Node sprites = root["sprites"]) {
             if (!sprites.IsMap()) throw SettingsError("sprites must map sprite names to settings");
             for (const auto& entry : sprites) {

@@ -21,6 +21,8 @@ struct AtlasSettings {
     int pageSize = 2048;  // largest page side, pixels
     int padding = 2;      // empty pixels between neighbours and around the page
     int extrude = 2;      // edge pixels repeated around each sprite against filtering seams
+    /// Pages with power-of-two sides, for an atlas whose page is used whole as a repeating texture.
+    bool powerOfTwo = false;
     std::map<std::string, SpriteOverride> sprites;
 
     /// An empty path or a missing file gives the defaults. Throws SettingsError.

@@ -1,5 +1,6 @@
 // The art bake. `draw` rasterises one SVG (one build step per file, so they run side by side);
-// `pack` gathers an atlas's drawn sprites into pages and an index.
+// `uses` notes which content files name which sprites; `pack` gathers an atlas's drawn sprites into
+// pages and an index, keeping what is drawn together on one page.
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
@@ -12,6 +13,7 @@
 #include "AtlasSettings.h"
 #include "ExternalTool.h"
 #include "SpriteRecord.h"
+#include "SpriteUses.h"
 #include "SvgRoot.h"
 
 namespace fs = std::filesystem;
@@ -58,13 +60,21 @@ int main(int argc, char** argv) {
     draw->add_option("--rasteriser", rasteriser, "rsvg-convert, or a path to it");
     draw->add_option("--record", record, "the .sprite file to write; the PNG goes beside it")->required();
 
-    std::string atlas, outDir;
+    std::string atlas, outDir, uses;
     std::vector<std::string> records;
     CLI::App* pack = app.add_subcommand("pack", "pack drawn sprites into pages and an index");
     pack->add_option("--atlas", atlas, "atlas name: the art folder's name")->required();
     pack->add_option("--settings", settings, "the atlas's atlas.yaml, if it has one");
     pack->add_option("--out-dir", outDir, "where the pages and the index go")->required();
+    pack->add_option("--uses", uses, "the atlas's .uses file from the uses step, if any");
     pack->add_option("records", records, ".sprite files from the draw step");
+
+    std::string content;
+    std::vector<std::string> usedAtlases;
+    CLI::App* use = app.add_subcommand("uses", "note which content files name which sprites");
+    use->add_option("--content", content, "the content folder")->required();
+    use->add_option("--out-dir", outDir, "where the .uses files go")->required();
+    use->add_option("atlases", usedAtlases, "every atlas's name");
 
     std::vector<std::string> atlases;
     CLI::App* prune = app.add_subcommand("prune", "remove baked atlases whose art folder is gone");
@@ -77,8 +87,9 @@ int main(int argc, char** argv) {
         if (*pack) {
             if (!SpriteRecord::IsPlainName(atlas) || atlas.find('/') != std::string::npos)
                 throw RecordError("'" + atlas + "' is not a plain atlas name");
-            BakeAtlas(atlas, AtlasSettings::Load(settings), records, outDir);
+            BakeAtlas(atlas, AtlasSettings::Load(settings), records, outDir, ReadSpriteUses(uses));
         }
+        if (*use) WriteSpriteUses(content, usedAtlases, outDir);
         if (*prune) PruneAtlases(outDir, atlases);
     } catch (const std::exception& e) {
         std::cerr << "art bake: " << e.what() << "\n";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Sprites of varied sizes, from a fixed little generator so every run packs the same set.
@@ -64,6 +66,64 @@ TEST(AtlasPacker, PlacesEverySpriteApartOnAsFewPagesAsNeeded) {
             EXPECT_LE(layout.pages[0].width, 64);
         }
     }
+}
+
+TEST(AtlasPacker, LastPageIsAsSmallAsItsSpritesAllow) {
+    // Sides need not be powers of two: a 100x30 sprite with its rim and padding needs 108x38, and
+    // sides are kept to multiples of four.
+    PackLayout lone = PackSprites({{100, 30}}, 2048, 2, 2);
+    ASSERT_EQ(lone.pages.size(), 1u);
+    EXPECT_EQ(lone.pages[0].width, 108);
+    EXPECT_EQ(lone.pages[0].height, 40);
+    // A sprite that fills its page exactly (a texture that repeats) keeps the page its own size.
+    PackLayout exact = PackSprites({{64, 64}}, 2048, 0, 0);
+    EXPECT_EQ(exact.pages[0].width, 64);
+    EXPECT_EQ(exact.pages[0].height, 64);
+    // Many sprites: the pages hold them with little to spare.
+    std::vector<PackSize> sizes = Sizes(300, 200);
+    PackLayout many = PackSprites(sizes, 1024, 2, 2);
+    ExpectSound(sizes, many, 1024, 2, 2);
+    long long used = 0, pages = 0;
+    for (const PackSize& s : sizes) used += (s.width + 6LL) * (s.height + 6LL);
+    for (const PackLayout::Page& page : many.pages) pages += static_cast<long long>(page.width) * page.height;
+    EXPECT_LT(pages, used * 5 / 4);
+}
+
+TEST(AtlasPacker, KeepsSpritesDrawnTogetherOnOnePage) {
+    // Three strips, of which only two fit a page. Left alone the packer puts the first two together;
+    // groups decide which two share.
+    std::vector<PackSize> strips = {{200, 100}, {200, 100}, {200, 100}};
+    struct Case {
+        PackGroups groups;
+        std::vector<size_t> together;
+    } cases[] = {
+        {{{0, 2}}, {0, 2}},
+        {{{1, 2}}, {1, 2}},
+        {{{2, 1}, {1, 2}}, {1, 2}},     // the same group twice, in another order
+        {{{0, 1, 2}, {0, 2}}, {0, 2}},  // a group too large for a page does not stop one that fits
+    };
+    for (const Case& c : cases) {
+        PackLayout layout = PackSprites(strips, 256, 2, 2, c.groups);
+        ExpectSound(strips, layout, 256, 2, 2);
+        EXPECT_EQ(layout.pages.size(), 2u);
+        EXPECT_EQ(layout.places[c.together[0]].page, layout.places[c.together[1]].page)
+            << c.together[0] << " and " << c.together[1];
+    }
+
+    // Scenes sharing a backdrop, each with a landmark of its own, too much for one page: the backdrop
+    // and as many whole scenes as fit go on the first page.
+    std::vector<PackSize> art = {{1000, 250}, {1000, 250}, {1400, 900}, {900, 900}, {800, 800}, {1200, 1000}};
+    PackGroups scenes = {{0, 1, 2}, {0, 1, 3}, {0, 1, 4}, {0, 1, 5}};
+    PackLayout layout = PackSprites(art, 2048, 2, 2, scenes);
+    ExpectSound(art, layout, 2048, 2, 2);
+    EXPECT_EQ(layout.pages.size(), 2u);
+    int whole = 0;
+    for (const std::vector<size_t>& scene : scenes)
+        whole += std::all_of(scene.begin(), scene.end(), [&](size_t sprite) {
+            return layout.places[sprite].page == layout.places[scene[0]].page;
+        });
+    EXPECT_EQ(whole, 3);
+    EXPECT_THROW(PackSprites(art, 2048, 2, 2, {{0, 6}}), PackError);
 }
 
 TEST(AtlasPacker, RefusesASpriteLargerThanAPage) {

@@ -78,7 +78,8 @@ double Percentile(std::vector<double> v, double p) {
 
 /// The newest write time in the save folder, to notice a frame that wrote a save.
 fs::file_time_type NewestSave() {
-    fs::file_time_type newest{};
+    // The file clock's zero lies after every real time, so the search starts from its minimum.
+    fs::file_time_type newest = fs::file_time_type::min();
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(SaveStore::Folder(), ec))
         if (e.is_regular_file(ec)) newest = std::max(newest, e.last_write_time(ec));
@@ -125,6 +126,7 @@ public:
         _stretches.push_back({std::move(name), {}});
         _stretchStart = -1;
     }
+    void NoteSaveFlush(double ms) { _saveFlushes.push_back(ms); }
     /// The steady part of a flight starts this many frames from now.
     void SteadyAfter(int frames) { _steadyFrom = _frameCount + frames; }
     void NotSteady() { _steadyFrom = -1; }
@@ -237,6 +239,24 @@ public:
                "steady: settled "
                "flight frames,\n alloc: heap allocations in them on the game's thread, allocf: frames that "
                "allocated;\n fill: screens of pixels covered a frame)\n";
+        if (!_saveFlushes.empty())
+            out << fmt::format(
+                "saves: {} forced in flight; their flush took p50 {:.2f} ms, max {:.2f} ms (wall)\n",
+                _saveFlushes.size(), Percentile(_saveFlushes, 0.5), Percentile(_saveFlushes, 1));
+        for (const Stretch& st : _stretches) {
+            std::vector<double> work, own;
+            for (const Sample& s : st.frames)
+                if (s.did.find("save written") != std::string::npos) {
+                    work.push_back(s.workMs);
+                    own.push_back(s.ownMs);
+                }
+            if (!work.empty())
+                out << fmt::format(
+                    "saves: {}: {} frames wrote the save; work p50 {:.2f} max {:.1f}, own p50 {:.2f} "
+                    "max {:.1f}\n",
+                    st.name, work.size(), Percentile(work, 0.5), Percentile(work, 1), Percentile(own, 0.5),
+                    Percentile(own, 1));
+        }
         for (const Stretch& st : _stretches)
             for (const Sample& s : st.frames)
                 if (s.workMs > kSlowMs)
@@ -306,7 +326,8 @@ private:
     std::vector<std::pair<std::string, double>> _fillBy;
     std::vector<Stretch> _stretches;
     long long _frameCount = 0, _stretchStart = -1, _steadyFrom = -1;
-    fs::file_time_type _newestSave{};
+    fs::file_time_type _newestSave = fs::file_time_type::min();
+    std::vector<double> _saveFlushes;  // wall milliseconds of each forced save's flush
 };
 
 struct Run {
@@ -338,7 +359,7 @@ void Close(Run& run) {
 
 /// The level's load, a stretch of flight by the autopilot, and the level's end when it comes within it.
 void FlyLevel(Run& run, FrameBench& bench, const std::string& level, const std::string& quest, double seconds,
-              int fps) {
+              int fps, double saveEvery) {
     Driver& d = *run.driver;
     bench.Begin("load " + level);
     d.Command({"level", level, quest});
@@ -352,7 +373,21 @@ void FlyLevel(Run& run, FrameBench& bench, const std::string& level, const std::
     bench.Begin("flight " + level);
     bench.SteadyAfter(int(kSettleS * fps));
     Autopilot::Hooks hooks;
-    hooks.frame = [&d] { d.Frame(); };
+    // With --save-every, a flower banked every so often, as a pickup banks it, and the save written.
+    long long flown = 0;
+    const long long saveFrames = saveEvery > 0 ? std::max<long long>(1, (long long)(saveEvery * fps)) : 0;
+    hooks.frame = [&d, &flown, saveFrames, &bench] {
+        if (saveFrames && ++flown % saveFrames == 0) {
+            d.Command({"call", "SaveLoad.SaveAddedSoftCurrency", "1"});
+            // The flush the frame's end would make, made here to time it alone: the save's share of its
+            // frame, apart from the drawing around it on a busy machine.
+            auto start = std::chrono::steady_clock::now();
+            SaveStore::Flush();
+            bench.NoteSaveFlush(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        d.Frame();
+    };
     hooks.tap = [&d](std::string_view name) {
         std::string why;
         auto at = Binding::LocateTap(name, why);
@@ -387,7 +422,7 @@ int main(int argc, char** argv) {
     std::string size = "1280x720", quest = "pickup", csv;
     std::vector<std::string> levels;
     int fps = 60;
-    double hubSeconds = 20, flySeconds = 60;
+    double hubSeconds = 20, flySeconds = 60, saveEvery = 0;
     bool list = false, allocating = false, fill = false;
     uint64_t seed = 1;
     cli.add_option("--size", size, "Screen size, WxH");
@@ -399,6 +434,8 @@ int main(int argc, char** argv) {
     cli.add_option("--quest", quest, "pickup or timetrial");
     cli.add_option("--fly", flySeconds, "Seconds of game time the autopilot flies each level");
     cli.add_option("--csv", csv, "Also write every frame to this file");
+    cli.add_option("--save-every", saveEvery,
+                   "Bank a flower (which writes the save) every so many seconds of flight (0: never)");
     cli.add_flag("--list", list, "Print the map's level names and stop");
     cli.add_flag("--allocating", allocating,
                  "List where steady flight allocates (call stacks, by addr2line)");
@@ -468,7 +505,7 @@ int main(int argc, char** argv) {
                         Open(run, *window, bench, fps);
                     }
                     try {
-                        FlyLevel(run, bench, levels[i], quest, flySeconds, fps);
+                        FlyLevel(run, bench, levels[i], quest, flySeconds, fps, saveEvery);
                     } catch (const Failure& e) {
                         // One level that cannot be flown leaves the others to be measured.
                         std::cerr << levels[i] << ": " << e.what() << "\n";

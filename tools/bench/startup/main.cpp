@@ -83,10 +83,12 @@ struct Memory {
 std::string Held() {
     struct mallinfo2 heap = mallinfo2();
     return fmt::format(
-        "{} textures {:.0f} MiB, decoded sounds {:.0f} MiB, heap in use {:.0f} MiB (free in it {:.0f})",
+        "{} textures {:.0f} MiB, sounds {:.0f} MiB decoded and {:.1f} encoded, heap in use {:.0f} MiB (free "
+        "in "
+        "it {:.0f})",
         Texture::LiveCount(), double(Texture::LiveBytes()) / (1 << 20),
-        double(SoundClip::DecodedBytes()) / (1 << 20), double(heap.uordblks + heap.hblkhd) / (1 << 20),
-        double(heap.fordblks) / (1 << 20));
+        double(SoundClip::DecodedBytes()) / (1 << 20), double(SoundClip::EncodedBytes()) / (1 << 20),
+        double(heap.uordblks + heap.hblkhd) / (1 << 20), double(heap.fordblks) / (1 << 20));
 }
 
 Memory ReadMemory() {
