@@ -6,6 +6,7 @@
 #include "flight/RegisterFlight.h"
 #include "flight/RegisterMachinery.h"
 #include "flight/RegisterRunner.h"
+#include "flight/RegisterScenery.h"
 #include "flight/camera/RegisterCamera.h"
 #include "flight/hazards/RegisterHazards.h"
 #include "hub/RegisterHub.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
     RegisterMachinery();
     RegisterRunner();
     RegisterHazards();
+    RegisterScenery();
     RegisterCamera();
     RegisterQuests();
     RegisterCatalog();

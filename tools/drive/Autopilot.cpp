@@ -54,7 +54,6 @@ constexpr float kThroughReach = 8;  // units past the item it then aims for
 constexpr float kNudgeBelow = 3;    // units/s: a stalled pip slower than this is pushed
 constexpr float kNudgeLook = 10;    // units along the new route that give the push its side
 constexpr double kNudgeTime = 0.4;  // seconds of the push
-constexpr int kDecisionRate = 30;   // choices of the fingers a second
 
 bool Usable(const SceneComponent* c) { return c && c->Object().ActiveInHierarchy(); }
 
@@ -103,11 +102,7 @@ bool Autopilot::DecisionDue() {
         return true;
     }
     const long long steps = _hooks.steps();
-    // The k-th decision point: the steps run by the k-th frame at kDecisionRate.
-    const double perDecision = std::round(1.0 / Time::fixedDeltaTime) / kDecisionRate;
-    auto point = [&](long long k) { return static_cast<long long>(std::floor(k * perDecision + 1e-6)); };
-    if (point(_decision) > steps) return false;
-    while (point(_decision) <= steps) ++_decision;
+    if (!_decisions.Due(steps)) return false;
     _now = static_cast<double>(steps - _firstStep) * Time::fixedDeltaTime;
     return true;
 }
@@ -116,7 +111,8 @@ Autopilot::Result Autopilot::Fly(double limit, const std::function<bool()>& stop
     const double dt = 1.0 / _hooks.fps;
     GameManager::GameStates previous = GameManager::GameStates::Reset;
     _firstStep = _hooks.steps ? _hooks.steps() : 0;
-    _decision = std::max(0LL, static_cast<long long>(_firstStep * kDecisionRate * Time::fixedDeltaTime) - 1);
+    _decisions = DecisionClock(static_cast<int>(std::lround(1.0 / Time::fixedDeltaTime)));
+    _decisions.Start(_firstStep);
     for (_clock = 0; _clock < limit; _clock += dt) {
         GameManager* run = GameManager::gameManager.Get();
         if (!run) throw std::runtime_error("fly: no level is running");
@@ -477,7 +473,7 @@ void Autopilot::Steer(FlightControlled& pip) {
     if (distance < 20) goal.wall = std::min(goal.wall, std::max(3.4f, _grid.Clearance(_target.at) - 0.3f));
     Thrust thrust = _steering.Choose(now, _route, _along, goal, _now);
     Press(thrust, pip);
-    if (trace && static_cast<int>(_now * kDecisionRate) % (kDecisionRate / 4) == 0)
+    if (trace && static_cast<int>(_now * DecisionClock::kRate) % (DecisionClock::kRate / 4) == 0)
         Trace(fmt::format("at {:.1f},{:.1f} v {:.1f},{:.1f} e {:.2f} along {:.0f}/{:.0f} thrust {} state {}",
                           at.x, at.y, now.velocity.x, now.velocity.y, now.energy, _along, _route.Length(),
                           static_cast<int>(thrust), static_cast<int>(pip.flightState)) +

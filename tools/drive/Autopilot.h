@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "drive/AutopilotHints.h"
+#include "drive/DecisionClock.h"
 #include "drive/FlightRoute.h"
 #include "drive/NavGrid.h"
 #include "drive/PipSteering.h"
@@ -84,15 +85,13 @@ private:
     Target _target;
     size_t _viaDone = 0;
     const FlightControlled* _gridFor = nullptr;
-    /// Whether the fingers are due a new choice: at the physics steps after which a frame ends at
-    /// 30 frames a second, which a frame also ends after at 45, 60 or 144, so that every rate decides
-    /// from the same states and presses for the same steps.
+    /// Whether the fingers are due a new choice (see DecisionClock); sets _now when they are.
     bool DecisionDue();
 
     double _clock = 0;         // seconds of frames run by this command
     double _now = 0;           // seconds of physics steps flown by this command, at the last decision
     long long _firstStep = 0;  // the app's physics steps when the command began
-    long long _decision = 0;   // counts the decision points of the app's steps: the next one due
+    DecisionClock _decisions;
     double _goalSince = 0;     // when the current goal was chosen
     double _progressAt = 0;    // when the pip last came nearer its goal
     float _bestDistance = 0;   // the nearest it has come to the goal

@@ -17,6 +17,7 @@
 #include "drive/TutorialDoneSave.h"
 #include "platform/App.h"
 #include "platform/Host.h"
+#include "platform/ParsedFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
     // Frames are drawn only for pictures, so art read ahead of its first draw would mostly never be
     // drawn: a picture reads what it shows.
     options.readArtAhead = false;
+    // A relaunch, or a level played again, reads the same content files: each is parsed once.
+    ParsedFiles::Keep(true);
     std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
 
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -1,3 +1,3 @@
 #pragma once
-// Registers the level hazards' and sky colours' component types.
+// Registers the level hazards' component types.
 void RegisterHazards();

@@ -180,9 +180,9 @@ bool Draws(const TypeInfo* type) {
 }
 
 // What a scene draws at its start, as authored: the sprites named by its objects and templates that
-// start active, and by the data assets its renderers name. An object authored inactive, a component
-// authored disabled, and the data of components that do not draw (a quest list and its icons, the
-// level catalogue) wait until they are drawn, and are read then.
+// start active, and by the data assets its renderers name. An object authored inactive or under a
+// clear canvas group, a component authored disabled, and the data of components that do not draw (a
+// quest list and its icons, the level catalogue) wait until they are drawn, and are read then.
 struct TextureScan {
     AtlasCatalogue& catalogue;
     std::set<std::string, std::less<>> followed;  // templates and data assets looked into
@@ -193,7 +193,7 @@ struct TextureScan {
         } else if (node.IsList()) {
             for (const DataNode& item : node.Items()) Walk(item, follow);
         } else if (node.IsMap()) {
-            if (IsFalse(node.Find("active")) || IsFalse(node.Find("enabled"))) return;
+            if (IsFalse(node.Find("active")) || IsFalse(node.Find("enabled")) || Transparent(node)) return;
             for (const auto& [key, value] : node.Entries()) {
                 if (key == "template" && value.IsScalar()) {
                     Template(value.Text(), node.Find("active") != nullptr);
@@ -203,6 +203,17 @@ struct TextureScan {
                     Walk(value, follow);
                 }
             }
+        }
+    }
+    // An object whose canvas group is authored clear: nothing under it is drawn until it fades in.
+    static bool Transparent(const DataNode& object) {
+        const DataNode* group = object.Find("CanvasGroup");
+        const DataNode* alpha = group && group->IsMap() ? group->Find("alpha") : nullptr;
+        if (!alpha || !alpha->IsScalar()) return false;
+        try {
+            return std::stof(alpha->Text()) <= 0;
+        } catch (const std::exception&) {
+            return false;  // the build reports it
         }
     }
     static const TypeInfo* Component(const std::string& key) {

@@ -35,7 +35,7 @@ bool AtlasHasSprite(std::string_view sprite);
 
 /// Starts preparing (Texture::Prepare) every atlas page that a scene read in the background draws at
 /// its start: the sprites that `content` names in its own text and in the templates it uses, leaving
-/// out objects authored inactive and components authored disabled, and in the data assets its
-/// renderers name (a terrain's theme). Does nothing where nothing is drawn or art is not read
-/// ahead.
+/// out objects authored inactive or under a clear canvas group and components authored disabled, and
+/// in the data assets its renderers name (a terrain's theme). Does nothing where nothing is drawn or
+/// art is not read ahead.
 void PrepareTexturesNamedIn(const DataNode& content);

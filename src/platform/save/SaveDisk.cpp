@@ -5,10 +5,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include <fmt/format.h>
+
+#include "platform/Log.h"
 
 namespace {
 std::string Reason(std::string_view what, int error) {
@@ -27,6 +33,68 @@ void SyncFolder(const std::string& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Syncs files already in place, one after the other, on a thread of its own. Each comes with its
+// descriptor still open, which follows the file through the renames after its writing.
+class Syncer {
+public:
+    Syncer() : _thread([this] { Run(); }) { _thread.detach(); }
+
+    void Hand(int fd, std::string folder) {
+        std::lock_guard lock(_mutex);
+        _queue.emplace_back(fd, std::move(folder));
+        _wake.notify_one();
+    }
+    void Finish() {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [this] { return !_queue.empty(); });
+            auto [fd, folder] = std::move(_queue.front());
+            _queue.pop_front();
+            _busy = true;
+            lock.unlock();
+            bool synced = ::fsync(fd) == 0;
+            int error = errno;
+            ::close(fd);
+            SyncFolder(folder);
+            if (!synced && !_warned) {
+                _warned = true;
+                Log::Warning(
+                    "A save in {} could not be synced to the disk ({}); it stays in place all the same",
+                    folder, std::strerror(error));
+            }
+            lock.lock();
+            _busy = false;
+            if (_queue.empty()) _idle.notify_all();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake, _idle;
+    std::deque<std::pair<int, std::string>> _queue;
+    bool _busy = false;
+    bool _warned = false;  // on the syncing thread only
+    std::thread _thread;
+};
+
+// One syncer per process, made at its first use. A child made by fork has none of its parent's
+// threads, so it makes its own; the parent's copy is left alone. Never destroyed: it may be syncing
+// while the program ends, and whatever it has not synced yet is already in place.
+Syncer& TheSyncer() {
+    static Syncer* syncer = nullptr;
+    static pid_t owner = 0;
+    if (!syncer || owner != ::getpid()) {
+        syncer = new Syncer();
+        owner = ::getpid();
+    }
+    return *syncer;
 }
 }  // namespace
 
@@ -61,7 +129,7 @@ SaveDisk::ReadResult SaveDisk::ReadWhole(const std::string& path, std::string& t
 }
 
 bool SaveDisk::Replace(const std::string& path, const std::string& spare, std::string_view text,
-                       std::string& error) {
+                       std::string& error, Sync sync) {
     const std::string writing = WritingPath(path);
     // A leftover from an interrupted write goes first; making the file afresh never writes through a
     // link someone left under that name.
@@ -86,17 +154,24 @@ bool SaveDisk::Replace(const std::string& path, const std::string& spare, std::s
         }
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) return fail("sync");
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) return fail("close");
+    if (sync == Sync::Now) {
+        if (::fsync(fd) != 0) return fail("sync");
+        int closed = ::close(fd);
+        fd = -1;
+        if (closed != 0) return fail("close");
+    }
     if (!spare.empty() && ::rename(path.c_str(), spare.c_str()) != 0 && errno != ENOENT) {
         return fail("keep the spare copy");
     }
     if (::rename(writing.c_str(), path.c_str()) != 0) return fail("rename");
-    SyncFolder(FolderOf(path));
+    if (sync == Sync::Later)
+        TheSyncer().Hand(fd, FolderOf(path));
+    else
+        SyncFolder(FolderOf(path));
     return true;
 }
+
+void SaveDisk::FinishSyncs() { TheSyncer().Finish(); }
 
 bool SaveDisk::Remove(const std::string& path, std::string& error) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {

@@ -208,7 +208,8 @@ bool SaveFolder::FlushFile(const std::string& name, File& file) {
     if (ok && file.changed) {
         SaveFileFormat::Write(file.entries, _text);
         ok = SaveDisk::MakeFolder(Path(), error) &&
-             SaveDisk::Replace(path, file.diskCopyGood ? sparePath : std::string(), _text, error);
+             SaveDisk::Replace(path, file.diskCopyGood ? sparePath : std::string(), _text, error,
+                               SaveDisk::Sync::Later);
         if (ok) {
             file.changed = false;
             file.diskCopyGood = true;

@@ -3,8 +3,11 @@
 #include <yaml-cpp/yaml.h>
 
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
+#include "platform/ParsedFiles.h"
 #include "platform/scene/Prefetch.h"
 
 DataNode DataNode::Scalar(std::string value, std::shared_ptr<const std::string> file, int line) {
@@ -92,6 +95,30 @@ DataNode DataNode::Parse(std::string_view text, std::string fileName) {
     }
 }
 
+namespace {
+// Parses kept by ParsedFiles::Keep, by path. Scenes are parsed on worker threads, hence the lock.
+struct KeptParse {
+    std::string shownName, text;
+    DataNode node;
+};
+struct KeptParses {
+    std::mutex lock;
+    bool on = false;
+    std::unordered_map<std::string, KeptParse> files;
+};
+KeptParses& Kept() {
+    static KeptParses kept;
+    return kept;
+}
+}  // namespace
+
+void ParsedFiles::Keep(bool keep) {
+    KeptParses& kept = Kept();
+    std::lock_guard<std::mutex> hold(kept.lock);
+    kept.on = keep;
+    if (!keep) kept.files.clear();
+}
+
 DataNode DataNode::ParseFile(const std::string& path, const std::string& shownName) {
     // A scene loading in the background may have parsed it ahead.
     if (auto prepared = PreparedFiles::Find(path)) return std::move(*prepared);
@@ -99,7 +126,22 @@ DataNode DataNode::ParseFile(const std::string& path, const std::string& shownNa
     if (!in) throw ContentError(shownName + ": cannot be read");
     std::stringstream ss;
     ss << in.rdbuf();
-    return Parse(ss.str(), shownName);
+    std::string text = ss.str();
+    KeptParses& kept = Kept();
+    bool keep = false;
+    {
+        std::lock_guard<std::mutex> hold(kept.lock);
+        keep = kept.on;
+        auto it = kept.files.find(path);
+        // The same text under the same name parses to the same nodes; a file written since is parsed anew.
+        if (keep && it != kept.files.end() && it->second.shownName == shownName && it->second.text == text)
+            return it->second.node;
+    }
+    if (!keep) return Parse(text, shownName);
+    DataNode node = Parse(text, shownName);
+    std::lock_guard<std::mutex> hold(kept.lock);
+    kept.files.insert_or_assign(path, KeptParse{shownName, std::move(text), node});
+    return node;
 }
 
 const DataNode* DataNode::Find(std::string_view key) const {

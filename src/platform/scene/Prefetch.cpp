@@ -1,5 +1,7 @@
 #include "platform/scene/Prefetch.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -78,9 +80,14 @@ void Prefetch::ParseData(const std::string& file, const std::string& shown) {
 }
 
 void Prefetch::Name(const std::string& text) {
-    // Asset paths hold a slash and no spaces: "sfx/click", "levels/level01", "fx/dust".
-    if (text.size() < 3 || text.size() > 200 || text.find('/') == std::string::npos ||
-        text.find_first_of(" \t\n:") != std::string::npos || !InsideContent(text))
+    // Asset paths are words with slashes: "sfx/click", "levels/level01", "GameplayData", a rig's "pip".
+    if (text.size() < 2 || text.size() > 200 || !std::isalpha(static_cast<unsigned char>(text.front())) ||
+        !std::all_of(text.begin(), text.end(),
+                     [](char c) {
+                         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' ||
+                                c == '/' || c == '.';
+                     }) ||
+        !InsideContent(text))
         return;
     if (!_followed.insert(text).second) return;
     ParseData(_content + "/data/" + text + ".yaml", "data/" + text + ".yaml");

@@ -17,8 +17,8 @@
 #include "platform/Resources.h"
 
 namespace Resources {
-/// Lets the loader of `kind` run on a load's worker thread: it reads only its own files, touches no
-/// other asset, and returns null for a path that is not of its kind.
+/// Lets the loader of `kind` run on a load's worker thread: it reads only its own files and touches no
+/// other asset. For a path that is not of its kind it returns null or throws; either is passed over.
 void MayLoadOnAnyThread(const std::string& kind);
 /// On the game thread: what the cache holds, and the loaders that may run elsewhere.
 std::set<std::pair<std::string, std::string>> HeldAssets();

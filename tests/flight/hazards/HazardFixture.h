@@ -1,8 +1,9 @@
 #pragma once
-// A bare scene with the hazard types and a probe tagged "Player" that a test moves by hand.
+// A bare scene with the hazard and scenery types and a probe tagged "Player" that a test moves by hand.
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
 #include "flight/RegisterFlight.h"
+#include "flight/RegisterScenery.h"
 #include "flight/hazards/RegisterHazards.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/Scene.h"
@@ -22,6 +23,7 @@ protected:
             RegisterAudio();
             RegisterFlight();
             RegisterHazards();
+            RegisterScenery();
             RegisterScripting();
         });
         Write("scenes/Test.yaml",

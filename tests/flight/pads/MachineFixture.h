@@ -7,6 +7,7 @@
 #include "app/GameTypes.h"
 #include "core/game/GameManager.h"
 #include "core/game/Globals.h"
+#include "flight/FlownPipYaml.h"
 #include "flight/pip/FlightControlled.h"
 #include "platform/Collider2D.h"
 #include "platform/Log.h"
@@ -41,19 +42,7 @@ protected:
         Write("project.yaml",
               "tags: [Player, Obstacle, Obstacle_Breakable, Gameplay_Bounceable]\nlayers: [Default, Pip, "
               "Trigger]\n");
-        Write("data/pips/default.yaml", R"(type: FlightSettings
-p_Mass: 50
-p_LinearDrag: 2
-s_inputforce_X: 6000
-s_inputforce_Y: 2600
-p_DropSpeed: 1400
-p_DropSpeedCurve: {keys: [[0, 0.25, 0.75, 0.75], [1, 1, 0.75, 0.75]]}
-p_DropSpeedCurveTime: 1
-f_MaxVelocity: 70
-b_Speed: 2500
-e_energy: 3
-e_energyRechargeSpeed: 1.5
-)");
+        Write("data/pips/default.yaml", FlownPipTuning("b_Speed: 2500\n"));
         MakeApp([] {
             RegisterGameTypes();
             RegisterComponent<MessageMeter>("MessageMeter");
@@ -74,25 +63,11 @@ e_energyRechargeSpeed: 1.5
   - name: Run
     GameManager: {{}}
   - name: Camera
-    at: [{0}, {1}, -100]
+    at: [{}, {}, -100]
     Camera: {{}}
-  - name: Pip
-    layer: Pip
-    tags: [Player]
-    at: [{0}, {1}]
-    Rigidbody2D: {{fixedRotation: true}}
-    CircleCollider2D: {{radius: 3}}
-    PipInput: {{}}
-    EnvironmentRaycaster: {{}}
-    CharacterForce_absolute2Finger:
-      ForceIncrease: {{keys: [[0, 0.6, 0.4, 0.4], [1, 1, 0.4, 0.4]]}}
-      AntiCollisionVectorCurve: {{keys: [[0, 0, 0, 0], [1, 1, 2, 2]]}}
-      AntiCollisionForceVelocityMultiplyer: {{keys: [[0, 0, 0.4, 0.4], [1, 0.4, 0.4, 0.4]]}}
-      _bounceforceFalloff: {{keys: [[0, 1, -1, -1], [1, 0, -1, -1]]}}
-    FlightControlled: {{flightSettings: pips/default, Model: Model}}
 )",
                                               at.x, at.y) +
-                                      components + "    children:\n      - name: Model\n" + children + more);
+                                      FlownPipObject(at, components) + children + more);
         Scenes::Load("Test");
         globals = Find("Globals")->GetComponent<Globals>();
         run = Find("Run")->GetComponent<GameManager>();

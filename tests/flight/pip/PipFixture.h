@@ -5,6 +5,7 @@
 
 #include "core/RegisterCore.h"
 #include "core/audio/RegisterAudio.h"
+#include "flight/FlownPipYaml.h"
 #include "flight/RegisterFlight.h"
 #include "flight/pip/FlightControlled.h"
 #include "hub/RegisterHub.h"
@@ -65,19 +66,7 @@ protected:
         Write("project.yaml",
               "tags: [Player, Obstacle, Collectable, FX_Pickup, FX_PotteryBreak, FX_HitWall, FX_Dust]\n"
               "layers: [Default, Pip]\n");
-        Write("data/pips/default.yaml", R"(type: FlightSettings
-p_Mass: 50
-p_LinearDrag: 2
-s_inputforce_X: 6000
-s_inputforce_Y: 2600
-p_DropSpeed: 1400
-p_DropSpeedCurve: {keys: [[0, 0.25, 0.75, 0.75], [1, 1, 0.75, 0.75]]}
-p_DropSpeedCurveTime: 1
-f_MaxVelocity: 70
-o_LosePickupVelocity: 1600
-e_energy: 3
-e_energyRechargeSpeed: 1.5
-)");
+        Write("data/pips/default.yaml", FlownPipTuning("o_LosePickupVelocity: 1600\n"));
         MakeApp([] {
             RegisterCore();
             RegisterAudio();
@@ -95,28 +84,11 @@ e_energyRechargeSpeed: 1.5
     FlightControlled& Fly(const std::string& more, Vec2 at = {0, 0}) {
         Write("scenes/Test.yaml", fmt::format(R"(objects:
   - name: Camera
-    at: [{0}, {1}, -100]
+    at: [{}, {}, -100]
     Camera: {{}}
-  - name: Pip
-    layer: Pip
-    tags: [Player]
-    at: [{0}, {1}]
-    Rigidbody2D: {{fixedRotation: true}}
-    CircleCollider2D: {{radius: 3}}
-    PipInput: {{}}
-    EnvironmentRaycaster: {{}}
-    CharacterForce_absolute2Finger:
-      ForceIncrease: {{keys: [[0, 0.6, 0.4, 0.4], [1, 1, 0.4, 0.4]]}}
-      AntiCollisionVectorCurve: {{keys: [[0, 0, 0, 0], [1, 1, 2, 2]]}}
-      AntiCollisionForceVelocityMultiplyer: {{keys: [[0, 0, 0.4, 0.4], [1, 0.4, 0.4, 0.4]]}}
-      _bounceforceFalloff: {{keys: [[0, 1, -1, -1], [1, 0, -1, -1]]}}
-    TestSpecial: {{}}
-    FlightControlled: {{flightSettings: pips/default, Model: Model}}
-    children:
-      - name: Model
 )",
                                               at.x, at.y) +
-                                      more);
+                                      FlownPipObject(at, "    TestSpecial: {}\n") + more);
         Scenes::Load("Test");
         FlightControlled& pip = Pip();
         pip.SetupCharacter();

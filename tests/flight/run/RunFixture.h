@@ -8,6 +8,7 @@
 #include "app/GameTypes.h"
 #include "core/game/GameManager.h"
 #include "core/game/Globals.h"
+#include "flight/FlownPipYaml.h"
 #include "flight/pip/FlightControlled.h"
 #include "flight/run/Level_Tunnel.h"
 #include "flight/run/SpawnPoint.h"
@@ -26,18 +27,7 @@ protected:
         SceneFixture::SetUp();
         Log::SetQuiet(true);
         Write("project.yaml", "tags: [Player, Obstacle]\nlayers: [Default, Pip, Obstacle, Trigger]\n");
-        Write("data/pips/default.yaml", R"(type: FlightSettings
-p_Mass: 50
-p_LinearDrag: 2
-s_inputforce_X: 6000
-s_inputforce_Y: 2600
-p_DropSpeed: 1400
-p_DropSpeedCurve: {keys: [[0, 0.25, 0.75, 0.75], [1, 1, 0.75, 0.75]]}
-p_DropSpeedCurveTime: 1
-f_MaxVelocity: 70
-e_energy: 3
-e_energyRechargeSpeed: 1.5
-)");
+        Write("data/pips/default.yaml", FlownPipTuning());
         Write("data/levels/meadow.yaml", "type: LevelData\nName: Meadow\nSceneName: Test\nLevel: 1\n");
         MakeApp(RegisterGameTypes);
     }
@@ -57,23 +47,7 @@ e_energyRechargeSpeed: 1.5
       - {name: Respawn, RespawnPoint: {mask: 4}}
   - name: Ground
     EdgeCollider2D: {points: [[-400, 0], [800, 0]]}
-  - name: Pip
-    layer: Pip
-    tags: [Player]
-    at: [-40, 3]
-    Rigidbody2D: {fixedRotation: true}
-    CircleCollider2D: {radius: 3}
-    PipInput: {}
-    EnvironmentRaycaster: {}
-    CharacterForce_absolute2Finger:
-      ForceIncrease: {keys: [[0, 0.6, 0.4, 0.4], [1, 1, 0.4, 0.4]]}
-      AntiCollisionVectorCurve: {keys: [[0, 0, 0, 0], [1, 1, 2, 2]]}
-      AntiCollisionForceVelocityMultiplyer: {keys: [[0, 0, 0.4, 0.4], [1, 0.4, 0.4, 0.4]]}
-      _bounceforceFalloff: {keys: [[0, 1, -1, -1], [1, 0, -1, -1]]}
-    FlightControlled: {flightSettings: pips/default, Model: Model}
-    children:
-      - name: Model
-  - name: Spawn
+)" + FlownPipObject({-40, 3}) + R"(  - name: Spawn
     SpawnPoint: {CurrentLevelData: levels/meadow)" +
                                       (spawnFields.empty() ? "" : ", " + spawnFields) + R"(}
     children:

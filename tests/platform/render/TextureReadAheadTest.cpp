@@ -16,9 +16,10 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         TestGpu();
-        // One sprite on each of five pages.
-        std::string index = "pages: [kit-0.png, kit-1.png, kit-2.png, kit-3.png, kit-4.png]\nsprites:\n";
-        for (int page = 0; page < 5; ++page) {
+        // One sprite on each of six pages.
+        std::string index =
+            "pages: [kit-0.png, kit-1.png, kit-2.png, kit-3.png, kit-4.png, kit-5.png]\nsprites:\n";
+        for (int page = 0; page < 6; ++page) {
             std::filesystem::create_directories(Resources::BakedRoot() + "/art");
             ASSERT_TRUE(
                 PixelImage(8, 8, 4).SavePng(Resources::BakedRoot() + fmt::format("/art/kit-{}.png", page)));
@@ -56,6 +57,9 @@ TEST_F(TextureReadAheadTest, PreparesOnlyWhatTheSceneDrawsAtItsStart) {
   - name: Ground
     PathTerrain: {theme: themes/grass}
   - template: hidden
+  - name: Faded
+    CanvasGroup: {alpha: 0}
+    children: [{name: Image, CanvasImage: {sprite: kit/s5}}]
 )",
                                            "test"));
     // Preparing a page again adds nothing: the count tells which were prepared.
@@ -63,8 +67,9 @@ TEST_F(TextureReadAheadTest, PreparesOnlyWhatTheSceneDrawsAtItsStart) {
     Page("kit/s0").Prepare();
     Page("kit/s3").Prepare();
     EXPECT_EQ(Texture::PreparingCount(), 2) << "the active sprite and the terrain's theme";
-    for (const char* later : {"kit/s1", "kit/s2", "kit/s4"}) Page(later).Prepare();
-    EXPECT_EQ(Texture::PreparingCount(), 5) << "inactive objects, a template made inactive, undrawn data";
+    for (const char* later : {"kit/s1", "kit/s2", "kit/s4", "kit/s5"}) Page(later).Prepare();
+    EXPECT_EQ(Texture::PreparingCount(), 6)
+        << "inactive objects, a template made inactive, undrawn data, a clear canvas group";
 
     // A template that starts inactive is drawn when the object made from it says it starts active.
     while (Texture::PreparingCount()) Texture::UploadPrepared(1);

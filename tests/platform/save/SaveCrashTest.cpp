@@ -8,6 +8,8 @@
 #include <chrono>
 #include <random>
 
+#include "platform/save/SaveDisk.h"
+#include "platform/save/SaveFileFormat.h"
 #include "platform/save/SaveFolderFixture.h"
 
 namespace {
@@ -81,4 +83,28 @@ TEST_F(SaveFolderFixture, AWriterKilledAtAnyMomentLeavesTheOldSaveOrTheNewOne) {
         for (const std::string& name : Listing()) ASSERT_EQ(name.find(".bad-"), std::string::npos) << name;
     }
     EXPECT_GE(stored, kRounds);
+}
+
+TEST_F(SaveFolderFixture, SavesSyncedLaterAreInPlaceAtOnceAndLeaveNoFileOpen) {
+    auto openFiles = [] {
+        size_t n = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+        return n;
+    };
+    SaveDisk::FinishSyncs();
+    const size_t before = openFiles();
+    for (int generation = 1; generation <= 30; ++generation) {
+        SaveStore::Save(At("generation"), generation);
+        SaveStore::Flush();
+        // In place as the flush returns, before any sync: a program killed now keeps it.
+        std::string text, error, problem;
+        SaveEntries entries;
+        ASSERT_EQ(SaveDisk::ReadWhole((folder / kFile).string(), text, error), SaveDisk::ReadResult::Read);
+        ASSERT_TRUE(SaveFileFormat::Read(text, entries, problem)) << problem;
+        ASSERT_EQ(entries.at("generation"), SaveValue::Int(generation));
+    }
+    SaveDisk::FinishSyncs();
+    EXPECT_EQ(openFiles(), before) << "every synced file is closed";
+    Restart();
+    EXPECT_EQ(SaveStore::Load<int>(At("generation")), 30);
 }

@@ -2,9 +2,12 @@
 // stack or the memory. Aliases that stay small keep working.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/DataNode.h"
+#include "platform/ParsedFiles.h"
 
 namespace {
 // Nine lists of nine repeated eight times over: a few hundred bytes that expand into 43 million nodes.
@@ -42,4 +45,24 @@ TEST(DataNode, AnAliasRepeatedAFewTimesStillReads) {
     ASSERT_TRUE(node.Find("second"));
     EXPECT_EQ(node.Find("second")->ToText(), "[2, 3]");
     EXPECT_EQ(node.Find("first")->ToText(), node.Find("size")->ToText());
+}
+
+// A kept parse is given again only for the same text under the same name: a file written since, even
+// to the same size, is read anew, and a broken one is still refused.
+TEST(DataNode, AKeptParseFollowsItsFile) {
+    const std::string path = (std::filesystem::path(testing::TempDir()) / "kept-parse.yaml").string();
+    auto write = [&](const char* text) { std::ofstream(path, std::ios::binary | std::ios::trunc) << text; };
+    ParsedFiles::Keep(true);
+    write("a: 1\n");
+    EXPECT_EQ(DataNode::ParseFile(path, "one.yaml").Find("a")->Text(), "1");
+    write("a: 2\n");
+    EXPECT_EQ(DataNode::ParseFile(path, "one.yaml").Find("a")->Text(), "2");
+    DataNode again = DataNode::ParseFile(path, "one.yaml");
+    EXPECT_EQ(again.Find("a")->Text(), "2");
+    EXPECT_EQ(again.Find("a")->Where(), "one.yaml:1");
+    EXPECT_EQ(DataNode::ParseFile(path, "two.yaml").Find("a")->Where(), "two.yaml:1");
+    write("a: [1\n");
+    EXPECT_THROW(DataNode::ParseFile(path, "one.yaml"), ContentError);
+    ParsedFiles::Keep(false);
+    std::filesystem::remove(path);
 }

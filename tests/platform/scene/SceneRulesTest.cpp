@@ -462,13 +462,13 @@ TEST_F(ReadAhead, TheBuildNeedsNoFileOfWhatTheSceneNames) {
     Write("templates/lamp.yaml", "name: Lamp\nchildren:\n  - {template: parts/bulb}\n");
     Write("templates/parts/bulb.yaml", "name: Bulb\nRecorder: {label: bulb}\n");
     Write("templates/fx/spark.yaml", "name: Spark\nIdle: {value: 4}\n");
-    Write("data/tunes/low.yaml", "type: Tune\npitch: 3\n");
+    Write("data/LowTune.yaml", "type: Tune\npitch: 3\n");
     Write("scenes/Extra.yaml",
-          "objects:\n  - {template: lamp}\n  - {name: U, TuneUser: {tune: tunes/low, spawn: fx/spark}}\n");
+          "objects:\n  - {template: lamp}\n  - {name: U, TuneUser: {tune: LowTune, spawn: fx/spark}}\n");
     auto op = LoadHeld("Extra");
     // Gone from the disk while the load is held: the build uses what was read ahead.
-    for (const char* file : {"templates/lamp.yaml", "templates/parts/bulb.yaml", "templates/fx/spark.yaml",
-                             "data/tunes/low.yaml"})
+    for (const char* file :
+         {"templates/lamp.yaml", "templates/parts/bulb.yaml", "templates/fx/spark.yaml", "data/LowTune.yaml"})
         Write(file, "{ not: [yaml");
     op->allowActivation = true;
     Frames(1);

@@ -3,7 +3,8 @@
 // for a fixed stretch, and prints for each stretch the frame work time (p50, p99, max), our own CPU
 // time, the draw calls, and the heap allocations of steady flight; then every frame over 50 ms with
 // what it did. The game's clock moves 1/fps a frame, so every run plays the same frames; only the
-// time they take is measured.
+// time they take is measured. With --save-every a flower is banked every so often in flight, and the
+// save's flush is timed on its own.
 //
 // Work time is the wall time of the app's frame, presenting it and waiting until GL has drawn it
 // (glFinish). Our own CPU time is this thread's CPU time over the same span less the part of it spent

@@ -117,6 +117,7 @@ struct Run {
     BenchClock& clock;
     double t0;
     double longestFrame = 0;  // seconds, of the frames since the last reset
+    double lastFrame = 0;     // seconds, of the frame run last
     long long raced = 0;      // frames run on the fast clock
 
     double Since() const { return MonotonicSeconds() - t0; }
@@ -131,6 +132,7 @@ struct Run {
         if (draw) window.Present();
         double took = MonotonicSeconds() - start;
         longestFrame = std::max(longestFrame, took);
+        lastFrame = took;
         if (clock.Racing()) {
             clock.Advance(1.0 / 60);
         } else {
@@ -249,9 +251,18 @@ int Child(const std::string& size, int switches, bool bare, double t0) {
         Run run{app, *window, *clock, t0};
         run.Frame();
         double firstFrame = run.Since();
-        run.Until([] { return Value("App.scenes").find("CharacterSelect") != std::string::npos; }, 10,
-                  "the main scene");
-        double mainOpen = run.Since();
+        // The longest frame of each stretch: what a player waits on between two pictures.
+        run.longestFrame = 0;
+        double beforeOpen = 0;
+        run.Until(
+            [&run, &beforeOpen] {
+                if (Value("App.scenes").find("CharacterSelect") != std::string::npos) return true;
+                beforeOpen = run.longestFrame;
+                return false;
+            },
+            10, "the main scene");
+        double mainOpen = run.Since(), openFrame = run.lastFrame;
+        run.longestFrame = 0;
         run.Until(
             [] {
                 UI_Manager* ui = UI_Manager::Instance();
@@ -260,12 +271,16 @@ int Child(const std::string& size, int switches, bool bare, double t0) {
             10, "the hub's screen");
         double hubShown = run.Since();
         run.Until(HubReady, 10, "the hub");
-        double hubReady = run.Since();
+        double hubReady = run.Since(), toHub = run.longestFrame;
         Memory started = ReadMemory();
         fmt::print("first frame                    {:6.3f} s\n", firstFrame);
         fmt::print("main scene open (first frame)  {:6.3f} s\n", mainOpen);
         fmt::print("hub's screen on                {:6.3f} s\n", hubShown);
         fmt::print("hub ready to press             {:6.3f} s\n", hubReady);
+        fmt::print(
+            "longest frame before the main scene {:5.1f} ms; opening it {:.1f} ms; then to the hub {:.1f} "
+            "ms\n",
+            beforeOpen * 1000, openFrame * 1000, toHub * 1000);
         fmt::print("resident after start           {:6.0f} MiB (highest {:.0f}); {}\n", started.rss,
                    started.peak, Held());
         // Art that the main scene named but the hub does not draw is given back a few seconds in.

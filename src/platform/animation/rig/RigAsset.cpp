@@ -9,6 +9,7 @@
 #include "platform/animation/rig/RigAnimation.h"
 #include "platform/animation/rig/RigLoader.h"
 #include "platform/animation/rig/RigRenderer.h"
+#include "platform/scene/Prefetch.h"
 
 namespace {
 std::string ReadFile(const std::string& path) {
@@ -32,6 +33,8 @@ void RegisterRigTypes() {
             throw ContentError(e.what());
         }
     });
+    // It reads its own file and nothing else: a scene loading in the background reads its rigs ahead.
+    Resources::MayLoadOnAnyThread("Rig");
     RegisterComponent<RigAnimation>("RigAnimation");
     RegisterComponent<RigRenderer>("RigRenderer");
     ContentCheck::Add("rigs", [](std::vector<std::string>& problems) {
