@@ -71,6 +71,9 @@ public:
     bool Submit(const DrawState& state, const Geometry& geometry) {
         return Submit(state, geometry.vertices, geometry.indices);
     }
+    /// The same with the shape's bounds (Geometry::ComputeBounds) given, for a shape that keeps them
+    /// from frame to frame instead of having its vertices looked over again.
+    bool Submit(const DrawState& state, const Geometry& geometry, const Bounds& bounds);
     /// A mask shape: texels of `texture` whose alpha reaches `alphaCutoff` mark the stencil.
     bool SubmitMask(const Texture* texture, const Geometry& geometry, float alphaCutoff = 0.2f);
 
@@ -82,6 +85,9 @@ public:
     bool WarmUp();
 
 private:
+    /// Culls the shape by its bounds and copies it in.
+    bool Add(const DrawState& state, std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
+             const Bounds& bounds);
     struct Inside;
     std::unique_ptr<Inside> _in;
     DrawStats _stats;

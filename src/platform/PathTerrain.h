@@ -58,6 +58,7 @@ private:
 
     TerrainMesh _mesh;
     mutable std::vector<Geometry> _world;
+    mutable std::vector<Bounds> _worldBounds;  // of each part in _world
     mutable uint32_t _worldVersion = 0;
     mutable bool _worldStale = true;
 };

@@ -38,7 +38,45 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 bool Identity(const glm::mat3& m) { return m == glm::mat3(1); }
+
+enum Role : uint8_t {
+    kRect = 1,
+    kGroup = 2,
+    kCanvasGroup = 4,
+    kCanvas = 8,
+    kImage = 16,
+    kText = 32,
+    kRig = 64,
+};
 }  // namespace
+
+uint8_t CanvasLayout::RoleOf(const SceneComponent& component) {
+    const TypeInfo* type = &component.GetType();
+    auto at = _roles.find(type);
+    if (at != _roles.end()) return at->second;
+    const SceneComponent* c = &component;
+    uint8_t role = 0;
+    if (dynamic_cast<const LayoutRect*>(c)) role |= kRect;
+    if (dynamic_cast<const LayoutGroup*>(c)) role |= kGroup;
+    if (dynamic_cast<const CanvasGroup*>(c)) role |= kCanvasGroup;
+    if (dynamic_cast<const Canvas*>(c)) role |= kCanvas;
+    // A graphic is one of the three, looked for in this order.
+    if (dynamic_cast<const CanvasImage*>(c))
+        role |= kImage;
+    else if (dynamic_cast<const CanvasText*>(c))
+        role |= kText;
+    else if (dynamic_cast<const CanvasRig*>(c))
+        role |= kRig;
+    _roles.emplace(type, role);
+    return role;
+}
+
+bool CanvasLayout::InsideCanvas(const SceneObject& object) {
+    for (const SceneObject* o = object.Parent(); o; o = o->Parent())
+        for (const auto& c : o->Components())
+            if (RoleOf(*c) & kCanvas) return true;
+    return false;
+}
 
 float CanvasLayout::ScreenScale(Vec2 reference, int width, int height) {
     if (width <= 0 || height <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
@@ -54,8 +92,7 @@ void CanvasLayout::Run(int width, int height) {
     for (Canvas* c : Canvas::Enabled()) {
         if (!c->IsActive()) continue;
         // A canvas inside another is laid out as part of it.
-        SceneObject* parent = c->Object().Parent();
-        if (parent && parent->GetComponentInParent<Canvas>()) continue;
+        if (InsideCanvas(c->Object())) continue;
         _roots.push_back(c);
     }
     // By sorting order, ties in the order found; an insertion sort, since a stable sort would allocate.
@@ -85,8 +122,19 @@ void CanvasLayout::Visit(SceneObject& object, const State& parent, const Rect* p
                          size_t depth) {
     if (!object.ActiveSelf()) return;
     State s = parent;
-    LayoutRect* lr = object.GetComponent<LayoutRect>();
-    LayoutGroup* group = object.GetComponent<LayoutGroup>();
+    // The first of each kind, as GetComponent finds them. The role says what the component is, so the
+    // casts down are sound.
+    LayoutRect* lr = nullptr;
+    LayoutGroup* group = nullptr;
+    CanvasGroup* canvasGroup = nullptr;
+    uint8_t roles = 0;
+    for (const auto& component : object.Components()) {
+        const uint8_t role = RoleOf(*component);
+        if ((role & kRect) && !lr) lr = static_cast<LayoutRect*>(component.get());
+        if ((role & kGroup) && !group) group = static_cast<LayoutGroup*>(component.get());
+        if ((role & kCanvasGroup) && !canvasGroup) canvasGroup = static_cast<CanvasGroup*>(component.get());
+        roles |= role;
+    }
     if (group && !group->Enabled()) group = nullptr;
     if (_scratch.size() <= depth) _scratch.resize(depth + 1);
     Scratch& scratch = _scratch[depth];
@@ -138,7 +186,7 @@ void CanvasLayout::Visit(SceneObject& object, const State& parent, const Rect* p
         lr->_placedPosition = lr->position;
     }
 
-    if (CanvasGroup* g = object.GetComponent<CanvasGroup>(); g && g->Enabled()) {
+    if (CanvasGroup* g = canvasGroup; g && g->Enabled()) {
         if (g->ignoreParentGroups) {
             s.alpha = g->alpha;
             s.interactable = g->interactable;
@@ -165,11 +213,12 @@ void CanvasLayout::Visit(SceneObject& object, const State& parent, const Rect* p
     }
 
     for (const auto& component : object.Components()) {
-        if (!component->Enabled()) continue;
-        auto* image = dynamic_cast<CanvasImage*>(component.get());
-        auto* text = image ? nullptr : dynamic_cast<CanvasText*>(component.get());
-        auto* rig = image || text ? nullptr : dynamic_cast<CanvasRig*>(component.get());
-        if (!image && !text && !rig) continue;
+        if (!(roles & (kImage | kText | kRig))) break;
+        const uint8_t role = RoleOf(*component);
+        if (!(role & (kImage | kText | kRig)) || !component->Enabled()) continue;
+        auto* image = role & kImage ? static_cast<CanvasImage*>(component.get()) : nullptr;
+        auto* text = role & kText ? static_cast<CanvasText*>(component.get()) : nullptr;
+        auto* rig = role & kRig ? static_cast<CanvasRig*>(component.get()) : nullptr;
         CanvasItem item;
         item.object = &object;
         item.image = image;

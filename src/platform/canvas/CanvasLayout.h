@@ -5,8 +5,10 @@
 // nothing.
 #include <glm/mat3x3.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Math.h"
@@ -17,6 +19,7 @@ class CanvasRig;
 class CanvasText;
 class SceneComponent;
 class SceneObject;
+class TypeInfo;
 
 struct CanvasItem {
     SceneObject* object = nullptr;
@@ -89,6 +92,10 @@ private:
         Rect clip;
     };
     void Visit(SceneObject& object, const State& parent, const Rect* placed, int canvas, size_t depth);
+    /// What a component is to the layout (a LayoutRect, a group, a graphic ...), as kRole bits. Found
+    /// by casting once per component type, since every component of a type has the same C++ class.
+    uint8_t RoleOf(const SceneComponent& component);
+    bool InsideCanvas(const SceneObject& object);
     struct Scratch {
         std::vector<Vec2> sizes;
         std::vector<Rect> rects;
@@ -99,5 +106,6 @@ private:
     std::vector<CanvasItem> _items;
     std::vector<Canvas*> _roots;
     std::vector<Scratch> _scratch;  // one per depth of the tree
+    std::unordered_map<const TypeInfo*, uint8_t> _roles;
     static inline long long _passCount = 0;
 };

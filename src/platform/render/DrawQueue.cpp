@@ -311,15 +311,25 @@ void DrawQueue::Clear(Color background) {
 
 bool DrawQueue::Submit(const DrawState& state, std::span<const DrawVertex> vertices,
                        std::span<const uint32_t> indices) {
-    auto& in = *_in;
     if (vertices.empty() || indices.empty()) return false;
-    ++_stats.submitted;
     Vec3 lo = vertices[0].position, hi = lo;
     for (const auto& v : vertices) {
         lo = glm::min(lo, v.position);
         hi = glm::max(hi, v.position);
     }
-    if (!CameraView::TestBox(in.frustum, {(lo + hi) * 0.5f, (hi - lo) * 0.5f})) {
+    return Add(state, vertices, indices, {(lo + hi) * 0.5f, (hi - lo) * 0.5f});
+}
+
+bool DrawQueue::Submit(const DrawState& state, const Geometry& geometry, const Bounds& bounds) {
+    if (geometry.vertices.empty() || geometry.indices.empty()) return false;
+    return Add(state, geometry.vertices, geometry.indices, bounds);
+}
+
+bool DrawQueue::Add(const DrawState& state, std::span<const DrawVertex> vertices,
+                    std::span<const uint32_t> indices, const Bounds& bounds) {
+    auto& in = *_in;
+    ++_stats.submitted;
+    if (!CameraView::TestBox(in.frustum, bounds)) {
         ++_stats.culled;
         return false;
     }
@@ -331,12 +341,10 @@ bool DrawQueue::Submit(const DrawState& state, std::span<const DrawVertex> verti
         DrawTotals::fillPixels += ScreenArea(in.viewProjection, in.pixelRect, vertices, indices);
     auto first = uint32_t(in.vertices.size());
     bool plain = tint == Colors::White;
-    in.vertices.resize(first + vertices.size());
+    // Copied whole, then the parameters put in: the vertices are not made first only to be written over.
+    in.vertices.insert(in.vertices.end(), vertices.begin(), vertices.end());
     DrawVertex* out = in.vertices.data() + first;
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        out[i] = vertices[i];
-        out[i].params = params;
-    }
+    for (size_t i = 0; i < vertices.size(); ++i) out[i].params = params;
     if (!plain)
         for (size_t i = 0; i < vertices.size(); ++i)
             out[i].color = ColorBytes(Vec4(vertices[i].color) / 255.0f * tint);

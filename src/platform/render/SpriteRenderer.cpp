@@ -48,8 +48,9 @@ void SpriteRenderer::BuildShape(Geometry& out) const {
 }
 
 void SpriteRenderer::Submit(RenderPass& pass) {
+    // The bounds are kept with the shape, so the queue need not look over its vertices.
     const Geometry& shape = Shape();
-    if (!shape.Empty()) pass.queue.Submit(State(pass), shape);
+    if (!shape.Empty()) pass.queue.Submit(State(pass), shape, _bounds);
 }
 
 Bounds SpriteRenderer::WorldBounds() const {

@@ -6,6 +6,7 @@
 #include "platform/Renderer.h"
 #include "platform/SceneObject.h"
 #include "platform/render/RendererList.h"
+#include "platform/scene/ComponentsAdded.h"
 #include "platform/scene/SceneWorld.h"
 
 namespace {
@@ -42,6 +43,17 @@ void VisibilitySystem::Forget(const Renderer* renderer) {
     auto at = std::lower_bound(known.begin(), known.end(), std::pair{renderer, false},
                                [](const auto& a, const auto& b) { return a.first < b.first; });
     if (at != known.end() && at->first == renderer) known.erase(at);
+    auto& listening = g_current->_listening;
+    if (auto it = std::find(listening.begin(), listening.end(), renderer); it != listening.end())
+        listening.erase(it);
+}
+
+void VisibilitySystem::ListListening() {
+    _listening.clear();
+    for (Renderer* renderer : RendererList::Renderers())
+        if (renderer->_object && Listens(*renderer->_object)) _listening.push_back(renderer);
+    _listedAt = ComponentsAdded();
+    _listed = true;
 }
 
 bool VisibilitySystem::Seen(const Renderer& renderer) const {
@@ -59,11 +71,13 @@ void VisibilitySystem::EndFrame() {
     _views.clear();
     for (const Camera* cam : RendererList::Cameras())
         if (cam->IsActive()) _views.emplace_back(cam->cullingMask, cam->FrustumPlanes());
-    // The list may change under the callbacks; go by what was there when the look began.
-    const size_t count = RendererList::Renderers().size();
-    for (size_t i = 0; i < count && i < RendererList::Renderers().size(); ++i) {
-        Renderer* renderer = RendererList::Renderers()[i];
-        if (!renderer->_object) continue;  // made, not yet placed on its object
+    if (!_listed || _listedAt != ComponentsAdded()) ListListening();
+    // The list may change under the callbacks (a renderer that goes away leaves it); go by what was
+    // there when the look began.
+    bool relist = false;
+    const size_t count = _listening.size();
+    for (size_t i = 0; i < count && i < _listening.size(); ++i) {
+        Renderer* renderer = _listening[i];
         SceneObject& object = *renderer->_object;
         if (!Listens(object)) continue;
         const bool seen = Seen(*renderer);
@@ -76,20 +90,27 @@ void VisibilitySystem::EndFrame() {
         } else {
             _known.insert(at, {renderer, seen});
         }
-        if (object.ActiveInHierarchy()) Tell(object, seen);
+        if (object.ActiveInHierarchy() && Tell(object, seen)) relist = true;
     }
+    if (relist) _listed = false;
 }
 
-void VisibilitySystem::Tell(SceneObject& object, bool seen) {
+bool VisibilitySystem::Tell(SceneObject& object, bool seen) {
     // Every component hears it, switched on or off, so that one may switch itself on in sight. The
     // list is read afresh each time, as a callback may add to it.
+    bool learnt = false;
     for (size_t i = 0; i < object.Components().size(); ++i) {
         SceneComponent* c = object.Components()[i].get();
+        const uint32_t before = c->GetType().callbacksSkipped & kVisibilitySkipped;
         SceneWorld::Guard(c, seen ? "OnShown" : "OnHidden", [c, seen] {
             if (seen)
                 c->OnShown();
             else
                 c->OnHidden();
         });
+        if (before != kVisibilitySkipped &&
+            (c->GetType().callbacksSkipped & kVisibilitySkipped) == kVisibilitySkipped)
+            learnt = true;
     }
+    return learnt;
 }

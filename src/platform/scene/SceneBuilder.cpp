@@ -11,6 +11,7 @@
 #include "platform/Project.h"
 #include "platform/Resources.h"
 #include "platform/render/RenderAssetLoaders.h"
+#include "platform/scene/ComponentsAdded.h"
 #include "platform/scene/Prefetch.h"
 #include "platform/scene/SceneWorld.h"
 
@@ -159,6 +160,7 @@ public:
                 c->_object = o;
                 c->_type = type;
                 o->_components.emplace_back(c);
+                NoteComponentAdded();
                 if (value.IsMap()) {
                     if (const DataNode* enabled = value.Find("enabled"))
                         c->_enabled = codec::ParseBool(*enabled);
@@ -468,6 +470,7 @@ SceneObject* SceneObject::Clone(SceneObject* parent) const {
             copy->_type = c->_type;
             copy->_enabled = c->_enabled;
             o->_components.emplace_back(copy);
+            NoteComponentAdded();
             ctx.copies[c->Id().index] = copy;
         }
         pairs.emplace_back(from, o);

@@ -4,6 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/SceneComponent.h"
+#include "platform/scene/ComponentsAdded.h"
 #include "platform/scene/ParentChanges.h"
 #include "platform/scene/SceneWorld.h"
 
@@ -30,9 +31,12 @@ int SceneObject::SiblingIndex() const {
 
 namespace {
 uint32_t g_parentChanges = 0;
+uint64_t g_componentsAdded = 0;
 }  // namespace
 
 uint32_t ParentChanges() { return g_parentChanges; }
+uint64_t ComponentsAdded() { return g_componentsAdded; }
+void NoteComponentAdded() { ++g_componentsAdded; }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     if (parent == _parent) return;
@@ -224,6 +228,7 @@ SceneComponent* SceneObject::AddComponent(const TypeInfo& type) {
     c->_object = this;
     c->_type = &type;
     _components.emplace_back(c);
+    ++g_componentsAdded;
     if (_built) SceneWorld::Get().Sync(c);
     return c;
 }

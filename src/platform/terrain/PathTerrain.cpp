@@ -45,12 +45,14 @@ const std::vector<Geometry>& PathTerrain::WorldParts() const {
     if (!_worldStale && version == _worldVersion) return _world;
     const Mat4& world = Object().WorldMatrix();
     _world.resize(_mesh.Parts().size());
+    _worldBounds.resize(_world.size());
     for (size_t p = 0; p < _world.size(); ++p) {
         const Geometry& local = _mesh.Parts()[p].geometry;
         Geometry& out = _world[p];
         out.vertices = local.vertices;
         out.indices = local.indices;
         for (DrawVertex& v : out.vertices) v.position = Vec3(world * Vec4(v.position, 1));
+        _worldBounds[p] = out.ComputeBounds();
     }
     _worldVersion = version;
     _worldStale = false;
@@ -71,6 +73,6 @@ void PathTerrain::Submit(RenderPass& pass) {
     const std::vector<Geometry>& parts = WorldParts();
     for (size_t i = 0; i < parts.size(); ++i) {
         state.texture = _mesh.Parts()[i].texture;
-        if (!parts[i].Empty()) pass.queue.Submit(state, parts[i]);
+        if (!parts[i].Empty()) pass.queue.Submit(state, parts[i], _worldBounds[i]);
     }
 }

@@ -46,6 +46,9 @@ protected:
     at: [300, 0]
     Box: {}
     Watcher: {enabled: false}
+  - name: Plain
+    at: [1, 0]
+    Box: {}
 )");
         MakeApp([] {
             RegisterComponent<Watcher>("Watcher");
@@ -96,5 +99,24 @@ TEST_F(Visibility, ARendererMadeInPlaceOfAnotherIsLookedAtAfresh) {
         // Freed memory is often given to the next renderer; it must not pass for the one before.
         EXPECT_EQ(Take(), (std::vector<std::string>{"Sign shown"})) << i;
     }
+}
+}  // namespace
+
+namespace {
+TEST_F(Visibility, ComponentsPutOnAfterTheFirstLookAreHeard) {
+    Frames(3);
+    Take();
+    // A listener on an object whose renderer was long there, and a new object with both.
+    scene->Find("Plain")->AddComponent<Watcher>();
+    SceneObject* late = scene->Find("Sign")->CreateChild("Late");
+    late->AddComponent<Watcher>();
+    Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Plain shown"})) << "Late has no renderer yet";
+    late->AddComponent<Box>();
+    Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Late shown"}));
+    late->SetPosition({400, 0, 0});
+    Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Late hidden"}));
 }
 }  // namespace

@@ -187,6 +187,8 @@ struct LevelLoad {
     double opened = -1;  // seconds from the load's start until the level was open
     double hold = 0;     // the load's hold, seconds of game time
     double openFrame = 0;
+    Memory inLevel;    // at the end of its stay in the level
+    std::string held;  // what the game accounts for then
 };
 
 /// Plays `level` up to its open content scene, then goes back to the map.
@@ -214,6 +216,8 @@ LevelLoad SwitchTo(Run& run, LevelData* level, double dwell) {
     run.Until([] { return Value("UI_Manager.currentState").rfind("Play", 0) == 0; }, 30, "the run's start");
     // As a player would: some seconds in the level, then some on the map.
     run.Wait(dwell);
+    out.inLevel = ReadMemory();
+    out.held = Held();
     Binding::Call("GameManager.BackToTown_LevelSelect", {});
     run.Until(MapReady, 20, "the map after the level");
     run.Wait(dwell);
@@ -313,8 +317,14 @@ int Child(const std::string& size, int switches, bool bare, double t0) {
         // Then the switches, on a fast clock.
         clock->Race();
         Memory firstRound{};
+        double levelLow = 1e9, levelHigh = 0;
         for (int i = 1; i <= switches; ++i) {
-            SwitchTo(run, levels[static_cast<size_t>(i - 1) % levels.size()], 4);
+            LevelData* level = levels[static_cast<size_t>(i - 1) % levels.size()];
+            LevelLoad l = SwitchTo(run, level, 4);
+            levelLow = std::min(levelLow, l.inLevel.rss);
+            levelHigh = std::max(levelHigh, l.inLevel.rss);
+            if (i <= static_cast<int>(levels.size()))
+                fmt::print("in {:<22} resident {:5.0f} MiB; {}\n", level->SceneName, l.inLevel.rss, l.held);
             if (i == static_cast<int>(levels.size())) firstRound = ReadMemory();
             if (i % 10 == 0 || i == switches || i <= 3) {
                 Memory m = ReadMemory();
@@ -322,6 +332,9 @@ int Child(const std::string& size, int switches, bool bare, double t0) {
                            m.peak, Held());
             }
         }
+        if (switches > 0)
+            fmt::print("resident 4 s into a level: {:.0f} to {:.0f} MiB over {} switches\n", levelLow,
+                       levelHigh, switches);
         Memory end = ReadMemory();
         if (switches > static_cast<int>(levels.size()))
             fmt::print("growth after the first round of {} switches: {:+.1f} MiB over {} more\n",
