@@ -98,6 +98,7 @@ public:
     void UpdateRig();
 
 private:
+    void OnCreate() override;
     const ShakeSettings* Preset(const std::string& name);
     Vec2 HalfView() const;
     /// The follow maths takes the rig's settings, which content and code may change at any time.

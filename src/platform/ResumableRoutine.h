@@ -17,6 +17,7 @@
 // only `this`, references or plain values there, or name the awaiter first: `auto wait = Until(...);
 // co_await wait;`.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -30,6 +31,11 @@ public:
     struct promise_type {
         std::coroutine_handle<> continuation;  // the routine that awaits this one
         std::exception_ptr error;
+        // Routines start all through play (the dust at each landing), so the memory of a finished
+        // one's frame is kept for the next of about its size: a warmed-up game starts them without
+        // allocating.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
         ResumableRoutine get_return_object() {
             return ResumableRoutine(std::coroutine_handle<promise_type>::from_promise(*this));
         }

@@ -15,6 +15,12 @@ struct TrailSettings {
 
 class TrailPath {
 public:
+    // Room for the points of a usual trail is kept from the start, so that one coming on in the
+    // middle of play (a jet's at launch) does not allocate as it grows.
+    TrailPath() {
+        _points.reserve(kUsualPoints);
+        _scratch.reserve(kUsualPoints + 1);
+    }
     TrailSettings settings;
 
     /// Moves the head to `head` at game time `now` (seconds) and retires expired points.
@@ -29,6 +35,7 @@ private:
         Vec3 position;
         float time;
     };
+    static constexpr size_t kUsualPoints = 128;
     std::vector<Point> _points;  // oldest first
     Vec3 _head{0};
     bool _hasHead = false;

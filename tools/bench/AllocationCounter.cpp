@@ -36,6 +36,11 @@ void Counted() {
 }  // namespace
 
 namespace AllocationCounter {
+#ifdef __SANITIZE_ADDRESS__
+bool Counting() { return false; }
+#else
+bool Counting() { return true; }
+#endif
 uint64_t Count() { return g_allocations.load(std::memory_order_relaxed); }
 uint64_t ThisThread() { return t_allocations; }
 
@@ -83,6 +88,7 @@ std::vector<std::string> Traces() {
 }
 }  // namespace AllocationCounter
 
+#ifndef __SANITIZE_ADDRESS__
 // Every form of operator new ends in these two; the aligned and array forms forward to them.
 void* operator new(std::size_t size) {
     Counted();
@@ -99,3 +105,4 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif

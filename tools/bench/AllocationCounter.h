@@ -7,6 +7,9 @@
 #include <vector>
 
 namespace AllocationCounter {
+/// False in a build with the address sanitizer, which keeps its own operator new (and its checks of
+/// it): nothing is counted there.
+bool Counting();
 uint64_t Count();
 uint64_t ThisThread();
 

@@ -32,6 +32,7 @@ void PickupBackpack::Init(FlightControlled& flightc) {
     OnBackpackStateChanged.Clear();
     _flightcontrol = &flightc;
     _questItemStorage.clear();
+    _questItemStorage.reserve(std::max(CarryLimit(), 8));  // no allocation at the first pickups
     Backpack_UpdateContent();
 }
 

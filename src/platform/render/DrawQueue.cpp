@@ -481,14 +481,16 @@ void DrawQueue::Flush() {
             glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         } else {
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            if (stencil) {
+            // A shape that ignores the masks draws with the stencil test off, as it does in a flush
+            // without masks: the same state either way, so the driver never meets it anew in the
+            // middle of play just because a mask came into or left the view.
+            if (stencil && batch.mask == MaskInteraction::None) {
+                glDisable(GL_STENCIL_TEST);
+            } else if (stencil) {
+                glEnable(GL_STENCIL_TEST);
                 glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-                if (batch.mask == MaskInteraction::VisibleInsideMask)
-                    glStencilFunc(GL_EQUAL, 1, 0xff);
-                else if (batch.mask == MaskInteraction::VisibleOutsideMask)
-                    glStencilFunc(GL_NOTEQUAL, 1, 0xff);
-                else
-                    glStencilFunc(GL_ALWAYS, 0, 0xff);
+                glStencilFunc(batch.mask == MaskInteraction::VisibleInsideMask ? GL_EQUAL : GL_NOTEQUAL, 1,
+                              0xff);
             }
         }
         if (kind == MaterialKind::Additive)

@@ -19,7 +19,11 @@ float LineShape::Length(std::span<const Vec3> points, bool loop) {
 
 void LineShape::Build(std::span<const Vec3> input, const LineStyle& style, const Mat4& local, Geometry& out) {
     // Distinct points, in world space, into scratch kept between calls.
-    thread_local std::vector<Vec3> points;
+    thread_local std::vector<Vec3> points = [] {
+        std::vector<Vec3> room;
+        room.reserve(256);  // more than a trail's usual points, so that one coming on does not grow it
+        return room;
+    }();
     points.clear();
     for (const Vec3& p : input) {
         Vec3 w = style.worldSpace ? p : Vec3(local * Vec4(p, 1));

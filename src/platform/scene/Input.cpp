@@ -34,6 +34,17 @@ struct State {
     Vec2 pointer{0};
     float scroll = 0;
 
+    // Room for a hand's fingers and a busy frame's events from the start, so that the first touches
+    // of a game allocate nothing either.
+    State() {
+        constexpr size_t kFingers = 10;
+        queue.reserve(64);
+        all.reserve(kFingers);
+        world.reserve(kFingers);
+        down.reserve(kFingers);
+        for (FingerSet* set : {&claimed, &overUI, &changed}) set->ids.reserve(kFingers);
+    }
+
     Touch* Down(int id) {
         for (Touch& t : down)
             if (t.fingerId == id) return &t;

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/scene/RecycledBlocks.h"
 
 namespace {
 SceneWorld* g_world = nullptr;
@@ -271,6 +272,14 @@ void SceneWorld::DestroyPending() {
 
 // ---- routines -------------------------------------------------------------------------------------
 
+void* ResumableRoutine::promise_type::operator new(std::size_t size) {
+    return SharedRecycledBlocks().Take(size);
+}
+
+void ResumableRoutine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    SharedRecycledBlocks().Give(frame, size);
+}
+
 std::coroutine_handle<> ResumableRoutine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     if (h.promise().continuation) return h.promise().continuation;
@@ -316,6 +325,8 @@ RoutineHandle SceneWorld::Start(SceneComponent* owner, ResumableRoutine routine)
     } else {
         index = static_cast<uint32_t>(_routines.size());
         _routines.emplace_back();
+        // Room to free every record, so that a routine ending in the middle of play never grows it.
+        _freeRoutines.reserve(_routines.size());
     }
     RoutineRecord& r = _routines[index];
     r.root = root;

@@ -87,9 +87,22 @@ std::optional<std::string_view> ParseSpriteName(std::string_view rest) {
     return name;
 }
 
+// The tags open at the current symbol. Kept between parses, so that a label laid out again (a counter
+// that changes) does not allocate once they have grown.
+struct OpenTags {
+    std::vector<bool> bold;
+    std::vector<Color> colors;
+    std::vector<SizeEntry> sizes;
+};
+
 class Parser {
 public:
-    explicit Parser(MarkupText& out) : _out(out) {}
+    Parser(MarkupText& out, OpenTags& open)
+        : _out(out), _bold(open.bold), _colors(open.colors), _sizes(open.sizes) {
+        _bold.clear();
+        _colors.clear();
+        _sizes.clear();
+    }
 
     void Run(std::string_view text) {
         size_t at = 0;
@@ -183,13 +196,14 @@ private:
     }
 
     MarkupText& _out;
-    std::vector<bool> _bold;
-    std::vector<Color> _colors;
-    std::vector<SizeEntry> _sizes;
+    std::vector<bool>& _bold;
+    std::vector<Color>& _colors;
+    std::vector<SizeEntry>& _sizes;
 };
 }  // namespace
 
 void ParseMarkup(std::string_view text, MarkupText& out) {
     out.Clear();
-    Parser(out).Run(text);
+    thread_local OpenTags open;
+    Parser(out, open).Run(text);
 }

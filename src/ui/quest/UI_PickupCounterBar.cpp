@@ -37,6 +37,7 @@ void UI_PickupCounterBar::OnCreate() {
     Pickup_QuestItem::OnCarryStateChanged.Add(this, &UI_PickupCounterBar::OnItemCarryState);
     if (auto* group = GetComponent<CanvasGroup>()) _canvasGroup = group;
     if (CanvasGroup* group = _canvasGroup.Get()) group->alpha = 0;
+    _carried.reserve(std::max<size_t>(_ScoreMarkers.size(), 8));  // no allocation at the first pickups
     for (const Ref<CanvasImage>& ref : _ScoreMarkers) {
         CanvasImage* marker = ref.Get();
         if (!marker) continue;

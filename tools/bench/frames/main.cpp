@@ -183,7 +183,12 @@ public:
         if (tracing) {
             std::vector<std::string> stacks = AllocationCounter::Traces();
             if (s.steady)
-                for (std::string& stack : stacks) ++_stacks[stack];
+                for (std::string& stack : stacks) {
+                    if (!_stacks[stack]++)
+                        _stackFirstSeen[stack] = {
+                            _stretches.empty() ? "" : _stretches.back().name,
+                            double(_stretchStart < 0 ? 0 : _frameCount - _stretchStart) / _fps};
+                }
         }
         if (_stretchStart < 0) _stretchStart = _frameCount;
         s.at = double(_frameCount - _stretchStart) / _fps;
@@ -285,25 +290,32 @@ public:
     }
 
     /// Where the steady frames allocated: the commonest call stacks, innermost first, with how often
-    /// each allocated. Frames in the standard library are left out.
+    /// each allocated and when it first did. A stack shows its first few frames in libraries (the GL
+    /// driver, the YAML reader ...) and then this program's own, where the cause usually is; frames in
+    /// the standard library are left out.
     void ReportAllocating(std::ostream& out, size_t most) const {
         std::vector<std::pair<int, std::string>> by;
         for (auto& [stack, count] : _stacks) by.emplace_back(count, stack);
         std::sort(by.rbegin(), by.rend());
         for (size_t i = 0; i < by.size() && i < most; ++i) {
-            out << fmt::format("allocating {} times:\n", by[i].first);
+            const auto& [stretch, at] = _stackFirstSeen.at(by[i].second);
+            out << fmt::format("allocating {} times, first in {} at {:.2f} s:\n", by[i].first, stretch, at);
             std::istringstream words(by[i].second);
             std::string word;
-            int shown = 0;
-            while (words >> word && shown < 8)
+            int library = 0, own = 0;
+            while (words >> word && own < 8) {
+                const bool ours = word.rfind("/proc/", 0) == 0;
+                if (!ours && (own > 0 || library >= 3)) continue;
                 for (const std::string& where : Symbols(word)) {
                     if (where.rfind("std::", 0) == 0 || where.rfind("void std::", 0) == 0 ||
-                        where.rfind("__gnu_cxx::", 0) == 0 || shown >= 8)
+                        where.rfind("__gnu_cxx::", 0) == 0 || own >= 8)
                         continue;
                     out << "    " << where << "\n";
-                    ++shown;
+                    ++(ours ? own : library);
                 }
+            }
         }
+        if (by.size() > most) out << fmt::format("(and {} other stacks)\n", by.size() - most);
     }
 
 private:
@@ -311,6 +323,7 @@ private:
     int _fps;
     bool _fill, _trace;
     std::map<std::string, int> _stacks;  // allocating call stacks in steady frames, with --allocating
+    std::map<std::string, std::pair<std::string, double>> _stackFirstSeen;  // stretch and time
     std::vector<std::pair<std::string, double>> _fillBy;
     std::vector<Stretch> _stretches;
     long long _frameCount = 0, _stretchStart = -1, _steadyFrom = -1;
@@ -504,7 +517,7 @@ int main(int argc, char** argv) {
                 std::cout << fmt::format("{}x{}, {} frames a second of game time, software GL\n",
                                          run.options.width, run.options.height, fps);
                 bench.Report(std::cout);
-                if (allocating) bench.ReportAllocating(std::cout, 12);
+                if (allocating) bench.ReportAllocating(std::cout, 40);
                 if (fill) bench.ReportFill(std::cout, 12);
                 if (!csv.empty()) bench.WriteCsv(csv);
             }

@@ -91,6 +91,12 @@ void RigPlayer::Reset(std::shared_ptr<const RigData> data) {
     _tracks.clear();
     _pending.clear();
     _data = std::move(data);
+    // Room for what a rig in play uses at once (a clip, the one it blends from, their notices), made
+    // now rather than at the first change of clip in the middle of play.
+    if (_data) {
+        _pending.reserve(kUsualNotices);
+        while (_entries.size() < kUsualEntries) _entries.push_back(std::make_shared<RigPlayEntry>());
+    }
 }
 
 RigPlayer::Track* RigPlayer::TrackFor(int track) {

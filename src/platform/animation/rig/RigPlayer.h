@@ -148,6 +148,7 @@ private:
 
     std::shared_ptr<const RigData> _data;
     std::vector<Track> _tracks;
+    static constexpr size_t kUsualNotices = 16, kUsualEntries = 8;
     std::vector<std::shared_ptr<RigPlayEntry>> _entries;  // every record made, for reuse
     std::vector<RigNotice> _pending;
     struct BoneValues {

@@ -3,49 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <mutex>
-#include <new>
 
 #include "platform/Log.h"
 #include "platform/animation/tween/TweenSystem.h"
+#include "platform/scene/RecycledBlocks.h"
 
 namespace {
 // A frame that jumps over more loops than this shows and raises only the last ones.
 constexpr int64_t MaxLoopsPerUpdate = 1000;
-
-// Blocks of freed nodes, by size in steps of kGrain bytes; nodes larger than the last step use the
-// heap as usual. Kept until the program ends (as many as were alive at once at most).
-constexpr std::size_t kGrain = 16, kSizes = 64;
-struct FreeBlock {
-    FreeBlock* next;
-};
-FreeBlock* g_freeBlocks[kSizes] = {};
-std::mutex g_freeBlocksLock;
-
-std::size_t SizeStep(std::size_t size) { return (size + kGrain - 1) / kGrain; }
 }  // namespace
 
-void* TweenNode::operator new(std::size_t size) {
-    const std::size_t step = SizeStep(size);
-    if (step >= kSizes) return ::operator new(size);
-    {
-        std::lock_guard lock(g_freeBlocksLock);
-        if (FreeBlock* block = g_freeBlocks[step]) {
-            g_freeBlocks[step] = block->next;
-            return block;
-        }
-    }
-    return ::operator new(step* kGrain);
-}
+void* TweenNode::operator new(std::size_t size) { return SharedRecycledBlocks().Take(size); }
 
 void TweenNode::operator delete(void* block, std::size_t size) noexcept {
-    if (!block) return;
-    const std::size_t step = SizeStep(size);
-    if (step >= kSizes) return ::operator delete(block);
-    std::lock_guard lock(g_freeBlocksLock);
-    auto* free = static_cast<FreeBlock*>(block);
-    free->next = g_freeBlocks[step];
-    g_freeBlocks[step] = free;
+    SharedRecycledBlocks().Give(block, size);
 }
 
 TweenNode::TweenNode(TweenSystem& system) : _system(system) {

@@ -6,6 +6,7 @@
 #include "platform/Enum.h"
 #include "platform/Math.h"
 #include "platform/animation/tween/TweenNode.h"
+#include "platform/scene/RecycledBlocks.h"
 
 /// How a path tween joins its points: straight lines with sharp corners, or a curve through them all.
 ENUM(PathShape, Linear, Smooth)
@@ -65,9 +66,10 @@ private:
     T _start{};
     T _to{};
     bool _startGiven = false;
-    std::vector<T> _shake;      // offsets visited in turn, between the start and the start
-    std::vector<T> _route;      // the start value, then the points
-    std::vector<float> _along;  // distance along the route at each sample
+    // Made at each start; their memory is kept for the next tween, as the node's own is.
+    std::vector<T, RecycledAllocator<T>> _shake;          // offsets visited in turn, start to start
+    std::vector<T, RecycledAllocator<T>> _route;          // the start value, then the points
+    std::vector<float, RecycledAllocator<float>> _along;  // distance along the route at each sample
 };
 
 extern template class ValueTween<float>;

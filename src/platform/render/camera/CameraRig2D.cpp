@@ -25,6 +25,11 @@ const ShakeSettings* ShakePresets::Find(const std::string& name) const {
 CameraRig2D::CameraRig2D() { CameraSystem::Enter(CameraSystem::Rigs(), this); }
 CameraRig2D::~CameraRig2D() { CameraSystem::Leave(CameraSystem::Rigs(), this); }
 
+// The presets are read with the scene, not at the first shake in the middle of play.
+void CameraRig2D::OnCreate() {
+    if (!shakePresets) shakePresets = Resources::TryLoad<ShakePresets>("camera/shakes");
+}
+
 CameraRig2D* CameraRig2D::Instance() {
     for (CameraRig2D* r : CameraSystem::Rigs())
         if (r->IsActive()) return r;
