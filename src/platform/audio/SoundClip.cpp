@@ -24,26 +24,44 @@ std::atomic<std::size_t> encodedBytes{0};
 bool IsOgg(std::span<const std::uint8_t> b) { return b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0; }
 }  // namespace
 
-std::shared_ptr<SoundClip> SoundClip::FromFile(const std::string& path, ClipLoading loading) {
+bool SoundClip::ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::Error("audio: cannot open {}", path);
-        return nullptr;
+        return false;
     }
     // Read at its exact size: a growing buffer would keep up to twice the file for the clip's life.
-    std::vector<std::uint8_t> bytes(std::size_t(std::max<std::streamoff>(in.tellg(), 0)));
+    bytes.resize(std::size_t(std::max<std::streamoff>(in.tellg(), 0)));
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
         Log::Error("audio: cannot read {}", path);
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+void SoundClip::StreamFromFile(const std::string& path) {
+    // Each voice reads the file as it plays: the clip itself holds nothing of it.
+    _streamed = true;
+    _file = path;
+    _encoded = std::vector<std::uint8_t>();  // its room too
+    CountEncoded();
+}
+
+std::shared_ptr<SoundClip> SoundClip::FromFile(const std::string& path, ClipLoading loading) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFile(path, bytes)) return nullptr;
     auto clip = FromBytes(std::move(bytes), path, loading);
-    if (clip && clip->_streamed) {
-        // Each voice reads the file as it plays: the clip itself holds nothing of it.
-        clip->_file = path;
-        clip->_encoded = std::vector<std::uint8_t>();  // its room too
-        clip->CountEncoded();
-    }
+    if (clip && clip->_streamed) clip->StreamFromFile(path);
+    return clip;
+}
+
+std::shared_ptr<SoundClip> SoundClip::FromFile(const std::string& path, float streamFrom) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFile(path, bytes)) return nullptr;
+    // Kept encoded for now; an OGG long enough then lets go of its bytes and streams from the file.
+    auto clip = FromBytes(std::move(bytes), path, ClipLoading::Decoded);
+    if (clip && !clip->_encoded.empty() && clip->Length() >= streamFrom) clip->StreamFromFile(path);
     return clip;
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/audio/AudioRig.h"
+#include "platform/audio/ClipStream.h"
 #include "platform/audio/SoundSource.h"
 
 namespace {
@@ -143,6 +144,22 @@ TEST_F(OggClip, DecodedAndStreamedAgreeOnTheLength) {
     EXPECT_NEAR(decoded->Length(), 0.6f, 0.001f);
     EXPECT_EQ(streamed->Frames(), decoded->Frames());
     EXPECT_EQ(std::int64_t(decoded->DecodeSamples().size()), decoded->Frames());
+}
+
+// Told by its length: shorter than the threshold it is kept encoded to be decoded whole, at or past it
+// it streams from the file and holds nothing of it.
+TEST_F(OggClip, StreamsWhenLongEnough) {
+    std::size_t encodedBefore = SoundClip::EncodedBytes();
+    auto effect = SoundClip::FromFile(path, 0.7f);
+    auto music = SoundClip::FromFile(path, 0.5f);
+    ASSERT_TRUE(effect && music);
+    EXPECT_FALSE(effect->IsStreamed());
+    EXPECT_TRUE(music->IsStreamed());
+    EXPECT_EQ(SoundClip::EncodedBytes(), encodedBefore + std::filesystem::file_size(path));
+    EXPECT_EQ(music->Frames(), effect->Frames());
+    EXPECT_EQ(std::int64_t(effect->DecodeSamples().size()), effect->Frames());
+    EXPECT_TRUE(music->OpenStream() != nullptr);
+    EXPECT_FALSE(SoundClip::FromFile((dir / "none.ogg").string(), 0.5f));
 }
 
 // An effect holds only its encoded file until it plays; the first play decodes it whole onto the
