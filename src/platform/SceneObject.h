@@ -20,7 +20,7 @@ public:
     ~SceneObject() override;
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name);
     /// "/Root/Child/Grandchild".
     std::string Path() const;
     Scene* GetScene() const { return _scene; }

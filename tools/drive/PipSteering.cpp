@@ -20,15 +20,27 @@ constexpr std::array<Thrust, 4> kChoices{Thrust::None, Thrust::Left, Thrust::Rig
 constexpr std::array<float, 3> kDuties{0.7f, 0.5f, 0.3f};
 }  // namespace
 
-Thrust PipSteering::PressedAt(const Plan& plan, double clock) {
-    if (plan.duty >= 1) return plan.on;
-    double phase = std::fmod(clock, static_cast<double>(kPulse)) / kPulse;
+namespace {
+/// How far into its pulse a press is at `clock`, 0 to 1.
+double PulsePhase(double clock) {
+    return std::fmod(clock, static_cast<double>(PipSteering::kPulse)) / PipSteering::kPulse;
+}
+Thrust PressedIn(const PipSteering::Plan& plan, double phase) {
     return phase < plan.duty ? plan.on : plan.off;
 }
+}  // namespace
 
-void PipSteering::PressesOf(const Plan& plan, double clock, Presses& out) {
-    for (int k = 1; k <= kSteps; ++k)
-        out[static_cast<size_t>(k - 1)] = PressedAt(plan, clock + (k - 1) * kStep);
+Thrust PipSteering::PressedAt(const Plan& plan, double clock) {
+    if (plan.duty >= 1) return plan.on;
+    return PressedIn(plan, PulsePhase(clock));
+}
+
+void PipSteering::PhasesAt(double clock, Phases& out) {
+    for (int k = 1; k <= kSteps; ++k) out[static_cast<size_t>(k - 1)] = PulsePhase(clock + (k - 1) * kStep);
+}
+
+void PipSteering::PressesOf(const Plan& plan, const Phases& phases, Presses& out) {
+    for (size_t k = 0; k < out.size(); ++k) out[k] = plan.duty >= 1 ? plan.on : PressedIn(plan, phases[k]);
 }
 
 float PipSteering::Rollout(const FlightRoute& route, const Presses& presses, int kept, Trail& trail,
@@ -75,8 +87,10 @@ float PipSteering::Rollout(const FlightRoute& route, const Presses& presses, int
 
 float PipSteering::Score(const FlightModel::State& now, const FlightRoute& route, float along,
                          const Plan& plan, const Goal& goal, double clock) const {
+    Phases phases;
+    PhasesAt(clock, phases);
     Presses presses;
-    PressesOf(plan, clock, presses);
+    PressesOf(plan, phases, presses);
     Trail trail;
     trail[0] = {now, 0, along, 0, Vec2(0)};
     return Rollout(route, presses, 0, trail, goal);
@@ -93,8 +107,10 @@ Thrust PipSteering::Choose(const FlightModel::State& now, const FlightRoute& rou
     trail[0] = {now, 0, along, 0, Vec2(0)};
     Presses before{}, presses;
     int known = 0;  // steps of `before` held in trail
+    Phases phases;  // the same for every plan
+    PhasesAt(clock, phases);
     auto consider = [&](const Plan& plan) {
-        PressesOf(plan, clock, presses);
+        PressesOf(plan, phases, presses);
         int kept = 0;
         while (kept < known && presses[static_cast<size_t>(kept)] == before[static_cast<size_t>(kept)])
             ++kept;

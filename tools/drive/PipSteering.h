@@ -58,7 +58,10 @@ private:
     };
     using Presses = std::array<Thrust, kSteps>;
     using Trail = std::array<Sample, kSteps + 1>;
-    static void PressesOf(const Plan& plan, double clock, Presses& out);
+    /// How far into its pulse each step of a look ahead from `clock` begins.
+    using Phases = std::array<double, kSteps>;
+    static void PhasesAt(double clock, Phases& out);
+    static void PressesOf(const Plan& plan, const Phases& phases, Presses& out);
     /// The score of pressing `presses` from `trail[0]`; `trail[1..kept]` already hold the steps
     /// of an earlier look ahead that pressed the same so far, and the rest are filled in.
     float Rollout(const FlightRoute& route, const Presses& presses, int kept, Trail& trail,

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/DataNode.h"
 #include "platform/Scene.h"
@@ -9,6 +10,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Type.h"
 #include "platform/scene/SceneWorld.h"
+#include "platform/scene/TreeChanges.h"
 
 namespace {
 std::vector<Binding::TapLocator> g_locators;
@@ -22,14 +24,38 @@ SceneObject* FindByName(const SceneObject& o, std::string_view name) {
     return nullptr;
 }
 
-SceneObject* FindObjectNamed(std::string_view name) {
-    for (Scene* s : Scenes::Open()) {
+SceneObject* SearchObjectNamed(const std::vector<Scene*>& open, std::string_view name) {
+    for (Scene* s : open) {
         if (name.find('/') != std::string_view::npos)
             if (SceneObject* o = s->Find(name)) return o;
         for (const auto& r : s->Roots())
             if (SceneObject* o = FindByName(*r, name)) return o;
     }
     return nullptr;
+}
+
+// What a search by name found (or that it found nothing), kept while the same scenes are open and no
+// object has been made, destroyed, renamed or moved since: a script that waits on a named object
+// reads it every frame.
+struct FoundByName {
+    Ref<SceneObject> object;
+    bool found = false;
+    uint64_t changes = 0;
+    std::vector<Scene*> open;
+};
+std::unordered_map<std::string, FoundByName> g_foundByName;
+
+SceneObject* FindObjectNamed(std::string_view name) {
+    std::vector<Scene*> open = Scenes::Open();
+    const uint64_t changes = TreeChanges();
+    auto kept = g_foundByName.find(std::string(name));
+    if (kept != g_foundByName.end() && kept->second.changes == changes && kept->second.open == open) {
+        SceneObject* o = kept->second.object.Get();
+        if (o || !kept->second.found) return o;
+    }
+    SceneObject* o = SearchObjectNamed(open, name);
+    g_foundByName[std::string(name)] = {o, o != nullptr, changes, std::move(open)};
+    return o;
 }
 
 struct Target {
@@ -187,6 +213,7 @@ std::vector<std::pair<std::string, long long>> Stats() {
     return out;
 }
 void Reset() {
+    g_foundByName.clear();
     g_locators.clear();
     g_listers.clear();
     g_stats.clear();

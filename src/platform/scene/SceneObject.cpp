@@ -2,15 +2,34 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <atomic>
+
 #include "platform/Log.h"
 #include "platform/SceneComponent.h"
 #include "platform/scene/ComponentsAdded.h"
 #include "platform/scene/ParentChanges.h"
 #include "platform/scene/SceneWorld.h"
+#include "platform/scene/TreeChanges.h"
 
-SceneObject::SceneObject(std::string name, Scene* scene) : _name(std::move(name)), _scene(scene) {}
+namespace {
+// Objects are made on a load's thread too.
+std::atomic<uint64_t> g_treeChanges{0};
+void NoteTreeChange() { g_treeChanges.fetch_add(1, std::memory_order_relaxed); }
+}  // namespace
+
+uint64_t TreeChanges() { return g_treeChanges.load(std::memory_order_relaxed); }
+
+SceneObject::SceneObject(std::string name, Scene* scene) : _name(std::move(name)), _scene(scene) {
+    NoteTreeChange();
+}
+
+void SceneObject::SetName(std::string name) {
+    _name = std::move(name);
+    NoteTreeChange();
+}
 
 SceneObject::~SceneObject() {
+    NoteTreeChange();
     // Children and components go before the object's own slot is freed, deepest first.
     _children.clear();
     _components.clear();
@@ -41,6 +60,7 @@ void NoteComponentAdded() { ++g_componentsAdded; }
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     if (parent == _parent) return;
     ++g_parentChanges;
+    NoteTreeChange();
     for (SceneObject* p = parent; p; p = p->_parent)
         if (p == this) throw std::logic_error(Path() + ": cannot become a child of its own descendant");
     Vec3 worldPosition = Position();
@@ -109,6 +129,7 @@ void SceneObject::KeepAcrossLoads() {
     if (_parent) SetParent(nullptr);
     Scene& kept = SceneWorld::Get().KeptScene();
     if (_scene == &kept) return;
+    NoteTreeChange();
     auto& from = _scene->_roots;
     for (auto it = from.begin(); it != from.end(); ++it)
         if (it->get() == this) {
