@@ -47,6 +47,8 @@ public:
 
     void BuildShape(Geometry& out) const override;
     void Submit(RenderPass& pass) override;
+    /// Kept with the placed parts, so a look at it copies no vertices.
+    Bounds WorldBounds() const override;
 
 protected:
     Color ShapeColor() const override { return color; }
@@ -59,6 +61,7 @@ private:
     TerrainMesh _mesh;
     mutable std::vector<Geometry> _world;
     mutable std::vector<Bounds> _worldBounds;  // of each part in _world
+    mutable Bounds _allBounds;                 // of every part's vertices together
     mutable uint32_t _worldVersion = 0;
     mutable bool _worldStale = true;
 };

@@ -1,5 +1,7 @@
 #include "platform/PathTerrain.h"
 
+#include <limits>
+
 #include "platform/Collider2D.h"
 #include "platform/Log.h"
 #include "platform/RenderPass.h"
@@ -46,14 +48,23 @@ const std::vector<Geometry>& PathTerrain::WorldParts() const {
     const Mat4& world = Object().WorldMatrix();
     _world.resize(_mesh.Parts().size());
     _worldBounds.resize(_world.size());
+    // The whole box over every part's vertices, as a look over the built shape would find it.
+    Vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    bool any = false;
     for (size_t p = 0; p < _world.size(); ++p) {
         const Geometry& local = _mesh.Parts()[p].geometry;
         Geometry& out = _world[p];
         out.vertices = local.vertices;
         out.indices = local.indices;
-        for (DrawVertex& v : out.vertices) v.position = Vec3(world * Vec4(v.position, 1));
+        for (DrawVertex& v : out.vertices) {
+            v.position = Vec3(world * Vec4(v.position, 1));
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+        }
+        any = any || !out.vertices.empty();
         _worldBounds[p] = out.ComputeBounds();
     }
+    _allBounds = any ? Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f} : Bounds{};
     _worldVersion = version;
     _worldStale = false;
     return _world;
@@ -65,6 +76,11 @@ void PathTerrain::BuildShape(Geometry& out) const {
         out.vertices.insert(out.vertices.end(), part.vertices.begin(), part.vertices.end());
         for (uint32_t i : part.indices) out.indices.push_back(base + i);
     }
+}
+
+Bounds PathTerrain::WorldBounds() const {
+    WorldParts();
+    return _allBounds;
 }
 
 void PathTerrain::Submit(RenderPass& pass) {
