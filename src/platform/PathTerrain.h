@@ -46,9 +46,9 @@ public:
     const TerrainMesh& Built() const { return _mesh; }
 
     void BuildShape(Geometry& out) const override;
-    void Submit(RenderPass& pass) override;
-    /// Kept with the placed parts, so a look at it copies no vertices.
+    /// The box of every part placed, kept with them: no shape is built to find it.
     Bounds WorldBounds() const override;
+    void Submit(RenderPass& pass) override;
 
 protected:
     Color ShapeColor() const override { return color; }
@@ -61,7 +61,7 @@ private:
     TerrainMesh _mesh;
     mutable std::vector<Geometry> _world;
     mutable std::vector<Bounds> _worldBounds;  // of each part in _world
-    mutable Bounds _allBounds;                 // of every part's vertices together
+    mutable Bounds _worldBox;                  // of all of them
     mutable uint32_t _worldVersion = 0;
     mutable bool _worldStale = true;
 };

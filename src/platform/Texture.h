@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/PixelImage.h"
 #include "platform/Resources.h"
@@ -51,6 +52,15 @@ public:
     /// Bytes of pixels held on the GPU by every texture right now. Software GL keeps them in the
     /// program's own memory, so they count in its resident size.
     static size_t LiveBytes();
+    /// A texture made by Later that is on the GPU now: its file and the bytes it holds there.
+    struct Resident {
+        std::string file;
+        int width = 0, height = 0;
+        size_t bytes = 0;
+    };
+    /// Every texture made by Later that is on the GPU now (the memory benchmark's breakdown; the
+    /// rest of LiveBytes is textures made from pixels: glyphs, pictures drawn by the game).
+    static std::vector<Resident> ResidentFiles();
 
     /// For a texture made by Later that is not on the GPU yet: starts reading its file on a worker
     /// thread, so that UploadPrepared can send it up in bands of rows over the coming frames instead

@@ -23,6 +23,7 @@ FlightModel FlightModel::Of(const FlightControlled& pip) {
         m.rechargeSpeed = s->e_energyRechargeSpeed;
         m.drag = s->p_LinearDrag;
     }
+    m.energyFrozen = pip.disableEnergy;
     if (const Rigidbody2D* body = pip.RB2d.Get()) {
         m.mass = body->mass;
         m.gravity = Physics2D::gravity * body->gravityScale;
@@ -81,10 +82,10 @@ void FlightModel::Step(State& s, Thrust thrust, float dt) const {
     if (pushing) {
         s.pressTime += dt;
         s.restTime = 0;
-        s.energy = std::max(0.0f, s.energy - dt);
+        if (!energyFrozen) s.energy = std::max(0.0f, s.energy - dt);
     } else {
         s.pressTime = 0;
         s.restTime += dt;
-        if (!touched && s.energy < energyMax) s.energy += rechargeSpeed * dt;
+        if (!touched && !energyFrozen && s.energy < energyMax) s.energy += rechargeSpeed * dt;
     }
 }

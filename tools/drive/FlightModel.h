@@ -1,8 +1,8 @@
 #pragma once
 // A quick stand-in for the flown pip: the forces the game applies each physics step for a choice of
 // fingers (none, left of the pip, right of it, both sides), the press ramp, the fall that grows the
-// longer no finger is down, the speed cap, drag and energy. It leaves out the cushion of the pip's rays
-// and pads' pushes, which the steering makes up for by looking again every frame.
+// longer no finger is down, the speed cap, drag and energy (held in an energy zone). It leaves out the
+// cushion of the pip's rays and pads' pushes, which the steering makes up for by looking again every frame.
 #include <cstdint>
 
 #include "platform/Math.h"
@@ -36,6 +36,8 @@ public:
     float dropSpeed = 1400, dropCurveTime = 1;
     float maxVelocity = 70;
     float energyMax = 3, rechargeSpeed = 1.5f;
+    /// In an energy zone: the energy is neither spent nor recharged.
+    bool energyFrozen = false;
     bool bothPushesDown = false;
     const Curve* dropCurve = nullptr;  // over 0..1 of dropCurveTime
     const Curve* pressRamp = nullptr;  // over 0..1 of the first third of a second

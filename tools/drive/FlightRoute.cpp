@@ -16,8 +16,9 @@ FlightRoute::Projection FlightRoute::Project(Vec2 p, float from, float to) const
     Projection best{0, std::numeric_limits<float>::max()};
     if (_points.empty()) return best;
     if (_points.size() == 1) return {0, glm::length(p - _points[0])};
-    for (size_t i = 1; i < _points.size(); ++i) {
-        if (_along[i] < from) continue;
+    // The first stretch that ends at `from` or later: those before it lie wholly outside.
+    auto first = std::lower_bound(_along.begin() + 1, _along.end(), from);
+    for (size_t i = static_cast<size_t>(first - _along.begin()); i < _points.size(); ++i) {
         if (_along[i - 1] > to) break;
         Vec2 a = _points[i - 1], b = _points[i];
         Vec2 ab = b - a;
@@ -38,12 +39,11 @@ FlightRoute::Projection FlightRoute::Project(Vec2 p, float from, float to) const
 Vec2 FlightRoute::PointAt(float along) const {
     if (_points.empty()) return Vec2(0);
     if (along <= 0) return _points.front();
-    for (size_t i = 1; i < _points.size(); ++i) {
-        if (along <= _along[i]) {
-            float span = _along[i] - _along[i - 1];
-            float t = span > 0 ? (along - _along[i - 1]) / span : 1.0f;
-            return glm::mix(_points[i - 1], _points[i], t);
-        }
-    }
-    return _points.back();
+    // The first stretch that ends at `along` or later.
+    auto end = std::lower_bound(_along.begin() + 1, _along.end(), along);
+    if (end == _along.end()) return _points.back();
+    const size_t i = static_cast<size_t>(end - _along.begin());
+    float span = _along[i] - _along[i - 1];
+    float t = span > 0 ? (along - _along[i - 1]) / span : 1.0f;
+    return glm::mix(_points[i - 1], _points[i], t);
 }

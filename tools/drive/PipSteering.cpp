@@ -6,8 +6,7 @@
 #include <limits>
 
 namespace {
-constexpr float kStep = 0.03f;   // seconds per step of the look ahead
-constexpr int kSteps = 30;       // 0.9 s ahead
+constexpr float kStep = 0.03f;   // seconds per step of the look ahead: 0.9 s in all
 constexpr float kPipRadius = 3;  // units; the pip's circle
 constexpr float kTouching = kPipRadius + 0.4f;
 constexpr float kFastSpeed = 55;  // units/s beyond which speed itself costs
@@ -27,44 +26,60 @@ Thrust PipSteering::PressedAt(const Plan& plan, double clock) {
     return phase < plan.duty ? plan.on : plan.off;
 }
 
-float PipSteering::Score(const FlightModel::State& now, const FlightRoute& route, float along,
-                         const Plan& plan, const Goal& goal, double clock) const {
-    FlightModel::State s = now;
-    float cost = 0;
+void PipSteering::PressesOf(const Plan& plan, double clock, Presses& out) {
+    for (int k = 1; k <= kSteps; ++k)
+        out[static_cast<size_t>(k - 1)] = PressedAt(plan, clock + (k - 1) * kStep);
+}
+
+float PipSteering::Rollout(const FlightRoute& route, const Presses& presses, int kept, Trail& trail,
+                           const Goal& goal) const {
     const float end = route.Length();
-    float at = along;
-    Vec2 wanted(0);
-    float off = 0;
-    for (int k = 1; k <= kSteps; ++k) {
-        _model.Step(s, PressedAt(plan, clock + (k - 1) * kStep), kStep);
+    Sample x = trail[static_cast<size_t>(kept)];
+    FlightModel::State& s = x.state;
+    for (int k = kept + 1; k <= kSteps; ++k) {
+        _model.Step(s, presses[static_cast<size_t>(k - 1)], kStep);
 
         // Where the pip should be heading from here: a point a little further along the route, at
         // the pace, slowing towards the route's end.
-        FlightRoute::Projection p = route.Project(s.position, std::max(0.0f, at - kBackTrack), at + kWindow);
-        at = p.along;
-        off = p.distance;
-        Vec2 ahead = route.PointAt(std::min(end, at + kLookAhead));
+        FlightRoute::Projection p =
+            route.Project(s.position, std::max(0.0f, x.at - kBackTrack), x.at + kWindow);
+        x.at = p.along;
+        x.off = p.distance;
+        Vec2 ahead = route.PointAt(std::min(end, x.at + kLookAhead));
         Vec2 toward = ahead - s.position;
         float remaining = glm::length(route.Goal() - s.position);
         float pace = std::min(goal.pace, goal.arriveSpeed + kBrake * remaining);
         float len = glm::length(toward);
-        wanted = len > 1e-4f ? toward / len * pace : Vec2(0);
-        cost += (glm::length(s.velocity - wanted) * kVelocityWeight + off) * kStep;
+        x.wanted = len > 1e-4f ? toward / len * pace : Vec2(0);
+        x.cost += (glm::length(s.velocity - x.wanted) * kVelocityWeight + x.off) * kStep;
 
         float speed = glm::length(s.velocity);
-        float wall = _grid.Clearance(s.position);
-        float hazard = _grid.HazardClearance(s.position);
-        if (wall < goal.wall) cost += 40 * (goal.wall - wall) * (goal.wall - wall) * kStep;
-        if (wall < kTouching && speed > goal.hitSpeed) cost += 400 * kStep;
-        if (hazard < goal.hazard) cost += 80 * (goal.hazard - hazard) * (goal.hazard - hazard) * kStep;
-        if (hazard < kTouching) cost += 4000 * kStep;
-        if (speed > kFastSpeed) cost += 2 * (speed - kFastSpeed) * kStep;
+        const NavGrid::Index2 cell = _grid.CellAt(s.position);
+        float wall = _grid.Clearance(cell);
+        float hazard = _grid.HazardClearance(cell);
+        if (wall < goal.wall) x.cost += 40 * (goal.wall - wall) * (goal.wall - wall) * kStep;
+        if (wall < kTouching && speed > goal.hitSpeed) x.cost += 400 * kStep;
+        if (hazard < goal.hazard) x.cost += 80 * (goal.hazard - hazard) * (goal.hazard - hazard) * kStep;
+        if (hazard < kTouching) x.cost += 4000 * kStep;
+        if (speed > kFastSpeed) x.cost += 2 * (speed - kFastSpeed) * kStep;
+        trail[static_cast<size_t>(k)] = x;
     }
     // What is left to go along the route at the end of the look ahead: the progress made.
-    cost += glm::length(s.velocity - wanted) * kVelocityWeight * 0.3f + (end - at) * kProgressWeight + off;
+    float cost = x.cost;
+    cost +=
+        glm::length(s.velocity - x.wanted) * kVelocityWeight * 0.3f + (end - x.at) * kProgressWeight + x.off;
     if (s.energy < goal.energyReserve) cost += 20 * (goal.energyReserve - s.energy);
-    if (PressedAt(plan, clock) != _last) cost += 0.1f;
+    if (presses[0] != _last) cost += 0.1f;
     return cost;
+}
+
+float PipSteering::Score(const FlightModel::State& now, const FlightRoute& route, float along,
+                         const Plan& plan, const Goal& goal, double clock) const {
+    Presses presses;
+    PressesOf(plan, clock, presses);
+    Trail trail;
+    trail[0] = {now, 0, along, 0, Vec2(0)};
+    return Rollout(route, presses, 0, trail, goal);
 }
 
 Thrust PipSteering::Choose(const FlightModel::State& now, const FlightRoute& route, float& along,
@@ -72,8 +87,20 @@ Thrust PipSteering::Choose(const FlightModel::State& now, const FlightRoute& rou
     along = route.Project(now.position, std::max(0.0f, along - kBackTrack)).along;
     Plan best{Thrust::None, Thrust::None, 1};
     float lowest = std::numeric_limits<float>::max();
+    // Plans tried one after another often press the same for their first steps: those steps are
+    // taken once, and each look ahead goes on from where it parts from the one before.
+    Trail trail;
+    trail[0] = {now, 0, along, 0, Vec2(0)};
+    Presses before{}, presses;
+    int known = 0;  // steps of `before` held in trail
     auto consider = [&](const Plan& plan) {
-        float c = Score(now, route, along, plan, goal, clock);
+        PressesOf(plan, clock, presses);
+        int kept = 0;
+        while (kept < known && presses[static_cast<size_t>(kept)] == before[static_cast<size_t>(kept)])
+            ++kept;
+        float c = Rollout(route, presses, kept, trail, goal);
+        before = presses;
+        known = kSteps;
         if (c < lowest) lowest = c, best = plan;
     };
     for (Thrust on : kChoices) {

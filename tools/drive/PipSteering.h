@@ -5,6 +5,8 @@
 // and presses as the best one says. The pulses keep time with a clock of their own, so that what is
 // tried now is what goes on being pressed; asked again every frame from the pip's real position and
 // velocity, it corrects itself as it goes.
+#include <array>
+
 #include "drive/FlightModel.h"
 #include "drive/FlightRoute.h"
 #include "drive/NavGrid.h"
@@ -42,7 +44,26 @@ public:
 
     Thrust Last() const { return _last; }
 
+    /// Steps of the look ahead.
+    static constexpr int kSteps = 30;
+
 private:
+    /// Where a look ahead stands after some of its steps, and what they cost so far.
+    struct Sample {
+        FlightModel::State state;
+        float cost = 0;
+        float at = 0;   // along the route
+        float off = 0;  // units from it
+        Vec2 wanted{0};
+    };
+    using Presses = std::array<Thrust, kSteps>;
+    using Trail = std::array<Sample, kSteps + 1>;
+    static void PressesOf(const Plan& plan, double clock, Presses& out);
+    /// The score of pressing `presses` from `trail[0]`; `trail[1..kept]` already hold the steps
+    /// of an earlier look ahead that pressed the same so far, and the rest are filled in.
+    float Rollout(const FlightRoute& route, const Presses& presses, int kept, Trail& trail,
+                  const Goal& goal) const;
+
     const NavGrid& _grid;
     const FlightModel& _model;
     Thrust _last = Thrust::None;

@@ -254,20 +254,15 @@ void FlightControlled::UpdateFlight() {
         }
     }
 
+    // Energy and take-off go by physics steps (see PhysicsStepUpdate).
     if (!DisableControl && IsTouched() && currentEnergy > 0) {
-        if (!force || !force->ISSLIDING) UseEnergy();
         CheckCharacterDirection();
         Animate(FlightAnimations::FlightAnimation::fly);
-    } else {
-        if (!IsTouched()) RechargeEnergy();
-        if (flightState == S::flight && !IsLanded) Animate(FlightAnimations::FlightAnimation::flyNoPower);
+    } else if (flightState == S::flight && !IsLanded) {
+        Animate(FlightAnimations::FlightAnimation::flyNoPower);
     }
 
-    if ((flightState == S::wait || flightState == S::Landed) && !DisableControl) {
-        const RayInformation* ground = environmentRaycaster ? environmentRaycaster->groundRay : nullptr;
-        bool offGround = !ground || !ground->hasHit || ground->collisionDistance > kTakeOffHeight;
-        if (IsTouched() || (!WallHit && offGround)) SetFlightState(S::flight);
-    } else if (flightState == S::flight) {
+    if (flightState == S::flight) {
         CheckInvincible();
         Boost_Available = true;
         DangerWarning();
@@ -304,7 +299,7 @@ void FlightControlled::UseEnergy() {
 void FlightControlled::RechargeEnergy() {
     if (disableEnergy) return;
     if (currentEnergy < 0) currentEnergy = 0;
-    // Not clamped: it may end one frame's recharge above the maximum.
+    // Not clamped: it may end one step's recharge above the maximum.
     if (flightSettings && currentEnergy < flightSettings->e_energy)
         currentEnergy += flightSettings->e_energyRechargeSpeed * Time::deltaTime;
     if (ui_ingame) ui_ingame->AdjustEnergyBar(currentEnergy, MaxEnergy());
@@ -407,6 +402,13 @@ void FlightControlled::PhysicsStepUpdate() {
             flightAnimations->SetTopRay(environmentRaycaster->topRay);
         }
     }
+    // A resting pip takes off in the step that reads the press (or finds the ground gone), so that
+    // this step already pushes: taken off in the frame, the steps before it stood, more at a low rate.
+    if ((flightState == S::wait || flightState == S::Landed) && !DisableControl) {
+        const RayInformation* ground = environmentRaycaster ? environmentRaycaster->groundRay : nullptr;
+        bool offGround = !ground || !ground->hasHit || ground->collisionDistance > kTakeOffHeight;
+        if (IsTouched() || (!WallHit && offGround)) SetFlightState(S::flight);
+    }
     if (flightAnimations) flightAnimations->direction = characterDirection;
     if (characterSpecial && characterSpecial->IsOn()) characterSpecial->UpdateSpecial();
     if (flightState == S::flight) {
@@ -423,9 +425,17 @@ void FlightControlled::PhysicsStepUpdate() {
     // A press on the other side turns the pip here, before this step pushes, as the press is read
     // here too: turned only in the frame, the steps before it pushed the old way, more at a low rate.
     if (!DisableControl && IsTouched() && currentEnergy > 0) CheckCharacterDirection();
+    const bool thrust = !DisableControl && IsTouched() && currentEnergy > 0;
     if (flightState != S::wait && flightState != S::Landed) {
         if (force) force->AddForce();
         if (plotter) plotter->UsePlot();
+    }
+    // Energy is spent by the steps that push, as the force reads it there: spent by frames, a frame's
+    // steps all pushed on what was left at its start, and it ran out at a different step at each rate.
+    if (thrust) {
+        if (!force || !force->ISSLIDING) UseEnergy();
+    } else if (!IsTouched()) {
+        RechargeEnergy();
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A flying pip: its flight states, energy (one unit is one second of thrust), facing, take-off and
 // landing, the hand-off to its special move, its contacts, crash and the invincibility after a
-// continue. Each frame it reads the touch and spends or recharges energy; each physics step it casts
-// its rays and has the force model push the body.
+// continue. Each physics step it reads the touch, takes off, casts its rays, has the force model push
+// the body and spends or recharges energy; each frame it turns, animates and keeps its timers.
 #include "flight/pip/CharacterForce_absolute2Finger.h"
 #include "flight/pip/EnvironmentRaycaster.h"
 #include "flight/pip/FlightAnimations.h"

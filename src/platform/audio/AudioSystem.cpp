@@ -98,9 +98,7 @@ void RegisterAudioTypes() {
         [](std::string_view path) -> std::unique_ptr<Asset> {
             std::string file = FindAudioFile(path, {".ogg", ".wav"});
             if (file.empty()) return nullptr;
-            auto sound = SoundClip::FromFile(file, ClipLoading::Streamed);
-            if (sound && sound->IsStreamed() && sound->Length() < StreamFrom)
-                sound = SoundClip::FromFile(file, ClipLoading::Decoded);
+            auto sound = SoundClip::FromFile(file, StreamFrom);
             if (!sound) throw ContentError("the sound '" + std::string(path) + "' could not be read");
             return std::make_unique<AudioClip>(std::move(sound));
         },

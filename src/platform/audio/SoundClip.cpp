@@ -24,26 +24,44 @@ std::atomic<std::size_t> encodedBytes{0};
 bool IsOgg(std::span<const std::uint8_t> b) { return b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0; }
 }  // namespace
 
-std::shared_ptr<SoundClip> SoundClip::FromFile(const std::string& path, ClipLoading loading) {
+bool SoundClip::ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::Error("audio: cannot open {}", path);
-        return nullptr;
+        return false;
     }
     // Read at its exact size: a growing buffer would keep up to twice the file for the clip's life.
-    std::vector<std::uint8_t> bytes(std::size_t(std::max<std::streamoff>(in.tellg(), 0)));
+    bytes.resize(std::size_t(std::max<std::streamoff>(in.tellg(), 0)));
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()))) {
         Log::Error("audio: cannot read {}", path);
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+void SoundClip::StreamFromFile(const std::string& path) {
+    // Each voice reads the file as it plays: the clip itself holds nothing of it.
+    _streamed = true;
+    _file = path;
+    _encoded = std::vector<std::uint8_t>();  // its room too
+    CountEncoded();
+}
+
+std::shared_ptr<SoundClip> SoundClip::FromFile(const std::string& path, ClipLoading loading) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFile(path, bytes)) return nullptr;
     auto clip = FromBytes(std::move(bytes), path, loading);
-    if (clip && clip->_streamed) {
-        // Each voice reads the file as it plays: the clip itself holds nothing of it.
-        clip->_file = path;
-        clip->_encoded = std::vector<std::uint8_t>();  // its room too
-        clip->CountEncoded();
-    }
+    if (clip && clip->_streamed) clip->StreamFromFile(path);
+    return clip;
+}
+
+std::shared_ptr<SoundClip> SoundClip::FromFile(const std::string& path, float streamFrom) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadFile(path, bytes)) return nullptr;
+    // Kept encoded for now; an OGG long enough then lets go of its bytes and streams from the file.
+    auto clip = FromBytes(std::move(bytes), path, ClipLoading::Decoded);
+    if (clip && !clip->_encoded.empty() && clip->Length() >= streamFrom) clip->StreamFromFile(path);
     return clip;
 }
 
@@ -52,29 +70,23 @@ std::shared_ptr<SoundClip> SoundClip::FromBytes(std::vector<std::uint8_t> bytes,
     std::shared_ptr<SoundClip> clip(new SoundClip());
     clip->_name = std::move(name);
     if (IsOgg(bytes)) {
-        if (loading == ClipLoading::Streamed) {
+        // Its pages tell the shape of a well-made stream; the decoder opens what they do not.
+        ClipStream::Header h;
+        if (auto peeked = ClipStream::Peek(bytes)) {
+            h = *peeked;
+        } else {
             ClipStream probe(bytes.data(), bytes.size());
-            if (!probe.IsOpen() || probe.Channels() < 1 || probe.Channels() > 2 || probe.SampleRate() <= 0) {
-                Log::Error("audio: {} is not a mono or stereo OGG Vorbis stream", clip->_name);
-                return nullptr;
-            }
-            clip->_channels = probe.Channels();
-            clip->_sampleRate = probe.SampleRate();
-            clip->_frames = probe.Frames();
-            clip->_streamed = true;
-            clip->_encoded = std::move(bytes);
-            clip->CountEncoded();
-            return clip;
+            if (probe.IsOpen()) h = {probe.Channels(), probe.SampleRate(), probe.Frames()};
         }
-        // Kept encoded, a tenth of its decoded size, until first played (see DeviceBuffer).
-        ClipStream probe(bytes.data(), bytes.size());
-        if (!probe.IsOpen() || probe.Channels() < 1 || probe.Channels() > 2 || probe.SampleRate() <= 0) {
+        if (h.channels < 1 || h.channels > 2 || h.sampleRate <= 0) {
             Log::Error("audio: {} is not a mono or stereo OGG Vorbis stream", clip->_name);
             return nullptr;
         }
-        clip->_channels = probe.Channels();
-        clip->_sampleRate = probe.SampleRate();
-        clip->_frames = probe.Frames();
+        clip->_channels = h.channels;
+        clip->_sampleRate = h.sampleRate;
+        clip->_frames = h.frames;
+        // Streamed, or kept encoded, a tenth of its decoded size, until first played (see DeviceBuffer).
+        clip->_streamed = loading == ClipLoading::Streamed;
         clip->_encoded = std::move(bytes);
         clip->CountEncoded();
         return clip;

@@ -20,6 +20,9 @@ public:
     /// straight into the device's buffer; a streamed one read from a file is read again from the file
     /// by each voice that plays it, so a clip that is not playing holds none of its sound.
     static std::shared_ptr<SoundClip> FromFile(const std::string& path, ClipLoading loading);
+    /// The same, streamed when it is an OGG of `streamFrom` seconds or more and decoded when shorter:
+    /// the file is read and its stream opened once to tell.
+    static std::shared_ptr<SoundClip> FromFile(const std::string& path, float streamFrom);
     static std::shared_ptr<SoundClip> FromBytes(std::vector<std::uint8_t> bytes, std::string name,
                                                 ClipLoading loading);
     /// Samples in -1..1, channels interleaved; made in code (tests, generated tones).
@@ -66,6 +69,10 @@ private:
     std::vector<std::uint8_t> _encoded;  // the OGG file: decoded when first played, or streamed
     std::string _file;                   // a streamed clip read from a file: streamed from there
 
+    /// Reads the whole file; false, with the reason logged, when it cannot.
+    static bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes);
+    /// A clip made from an OGG's bytes is streamed from its file from now on.
+    void StreamFromFile(const std::string& path);
     void CountSamples();
     void CountEncoded();
     std::size_t _counted = 0;         // bytes of samples added to the total

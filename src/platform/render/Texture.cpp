@@ -373,3 +373,11 @@ void Texture::SetFilter(TextureFilter filter) {
 
 int Texture::LiveCount() { return liveTextures; }
 size_t Texture::LiveBytes() { return liveBytes; }
+
+std::vector<Texture::Resident> Texture::ResidentFiles() {
+    std::vector<Resident> out;
+    for (const Texture* t : FileTextures())
+        if (t->_id)
+            out.push_back({t->_file, t->_width, t->_height, Bytes(t->_width, t->_height, t->_format)});
+    return out;
+}

@@ -48,7 +48,6 @@ const std::vector<Geometry>& PathTerrain::WorldParts() const {
     const Mat4& world = Object().WorldMatrix();
     _world.resize(_mesh.Parts().size());
     _worldBounds.resize(_world.size());
-    // The whole box over every part's vertices, as a look over the built shape would find it.
     Vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     bool any = false;
     for (size_t p = 0; p < _world.size(); ++p) {
@@ -64,7 +63,8 @@ const std::vector<Geometry>& PathTerrain::WorldParts() const {
         any = any || !out.vertices.empty();
         _worldBounds[p] = out.ComputeBounds();
     }
-    _allBounds = any ? Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f} : Bounds{};
+    // As the box of the parts' shape together would be: the visibility look asks for it every frame.
+    _worldBox = any ? Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f} : Bounds{};
     _worldVersion = version;
     _worldStale = false;
     return _world;
@@ -80,7 +80,7 @@ void PathTerrain::BuildShape(Geometry& out) const {
 
 Bounds PathTerrain::WorldBounds() const {
     WorldParts();
-    return _allBounds;
+    return _worldBox;
 }
 
 void PathTerrain::Submit(RenderPass& pass) {

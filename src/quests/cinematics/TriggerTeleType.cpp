@@ -3,7 +3,9 @@
 #include "platform/Collider2D.h"
 #include "platform/RichTextLabel.h"
 
-void TriggerTeleType::Describe(Type<TriggerTeleType>& type) { type.FIELD(m_textLabel).FIELD(isOn); }
+void TriggerTeleType::Describe(Type<TriggerTeleType>& type) {
+    type.FIELD(m_textLabel).FIELD(isOn).FIELD(card);
+}
 
 void TriggerTeleType::OnCreate() {
     if (!m_textLabel) m_textLabel = GetComponent<RichTextLabel>();
@@ -12,10 +14,12 @@ void TriggerTeleType::OnCreate() {
         label->verticalAlign = TextVerticalAlign::Top;
         label->visibleCharacters = 0;
     }
+    if (SceneObject* back = card.Get()) back->SetActive(false);
 }
 
 void TriggerTeleType::OnOverlapBegin(Collider2D& other) {
     if (isOn || !other.HasTag("Player")) return;
+    if (SceneObject* back = card.Get()) back->SetActive(true);
     Restart(_teleType, TeleType());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A caption in the world that types itself when the pip touches its area: typed, held 2 s, cleared and
-// typed again for as long as it lives. Touching it again starts over from the first character.
+// typed again for as long as it lives. Touching it again starts over from the first character. A card
+// behind the caption, when named, stays hidden until the first typing, so that no empty card stands
+// in the level before the pip has come by.
 #include "platform/SceneComponent.h"
 
 class RichTextLabel;
@@ -14,6 +16,7 @@ public:
 
     Ref<RichTextLabel> m_textLabel;  // found when made
     bool isOn = false;               // when set, touching does nothing
+    Ref<SceneObject> card;           // shown from the first typing on; none by default
 
 private:
     void OnCreate() override;

@@ -57,7 +57,7 @@ TEST_F(PipScene, RaysSoftenAWallMetUnderThrustAndTheGroundMetFalling) {
     EXPECT_NEAR(-ground.approach.y, 26, 3);
 }
 
-TEST_F(PipScene, EnergyDrainsByFrameTimeWhileThrustingAndRechargesAtTheTunedSpeed) {
+TEST_F(PipScene, EnergyDrainsByThrustTimeAndRechargesAtTheTunedSpeed) {
     FlightControlled& pip = Fly("");
     ASSERT_FLOAT_EQ(pip.currentEnergy, 3);
     Press(Key::Right, true);
@@ -82,17 +82,27 @@ TEST_F(PipScene, EnergyDrainsByFrameTimeWhileThrustingAndRechargesAtTheTunedSpee
 TEST_F(PipScene, TheSamePressesFlyTheSameWayAtAnyFrameRate) {
     // Presses and releases at thirds of a second, a frame's edge at each rate and never a step's:
     // the first step after a press pushes, the ramp counts in steps and a press on the other side
-    // turns the pip before that step pushes, so the flights agree.
+    // turns the pip before that step pushes, so the flights agree. From the ground, the first step
+    // after the press takes off; on little energy, the tank runs dry at the same step, inside a frame
+    // at 45 and 144.
+    struct Case {
+        const char* what;
+        bool landed;
+        float energy;  // seconds of thrust at the start; 0 for none spent
+    };
     struct Flown {
         Vec2 at, velocity;
+        float energy;
     };
-    auto fly = [&](int fps) {
+    auto fly = [&](const Case& c, int fps) {
         if (app) {  // a new app, so that every rate starts from the same clock and physics steps
             TearDown();
             SetUp();
         }
-        FlightControlled& pip = Fly("");
-        pip.disableEnergy = true;
+        FlightControlled& pip = Fly(kFloor, c.landed ? Vec2(0, -7) : Vec2(0, 200));
+        if (c.landed) pip.SetFlightState(S::Landed);
+        pip.disableEnergy = c.energy == 0;
+        if (c.energy > 0) pip.currentEnergy = c.energy;
         const double dt = 1.0 / fps;
         const int third = fps / 3;
         Frames(third, dt);
@@ -107,16 +117,20 @@ TEST_F(PipScene, TheSamePressesFlyTheSameWayAtAnyFrameRate) {
         Frames(2 * third, dt);
         Press(Key::Left, false);
         Frames(2 * third, dt);
-        return Flown{Body().BodyPosition(), Body().Velocity()};
+        return Flown{Body().BodyPosition(), Body().Velocity(), pip.currentEnergy};
     };
-    const Flown reference = fly(60);
-    ASSERT_GT(reference.at.x, 20);  // it did fly
-    for (int fps : {30, 45, 144}) {
-        const Flown f = fly(fps);
-        EXPECT_NEAR(f.at.x, reference.at.x, 0.01f) << fps << " frames a second";
-        EXPECT_NEAR(f.at.y, reference.at.y, 0.01f) << fps << " frames a second";
-        EXPECT_NEAR(f.velocity.x, reference.velocity.x, 0.01f) << fps << " frames a second";
-        EXPECT_NEAR(f.velocity.y, reference.velocity.y, 0.01f) << fps << " frames a second";
+    for (const Case& c : {Case{"in the air", false, 0}, Case{"from the ground", true, 0},
+                          Case{"from the ground on little energy", true, 0.3f}}) {
+        const Flown reference = fly(c, 60);
+        ASSERT_GT(reference.at.x, 20) << c.what;  // it did fly
+        for (int fps : {30, 45, 144}) {
+            const Flown f = fly(c, fps);
+            EXPECT_NEAR(f.at.x, reference.at.x, 0.01f) << c.what << ", " << fps << " frames a second";
+            EXPECT_NEAR(f.at.y, reference.at.y, 0.01f) << c.what << ", " << fps << " frames a second";
+            EXPECT_NEAR(f.velocity.x, reference.velocity.x, 0.01f) << c.what << ", " << fps;
+            EXPECT_NEAR(f.velocity.y, reference.velocity.y, 0.01f) << c.what << ", " << fps;
+            EXPECT_NEAR(f.energy, reference.energy, 1e-4f) << c.what << ", " << fps;
+        }
     }
 }
 

@@ -149,9 +149,31 @@ TEST_F(PathTerrainScene, EditingActionsRebuildOutlineAndCollider) {
     EXPECT_LT(TerrainCurve::DistanceToPath(collider->points, true, {24, 0}), 1e-4f);
     EXPECT_GT(terrain.Built().TuftCount(), 0) << "the flat top grows tufts";
 
+    // The box the visibility look asks for is the box of the shape drawn, after a rebuild and a move.
+    auto shapeBox = [&] {
+        Geometry shape;
+        terrain.BuildShape(shape);
+        return shape.ComputeBounds();
+    };
+    auto expectBox = [&](const char* when) {
+        Bounds kept = terrain.WorldBounds(), built = shapeBox();
+        EXPECT_EQ(kept.center, built.center) << when;
+        EXPECT_EQ(kept.extents, built.extents) << when;
+    };
+    expectBox("rebuilt");
+    const Vec3 before = terrain.WorldBounds().center;
+    EXPECT_GT(terrain.WorldBounds().extents.x, 16);
+    terrain.Object().SetPosition({100, -20, 0});
+    expectBox("moved");
+    EXPECT_NEAR(terrain.WorldBounds().center.x, before.x + 100, 1e-3f);
+    terrain.points = {{0, 0}, {60, 0}, {60, 10}};
+    terrain.Build();
+    expectBox("built from other points");
+
     // The same through the names content and the driver use.
     terrain.Call("ClearPoints");
     terrain.Build();
     EXPECT_TRUE(terrain.Outline().empty());
+    expectBox("without points");
 }
 }  // namespace

@@ -146,6 +146,16 @@ TEST(FlightModelTest, SteadyThrustAndFreeFallSettleAtTheTuningsSpeeds) {
     m.Step(empty, Thrust::Right, 0.02f);
     EXPECT_LT(empty.velocity.y, 0);
     EXPECT_EQ(empty.velocity.x, 0);
+    // In an energy zone a long push spends nothing, so a low tank is no reason to hold back there.
+    m.energyMax = 3;
+    m.energyFrozen = true;
+    FlightModel::State zone;
+    zone.energy = 0.35f;
+    for (int i = 0; i < 100; ++i) m.Step(zone, Thrust::Right, 0.02f);
+    EXPECT_EQ(zone.energy, 0.35f);
+    EXPECT_GT(zone.velocity.x, 20);
+    for (int i = 0; i < 50; ++i) m.Step(zone, Thrust::None, 0.02f);
+    EXPECT_EQ(zone.energy, 0.35f);
 }
 
 TEST(PipSteeringTest, FliesTheModelPipOverTheWallToTheGoalWithoutTouchingAnything) {

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -79,16 +80,37 @@ private:
 struct Memory {
     double rss = 0, peak = 0;
 };
+// `--textures`: each memory figure also lists the files whose pixels are on the GPU.
+bool listTextures = false;
+
+/// The files on the GPU, by name and MiB, largest first.
+std::string ResidentFiles() {
+    std::vector<Texture::Resident> files = Texture::ResidentFiles();
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.bytes > b.bytes; });
+    std::string out;
+    size_t bytes = 0;
+    for (const Texture::Resident& f : files) {
+        out += fmt::format("\n    {:<28} {:4}x{:<4} {:5.1f} MiB", fs::path(f.file).filename().string(),
+                           f.width, f.height, double(f.bytes) / (1 << 20));
+        bytes += f.bytes;
+    }
+    out += fmt::format("\n    and {} made from pixels, {:.1f} MiB", Texture::LiveCount() - int(files.size()),
+                       double(Texture::LiveBytes() - std::min(Texture::LiveBytes(), bytes)) / (1 << 20));
+    return out;
+}
+
 /// What of the memory the game itself can account for, in MiB.
 std::string Held() {
     struct mallinfo2 heap = mallinfo2();
-    return fmt::format(
-        "{} textures {:.0f} MiB, sounds {:.0f} MiB decoded and {:.1f} encoded, heap in use {:.0f} MiB (free "
-        "in "
-        "it {:.0f})",
-        Texture::LiveCount(), double(Texture::LiveBytes()) / (1 << 20),
-        double(SoundClip::DecodedBytes()) / (1 << 20), double(SoundClip::EncodedBytes()) / (1 << 20),
-        double(heap.uordblks + heap.hblkhd) / (1 << 20), double(heap.fordblks) / (1 << 20));
+    return (listTextures ? ResidentFiles() + "\n    " : std::string()) +
+           fmt::format(
+               "{} textures {:.0f} MiB, sounds {:.0f} MiB decoded and {:.1f} encoded, heap in use {:.0f} MiB "
+               "(free "
+               "in "
+               "it {:.0f})",
+               Texture::LiveCount(), double(Texture::LiveBytes()) / (1 << 20),
+               double(SoundClip::DecodedBytes()) / (1 << 20), double(SoundClip::EncodedBytes()) / (1 << 20),
+               double(heap.uordblks + heap.hblkhd) / (1 << 20), double(heap.fordblks) / (1 << 20));
 }
 
 Memory ReadMemory() {
@@ -357,6 +379,7 @@ int main(int argc, char** argv) {
     cli.add_option("--switches", switches, "Level switches for the memory count")
         ->check(CLI::Range(0, 100000));
     cli.add_flag("--bare", bare, "Only open the window and present one frame");
+    cli.add_flag("--textures", listTextures, "List the files on the GPU beside each memory figure");
     cli.add_option("--child-of", childT0, "(inside) the moment the parent started")->group("");
     CLI11_PARSE(cli, argc, argv);
     if (childT0 >= 0) {
