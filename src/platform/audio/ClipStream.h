@@ -2,6 +2,7 @@
 // Decodes a streamed clip a chunk at a time. Each playing voice has its own, over the clip's shared
 // encoded bytes, which must outlive it, or reading the clip's file as it goes.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -12,6 +13,16 @@ public:
     ~ClipStream();
     ClipStream(const ClipStream&) = delete;
     ClipStream& operator=(const ClipStream&) = delete;
+
+    /// What an OGG Vorbis stream's pages tell without decoding anything: its channels and rate from
+    /// the first header, its length from the last page's position. None when they do not tell it
+    /// plainly (no first header, no last page, a length past 32 bits); the decoder then has to open it.
+    struct Header {
+        int channels = 0;
+        int sampleRate = 0;
+        std::int64_t frames = 0;
+    };
+    static std::optional<Header> Peek(std::span<const std::uint8_t> encoded);
 
     bool IsOpen() const { return _decoder != nullptr; }
     int Channels() const { return _channels; }

@@ -70,29 +70,23 @@ std::shared_ptr<SoundClip> SoundClip::FromBytes(std::vector<std::uint8_t> bytes,
     std::shared_ptr<SoundClip> clip(new SoundClip());
     clip->_name = std::move(name);
     if (IsOgg(bytes)) {
-        if (loading == ClipLoading::Streamed) {
+        // Its pages tell the shape of a well-made stream; the decoder opens what they do not.
+        ClipStream::Header h;
+        if (auto peeked = ClipStream::Peek(bytes)) {
+            h = *peeked;
+        } else {
             ClipStream probe(bytes.data(), bytes.size());
-            if (!probe.IsOpen() || probe.Channels() < 1 || probe.Channels() > 2 || probe.SampleRate() <= 0) {
-                Log::Error("audio: {} is not a mono or stereo OGG Vorbis stream", clip->_name);
-                return nullptr;
-            }
-            clip->_channels = probe.Channels();
-            clip->_sampleRate = probe.SampleRate();
-            clip->_frames = probe.Frames();
-            clip->_streamed = true;
-            clip->_encoded = std::move(bytes);
-            clip->CountEncoded();
-            return clip;
+            if (probe.IsOpen()) h = {probe.Channels(), probe.SampleRate(), probe.Frames()};
         }
-        // Kept encoded, a tenth of its decoded size, until first played (see DeviceBuffer).
-        ClipStream probe(bytes.data(), bytes.size());
-        if (!probe.IsOpen() || probe.Channels() < 1 || probe.Channels() > 2 || probe.SampleRate() <= 0) {
+        if (h.channels < 1 || h.channels > 2 || h.sampleRate <= 0) {
             Log::Error("audio: {} is not a mono or stereo OGG Vorbis stream", clip->_name);
             return nullptr;
         }
-        clip->_channels = probe.Channels();
-        clip->_sampleRate = probe.SampleRate();
-        clip->_frames = probe.Frames();
+        clip->_channels = h.channels;
+        clip->_sampleRate = h.sampleRate;
+        clip->_frames = h.frames;
+        // Streamed, or kept encoded, a tenth of its decoded size, until first played (see DeviceBuffer).
+        clip->_streamed = loading == ClipLoading::Streamed;
         clip->_encoded = std::move(bytes);
         clip->CountEncoded();
         return clip;

@@ -4,6 +4,7 @@
 // pixels stay sharp at any drawn size. All measures here are in ems (1 = the font size).
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/text/GlyphAtlas.h"
@@ -39,15 +40,24 @@ public:
     /// Baseline to baseline at a line spacing of 1.
     float LineHeight() const { return _lineHeight; }
 
+    /// True when the glyph of `code` is in the atlas or can go in without rendering: rendered ahead
+    /// and waiting to be taken (it is taken now), or never to be rendered ahead. False while it is
+    /// still to be rendered ahead, so that a caller with a budget can leave it for later.
+    bool TakeReady(char32_t code);
+
+    struct Field;  // a rendered field not yet placed in the atlas
+
 private:
     friend class FontFamily;
     struct Native;
+    class Ahead;
     FontFace(std::unique_ptr<Native> native, GlyphAtlas& atlas);
-    GlyphInfo Render(uint32_t glyphIndex);
+    GlyphInfo Place(const Field& field);
 
     std::unique_ptr<Native> _native;
     GlyphAtlas& _atlas;
     std::unordered_map<char32_t, GlyphInfo> _glyphs;
+    std::unique_ptr<Ahead> _ahead;  // with RenderAhead: the fields a worker renders from its own copy
     float _ascender = 0.8f, _descender = 0.2f, _lineHeight = 1.2f;
 };
 
@@ -68,6 +78,11 @@ public:
     FontFace& Regular() { return *_regular; }
     FontFace& Bold() { return *_bold; }
     FontFace& Face(bool bold) { return bold ? *_bold : *_regular; }
+    /// Renders the fields of these characters ahead, on a worker thread for each face (each with its
+    /// own reader of the font file), in the order given; a glyph asked for meanwhile is taken from
+    /// there, waited for if its worker is on it, or rendered here if its worker has not come to it.
+    /// The atlas is only ever written here, in the order glyphs are asked for. Once per family.
+    void RenderAhead(std::u32string_view codes);
     GlyphAtlas& Atlas() { return _atlas; }
     const GlyphAtlas& Atlas() const { return _atlas; }
 
@@ -75,6 +90,8 @@ private:
     struct Library;
     FontFamily() = default;
 
+    std::string _regularPath, _boldPath;
+    bool _renderingAhead = false;
     std::unique_ptr<Library> _library;
     GlyphAtlas _atlas{512, 4096};
     // Faces are declared after the library so that they close first.

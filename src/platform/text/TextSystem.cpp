@@ -44,7 +44,25 @@ void RegisterTextTypes() {
     });
 }
 
+namespace {
+/// The printable Latin letters, digits and signs, the commonest first: the order they are made ahead.
+const std::u32string& AheadOrder() {
+    static const std::u32string order = [] {
+        std::u32string s = U"etaoinsrhldcumfpgwybvkxjqzETAOINSRHLDCUMFPGWYBVKXJQZ0123456789 .,!?'-:";
+        for (char32_t c = U' '; c <= U'~'; ++c)
+            if (s.find(c) == std::u32string::npos) s += c;
+        return s;
+    }();
+    return order;
+}
+}  // namespace
+
 TextSystem::TextSystem(std::string language) {
+    // Where the app draws and reads its art ahead, the glyphs are rendered ahead on workers from the
+    // start, so that neither the first texts nor the frames making them ahead wait for them here.
+    const AppOptions& options = App::Current().Options();
+    if (options.graphics && options.readArtAhead)
+        if (FontFamily* family = FontFamily::Default()) family->RenderAhead(AheadOrder());
     TermTable::Current().Clear();
     // Content without texts (a test's throw-away folder) simply has none.
     if (std::filesystem::exists(Resources::ContentRoot() + "/text/" + language + ".yaml"))
@@ -55,8 +73,7 @@ TextSystem::TextSystem(std::string language) {
 TextSystem::~TextSystem() { GlyphTexture::Release(); }
 
 void TextSystem::EndFrame() {
-    constexpr char32_t kFirst = U' ', kLast = U'~';
-    constexpr int kGlyphs = 2 * int(kLast - kFirst + 1);
+    const int kGlyphs = 2 * int(AheadOrder().size());
     GlyphTexture::EndFrame();
     if (_warmed >= kGlyphs || !App::Current().Options().graphics || !App::Current().drawEnabled) return;
     FontFamily* family = FontFamily::Default();
@@ -66,7 +83,8 @@ void TextSystem::EndFrame() {
     }
     auto start = std::chrono::steady_clock::now();
     do {
-        family->Face(_warmed % 2 == 1).Glyph(kFirst + char32_t(_warmed / 2));
+        // One still being rendered ahead waits for a later frame, not for its worker.
+        if (!family->Face(_warmed % 2 == 1).TakeReady(AheadOrder()[size_t(_warmed / 2)])) break;
         ++_warmed;
     } while (_warmed < kGlyphs &&
              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < kWarmSeconds);

@@ -146,6 +146,35 @@ TEST_F(OggClip, DecodedAndStreamedAgreeOnTheLength) {
     EXPECT_EQ(std::int64_t(decoded->DecodeSamples().size()), decoded->Frames());
 }
 
+// A clip's shape is read from its pages, which must tell what the decoder finds: mono and stereo,
+// short and longer than the decoder's look back from the end; a stream cut before its last page, or
+// with a broken first header, is left to the decoder.
+TEST_F(OggClip, PagesTellWhatTheDecoderFinds) {
+    std::string stereo = (dir / "stereo.ogg").string();
+    std::string command = "sox -q -n -r 22050 -c 2 '" + stereo + "' synth 4.3 sine 300 vol 0.5 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const std::string& file : {path, stereo}) {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+        ClipStream decoder(bytes.data(), bytes.size());
+        ASSERT_TRUE(decoder.IsOpen()) << file;
+        auto peeked = ClipStream::Peek(bytes);
+        ASSERT_TRUE(peeked) << file;
+        EXPECT_EQ(peeked->channels, decoder.Channels()) << file;
+        EXPECT_EQ(peeked->sampleRate, decoder.SampleRate()) << file;
+        EXPECT_EQ(peeked->frames, decoder.Frames()) << file;
+
+        auto cut = bytes;
+        cut.resize(cut.size() - 10);
+        EXPECT_FALSE(ClipStream::Peek(cut)) << file;
+        auto broken = bytes;
+        broken[28 + broken[26]] = 'X';  // "vorbis" misspelt in the first header
+        EXPECT_FALSE(ClipStream::Peek(broken)) << file;
+        EXPECT_FALSE(SoundClip::FromBytes(broken, "broken", ClipLoading::Decoded)) << file;
+    }
+}
+
 // Told by its length: shorter than the threshold it is kept encoded to be decoded whole, at or past it
 // it streams from the file and holds nothing of it.
 TEST_F(OggClip, StreamsWhenLongEnough) {

@@ -51,6 +51,39 @@ TEST(FontFamily, MissingCharacterShowsTheStandIn) {
     EXPECT_GT(missing.advance, 0);
 }
 
+// Fields rendered ahead on the workers are the ones rendered here, whatever order they are asked in:
+// taken ready, waited for, taken off a worker's list, or never on it.
+TEST(FontFamily, GlyphsRenderedAheadMatchThoseRenderedHere) {
+    const std::string dir = "/usr/share/fonts/truetype/quicksand/";
+    auto here = FontFamily::Load(dir + "Quicksand-Regular.ttf", dir + "Quicksand-Bold.ttf");
+    auto ahead = FontFamily::Load(dir + "Quicksand-Regular.ttf", dir + "Quicksand-Bold.ttf");
+    if (!here || !ahead) GTEST_SKIP() << "the Quicksand font is not installed";
+    ahead->RenderAhead(U"eatWM@ ?Q");
+    ahead->RenderAhead(U"z");  // once per family: z is never ahead
+    EXPECT_TRUE(ahead->Bold().TakeReady(U'x')) << "not on the list: rendered at once";
+    const std::u32string asked = U"Q@xeWz? Ma\u4e2dt";
+    for (bool bold : {false, true})
+        for (char32_t code : asked) {
+            const GlyphInfo& a = ahead->Face(bold).Glyph(code);
+            const GlyphInfo& b = here->Face(bold).Glyph(code);
+            SCOPED_TRACE(testing::Message() << "bold " << bold << ", code " << uint32_t(code));
+            EXPECT_EQ(a.glyphIndex, b.glyphIndex);
+            EXPECT_EQ(a.fallback, b.fallback);
+            EXPECT_FLOAT_EQ(a.advance, b.advance);
+            EXPECT_FLOAT_EQ(a.left, b.left);
+            EXPECT_FLOAT_EQ(a.top, b.top);
+            ASSERT_EQ(a.region.width, b.region.width);
+            ASSERT_EQ(a.region.height, b.region.height);
+            for (int y = 0; y < a.region.height; ++y)
+                for (int x = 0; x < a.region.width; ++x)
+                    ASSERT_EQ(ahead->Atlas()
+                                  .Pixels()[size_t(a.region.y + y) * ahead->Atlas().Width() + a.region.x + x],
+                              here->Atlas()
+                                  .Pixels()[size_t(b.region.y + y) * here->Atlas().Width() + b.region.x + x])
+                        << "at " << x << "," << y;
+        }
+}
+
 TEST(FontFamily, UnreadableFileGivesNoFamily) {
     Log::SetQuiet(true);
     EXPECT_FALSE(FontFamily::Load("no-such-font.ttf", "no-such-font.ttf"));
