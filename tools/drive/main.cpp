@@ -2,6 +2,7 @@
 // script of commands. It is a test tool: none of it is linked into the game.
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,11 @@ namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
+    // Large blocks (a level's grid, parsed files, shapes made each frame) are kept by the allocator
+    // for the next one rather than handed back and faulted in again: a tenth of a flown level's
+    // processor time went on that. The driver is not the game, and its memory is not measured.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     CLI::App cli("Runs Quiverdale from a script of commands, without a display.", "quiverdale-drive");
     std::string saveDir, size = "1280x720", scene, script;
     uint64_t seed = 1;

@@ -13,6 +13,9 @@ const SaveValue* Find(std::string_view key, SaveValue::Kind kind) {
 
 void Put(std::string_view key, SaveValue value) {
     SaveFolder::File& file = Preferences();
+    if (auto found = file.entries.find(key);
+        file.present && found != file.entries.end() && found->second == value)
+        return;
     file.entries.insert_or_assign(std::string(key), std::move(value));
     file.present = true;
     SaveFolder::Current().Changed(file);

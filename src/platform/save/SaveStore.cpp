@@ -84,6 +84,8 @@ void SaveStore::StoreValue(std::string_view address, SaveValue value) {
     if (found == file.entries.end()) {
         file.entries.emplace(std::string(a.key), std::move(value));
     } else {
+        // The same value again (a volume stored whenever its panel opens) leaves the file as it is.
+        if (file.present && found->second == value) return;
         found->second = std::move(value);
     }
     file.present = true;

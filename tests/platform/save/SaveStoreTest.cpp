@@ -242,6 +242,32 @@ TEST_F(SaveStoreTest, ChangesStayInMemoryUntilTheFlush) {
     EXPECT_EQ(SaveStore::Load<int>(At("HardCurrency")), 2);
 }
 
+// Storing what an entry already holds leaves the files as they are: no write in that frame.
+TEST_F(SaveStoreTest, StoringTheSameValueAgainWritesNothing) {
+    SaveStore::Save(At("musicVolume"), 0.5f);
+    PreferenceStore::SetInt("saveVersionNrIteration", 2);
+    SaveStore::Flush();
+    const std::string saved = Read(kFile);
+    SaveStore::Save(At("musicVolume"), 0.5f);
+    PreferenceStore::SetInt("saveVersionNrIteration", 2);
+    EXPECT_FALSE(SaveStore::HasUnsavedChanges());
+    SaveStore::Save(At("musicVolume"), 0.75f);
+    PreferenceStore::SetInt("saveVersionNrIteration", 3);
+    EXPECT_TRUE(SaveStore::HasUnsavedChanges());
+    SaveStore::Flush();
+    EXPECT_NE(Read(kFile), saved);
+    Restart();
+    EXPECT_EQ(SaveStore::Load<float>(At("musicVolume")), 0.75f);
+    EXPECT_EQ(PreferenceStore::GetInt("saveVersionNrIteration"), 3);
+    // An entry of a file not yet on the disk is written even when it holds the value already.
+    SaveStore::Save("other.txt?tag=a", 1);
+    SaveStore::Flush();
+    SaveStore::Delete("other.txt");
+    SaveStore::Flush();
+    SaveStore::Save("other.txt?tag=a", 1);
+    EXPECT_TRUE(SaveStore::HasUnsavedChanges());
+}
+
 TEST_F(SaveStoreTest, KeysAndDeletionOfEntriesAndFiles) {
     EXPECT_FALSE(SaveStore::Exists(kFile));
     EXPECT_TRUE(SaveStore::Keys(kFile).empty());
