@@ -12,6 +12,7 @@
 
 class Camera;
 class Scene;
+class SceneObject;
 
 class RenderSystem : public AppSystem {
 public:
@@ -32,6 +33,10 @@ public:
     static constexpr uint64_t kReleaseAfterFrames = 10;
     /// Seconds of a frame that prepared textures may spend going up.
     static constexpr double kUploadSeconds = 0.006;
+    /// Wants (Texture::Want) the textures of every sprite and canvas image under `root`, inactive ones
+    /// included: for screens that will show a while from now. Does nothing where nothing is drawn or
+    /// art is not read ahead.
+    static void WantArtUnder(const SceneObject& root);
     /// Draws one camera now.
     void DrawCamera(Camera& camera);
 

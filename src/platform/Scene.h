@@ -51,6 +51,10 @@ public:
     float Progress() const { return _progress; }
     /// While false a finished background load waits, built but not opened.
     bool allowActivation = true;
+    /// The art it names is wanted (Texture::Want) rather than only read ahead: kept past the release,
+    /// a few seconds after it opens, of what was not drawn since, for a scene that draws some of it
+    /// only later on (a level's quest giver, shown when the first talk starts).
+    bool wantArt = false;
     bool failed = false;
     Event<> completed;
 

@@ -67,6 +67,11 @@ public:
     /// of the frame that first draws it reading and uploading it whole. Does nothing otherwise. Drawing
     /// it before it is all up finishes the upload there, so it is never drawn incomplete.
     void Prepare() const;
+    /// For a texture made by Later that is to be drawn soon, though maybe only some seconds after the
+    /// open scenes change (a level's interface, shown once the level has opened): prepares it when it
+    /// is not on the GPU, and the next release of what was left undrawn since such a change passes it
+    /// by. Drawing it ends the want; so does that release, once the change came after the want.
+    void Want() const;
     /// Sends up rows of prepared textures whose files have been read, until about `seconds` have
     /// been spent; returns how many textures are still being prepared. Needs a current GL context.
     static int UploadPrepared(double seconds);
@@ -98,6 +103,7 @@ private:
     mutable std::string _pendingPath;
     std::string _file;                 // made by Later, with the file's pixels: may be released
     mutable uint64_t _drawnFrame = 0;  // the drawn frame its GL name was last asked for in
+    mutable uint64_t _wantedIn = 0;    // 1 + the drawn frame Want was last called in; 0 when not wanted
     TextureWrap _wrap = TextureWrap::Clamp;
     TextureFilter _filter = TextureFilter::Linear;
     int _width = 0, _height = 0;

@@ -154,6 +154,8 @@ ResumableRoutine Globals::SwitchGameState(MainGameState _state) {
 }
 
 void Globals::FinishLevelLoad() {
+    // The run's screens show once the level's opening has played, a few seconds from now.
+    if (UI_Manager* ui = UI_Manager::Instance()) ui->WantRunArt();
     if (CameraSceneController* cams = _camSceneController.Get()) cams->SetCameraState(MainGameState::levels);
     SetRootActive(_MainMenuObject, false);
     SetRootActive(_LevelsObject, true);

@@ -32,6 +32,9 @@ void LoadScene::LoadGameScene() {
     _doneLoad = false;
     _load = Scenes::LoadInBackground(_activeScene, SceneLoadMode::Add);
     _load->allowActivation = false;
+    // A level draws some of its art only once the run is under way (its quest giver's portrait):
+    // kept past the release that follows its opening, that is not read again in the frame it shows.
+    _load->wantArt = true;
     // Each load has its own routine; a later call does not stop it, but its unload abandons the load.
     _loads.push_back(_load);
     StartRoutine(LoadContent(_load.get()));

@@ -185,6 +185,7 @@ bool Draws(const TypeInfo* type) {
 // quest list and its icons, the level catalogue) wait until they are drawn, and are read then.
 struct TextureScan {
     AtlasCatalogue& catalogue;
+    bool want;                                    // Texture::Want, not Prepare
     std::set<std::string, std::less<>> followed;  // templates and data assets looked into
 
     void Walk(const DataNode& node, bool follow) {
@@ -225,8 +226,12 @@ struct TextureScan {
         // Sprites and data assets are paths: "meadow/flower", "terrain/meadow".
         if (text.find('/') == std::string::npos || text.size() > 200) return;
         if (auto it = catalogue.sprites.find(text); it != catalogue.sprites.end()) {
-            if (auto page = catalogue.pageOf.find(it->second); page != catalogue.pageOf.end())
-                page->second->PageTexture().Prepare();
+            if (auto page = catalogue.pageOf.find(it->second); page != catalogue.pageOf.end()) {
+                if (want)
+                    page->second->PageTexture().Want();
+                else
+                    page->second->PageTexture().Prepare();
+            }
             return;
         }
         if (!follow || !followed.insert(text).second) return;
@@ -258,7 +263,7 @@ struct TextureScan {
 };
 }  // namespace
 
-void PrepareTexturesNamedIn(const DataNode& content) {
+void PrepareTexturesNamedIn(const DataNode& content, bool want) {
     if (!App::Exists() || !App::Current().Options().graphics || !App::Current().Options().readArtAhead)
         return;
     AtlasCatalogue& catalogue = Catalogue();
@@ -267,7 +272,7 @@ void PrepareTexturesNamedIn(const DataNode& content) {
     } catch (const std::exception&) {
         return;  // the first sprite loaded reports it
     }
-    TextureScan{catalogue, {}}.Walk(content, true);
+    TextureScan{catalogue, want, {}}.Walk(content, true);
 }
 
 const AtlasPage* FindAtlasPageOf(std::string_view sprite) {

@@ -37,5 +37,5 @@ bool AtlasHasSprite(std::string_view sprite);
 /// its start: the sprites that `content` names in its own text and in the templates it uses, leaving
 /// out objects authored inactive or under a clear canvas group and components authored disabled, and
 /// in the data assets its renderers name (a terrain's theme). Does nothing where nothing is drawn or
-/// art is not read ahead.
-void PrepareTexturesNamedIn(const DataNode& content);
+/// art is not read ahead. With `want`, the pages are wanted (Texture::Want) rather than prepared.
+void PrepareTexturesNamedIn(const DataNode& content, bool want = false);

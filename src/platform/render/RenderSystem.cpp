@@ -7,6 +7,7 @@
 
 #include "platform/Binding.h"
 #include "platform/Camera.h"
+#include "platform/CanvasImage.h"
 #include "platform/DrawTotals.h"
 #include "platform/LineRenderer.h"
 #include "platform/Log.h"
@@ -18,6 +19,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ScreenEffectStack.h"
 #include "platform/SortingGroup.h"
+#include "platform/Sprite.h"
 #include "platform/SpriteMask.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Texture.h"
@@ -124,6 +126,16 @@ void RenderSystem::EndFrame() {
         _scenesChangedAt = 0;
     }
     Texture::EndDrawnFrame();
+}
+
+void RenderSystem::WantArtUnder(const SceneObject& root) {
+    if (!App::Exists() || !App::Current().Options().graphics || !App::Current().Options().readArtAhead)
+        return;
+    auto want = [](const Sprite* sprite) {
+        if (sprite && sprite->texture) sprite->texture->Want();
+    };
+    for (const CanvasImage* image : root.GetComponentsInChildren<CanvasImage>(true)) want(image->sprite);
+    for (const SpriteRenderer* r : root.GetComponentsInChildren<SpriteRenderer>(true)) want(r->sprite);
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {

@@ -120,6 +120,12 @@ void Texture::Prepare() const {
     PreparingTextures().push_back(this);
 }
 
+void Texture::Want() const {
+    if (_file.empty()) return;
+    _wantedIn = drawnFrames + 1;
+    Prepare();
+}
+
 int Texture::PreparingCount() { return int(PreparingTextures().size()); }
 
 void Texture::DropPreparing() const {
@@ -283,13 +289,20 @@ void Texture::EndDrawnFrame() { ++drawnFrames; }
 uint64_t Texture::DrawnFrames() { return drawnFrames; }
 
 int Texture::ReleaseUndrawnSince(uint64_t frame) {
+    // A wanted texture is passed by. Wanted before the change, this is the release the want was
+    // for, and it ends; wanted since, it counts as drawn then and stays wanted for the next change.
+    auto passesBy = [frame](const Texture& t) {
+        if (!t._wantedIn) return false;
+        if (t._wantedIn - 1 < frame) t._wantedIn = 0;
+        return true;
+    };
     // Preparations asked for before then are dropped too: whoever draws one reads it again.
     std::vector<const Texture*> preparing = PreparingTextures();
     for (const Texture* t : preparing)
-        if (t->_preparing->askedIn < frame) t->DropPreparing();
+        if (t->_preparing->askedIn < frame && !passesBy(*t)) t->DropPreparing();
     int released = 0;
     for (Texture* t : FileTextures()) {
-        if (!t->_id || t->_drawnFrame >= frame) continue;
+        if (!t->_id || t->_drawnFrame >= frame || passesBy(*t)) continue;
         Deleted(t->_id, t->_width, t->_height, t->_format);
         t->_pendingPath = t->_file;
         ++released;
@@ -305,6 +318,7 @@ uint32_t Texture::Id() const {
         FinishPreparing();
     }
     _drawnFrame = drawnFrames;
+    _wantedIn = 0;
     return _id;
 }
 
@@ -334,6 +348,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
             other._file.clear();
         }
         _drawnFrame = other._drawnFrame;
+        _wantedIn = other._wantedIn;
         _wrap = other._wrap;
         _filter = other._filter;
         _width = other._width;

@@ -349,7 +349,7 @@ void SceneWorld::FinishLoads() {
             if (load.error.empty()) load.prefetch->Adopt();
             load.prefetch.reset();
             // Its pictures start up now, over the frames of the load's hold, not in the frame it opens.
-            if (load.error.empty()) PrepareTexturesNamedIn(load.data);
+            if (load.error.empty()) PrepareTexturesNamedIn(load.data, load.operation->wantArt);
         }
         if (!load.error.empty()) {
             Log::Fault("scene " + load.operation->_name, load.error);

@@ -47,7 +47,9 @@ void UI_IntroImages::StartLoadImage() {
     ShowGroup();
     ShowLoading(true);
     if (CanvasImage* img = _img.Get()) {
-        img->sprite = LoadImage;
+        // Without one of its own the picture keeps the sprite authored on it: named only there,
+        // under the clear group, its page is not read ahead with the screens that are shown at once.
+        if (LoadImage) img->sprite = LoadImage;
         img->Object().SetLocalScale(Vec3(1));
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
 #include "platform/ParticleSystem.h"
+#include "platform/RenderSystem.h"
 #include "platform/SceneObject.h"
 #include "platform/TweenAnimation.h"
 #include "quests/Pip_QuestController.h"
@@ -264,6 +265,29 @@ void UI_Manager::SetPlayLevel() {
     if (DialogueManager* dialogue = Dialogue()) dialogue->KillDialogue();
     SetUIState(UIState::Load);
     StartLevel();
+}
+
+void UI_Manager::WantRunArt() {
+    // The race's screen only for a race (or a run of the level's own kind, which may be one): its
+    // arrow is on a page nothing else in a run draws from.
+    QuestType quest = PersistantData::QuestTypeToPlay;
+    bool race = quest == QuestType::TimeTrial || quest == QuestType::None;
+    bool pickup = quest != QuestType::TimeTrial;
+    for (const PanelList* list :
+         {&PlayPreGame, &PlayTutorial, pickup ? &PlayPickup : nullptr, race ? &PlayBalloon : nullptr})
+        if (list)
+            for (const Ref<UI_CorePanel>& panel : *list)
+                if (const UI_CorePanel* p = panel.Get()) RenderSystem::WantArtUnder(p->Object());
+    // And what shows itself over the run: the quest's banner, its tally, the race's arrow, the warning
+    // at the edge.
+    if (const UI_QuestInformation* banner = ui_questInformation.Get())
+        RenderSystem::WantArtUnder(banner->Object());
+    if (const UI_PickupCounterBar* bar = ui_pickupCounterBar.Get(); bar && pickup)
+        RenderSystem::WantArtUnder(bar->Object());
+    if (const WaypointMarker* arrow = ui_WaypointMarker.Get(); arrow && race)
+        RenderSystem::WantArtUnder(arrow->Object());
+    if (const UI_Danger* danger = ui_Danger.Get()) RenderSystem::WantArtUnder(danger->Object());
+    if (DialogueManager* dialogue = Dialogue()) RenderSystem::WantArtUnder(dialogue->Object());
 }
 
 void UI_Manager::StartLevel() {

@@ -58,6 +58,10 @@ public:
     void Init();
     /// Ends the dialogue, shows the loading screen and starts the level to play.
     void SetPlayLevel();
+    /// Wants the pages of the run's screens (the HUD, the quest bars, the talk panels) as a level
+    /// opens: they show only once its opening has played, after the release of what the first seconds
+    /// of the level left undrawn, and would otherwise be read again whole in the frame they appear.
+    void WantRunArt();
     /// Switches the game to the level to play; nothing without one.
     void StartLevel();
 

@@ -59,6 +59,37 @@ TEST_F(TextureReleaseTest, ReleasesOnlyWhatWasNotDrawnAndReadsItAgain) {
     ExpectColor(Drawn(moved), kRed);
 }
 
+TEST_F(TextureReleaseTest, AWantedTextureIsPassedByUntilTheReleaseAfterTheNextChange) {
+    auto early = Texture::Later((dir / "red.png").string());  // wanted before the scenes change
+    auto late = Texture::Later((dir / "red.png").string());   // wanted after they change
+    auto drawn = Texture::Later((dir / "red.png").string());  // wanted, then drawn
+    for (auto* t : {early.get(), late.get(), drawn.get()}) ExpectColor(Drawn(*t), kRed);
+    early->Want();
+    drawn->Want();
+    Texture::EndDrawnFrame();
+    uint64_t change = Texture::DrawnFrames();
+    late->Want();
+    ExpectColor(Drawn(*drawn), kRed);
+    Texture::EndDrawnFrame();
+
+    // Release since the change: the two still wanted are passed by; the one drawn since stays too.
+    EXPECT_EQ(Texture::ReleaseUndrawnSince(change), 0);
+    // The next change: the early want has had its release; the late one is for this change.
+    uint64_t next = Texture::DrawnFrames() + 1;
+    EXPECT_EQ(Texture::ReleaseUndrawnSince(next), 2) << "the early and the drawn one go";
+    EXPECT_EQ(Texture::ReleaseUndrawnSince(next + 1), 1) << "the late one goes a change later";
+    EXPECT_EQ(Texture::PreparingCount(), 0);
+
+    // Wanted when given back, it is read ahead again, and that survives a release too.
+    early->Want();
+    EXPECT_EQ(Texture::PreparingCount(), 1);
+    EXPECT_EQ(Texture::ReleaseUndrawnSince(Texture::DrawnFrames() + 1), 0);
+    EXPECT_EQ(Texture::PreparingCount(), 1);
+    while (Texture::UploadPrepared(1) > 0) {
+    }
+    ExpectColor(Drawn(*early), kRed);
+}
+
 TEST_F(TextureReleaseTest, KeepsPixelsGivenSinceTheFile) {
     auto texture = Texture::Later((dir / "red.png").string());
     const std::vector<uint8_t> green = {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
