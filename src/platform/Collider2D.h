@@ -62,6 +62,9 @@ private:
     Ref<Rigidbody2D> _attachedTo;
     Vec2 _builtOffset{0};
     uint32_t _seenVersion = 0;  // of the object, for a collider on its own body
+    // When a collider on its own body last found no body above it: parents and bodies as they were.
+    bool _noBodyKnown = false;
+    uint32_t _noBodyParents = 0, _noBodyChanges = 0;
 };
 
 class CircleCollider2D : public Collider2D {

@@ -28,6 +28,8 @@ public:
     static Referable* Resolve(RefId id);
     /// Live referables right now, for the driver's statistics and leak tests.
     static int LiveCount();
+    /// How many have gone so far: a list that holds plain pointers to them is whole while this stays.
+    static uint64_t GoneCount();
 
 protected:
     Referable();

@@ -66,6 +66,9 @@ public:
 
     /// For the physics system; null while the component is not active.
     PhysicsBody* Body() const { return _body; }
+    /// Moves on whenever any body is made or given back, so that a collider standing on its own
+    /// need not look up its parents for one at every step.
+    static uint32_t BodyChanges();
 
     ~Rigidbody2D() override;
 

@@ -13,6 +13,12 @@ public:
             maskInteraction);
     }
 
+    SpriteRenderer() {
+        // A simple sprite's quad, so that one first shown in play allocates nothing.
+        _shape.vertices.reserve(4);
+        _shape.indices.reserve(6);
+    }
+
     Sprite* sprite = nullptr;
     Color color = Colors::White;
     bool flipX = false;

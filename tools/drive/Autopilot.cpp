@@ -156,7 +156,7 @@ Autopilot::Result Autopilot::Fly(double limit, const std::function<bool()>& stop
 void Autopilot::WatchBalloons() {
     QuestItem_Holder* holder = ActiveType() == QuestType::TimeTrial ? ActiveHolder() : nullptr;
     auto* live = holder ? dynamic_cast<Balloon_QuestItem*>(holder->GetCurrentBalloon()) : nullptr;
-    auto* watched = static_cast<const Balloon_QuestItem*>(_watched);
+    const Balloon_QuestItem* watched = _watched.Get();
     // A balloon is taken inside a frame, in which the next goes live: the watched one is seen taken
     // before the watch moves on. A burst one is not taken; a restart goes back to the first.
     if (watched && watched->IsCollected()) {

@@ -17,6 +17,7 @@
 #include "drive/PipSteering.h"
 #include "platform/Ref.h"
 
+class Balloon_QuestItem;
 class FlightControlled;
 class SceneObject;
 
@@ -84,7 +85,7 @@ private:
     float _along = 0;
     Target _target;
     size_t _viaDone = 0;
-    const FlightControlled* _gridFor = nullptr;
+    Ref<const FlightControlled> _gridFor;  // the pip the grid was read for (a new pip reads it afresh)
     /// Whether the fingers are due a new choice (see DecisionClock); sets _now when they are.
     bool DecisionDue();
 
@@ -100,7 +101,7 @@ private:
     Thrust _nudge = Thrust::None;  // a push that shakes a stalled pip loose, until _nudgeUntil
     double _nudgeUntil = -1;
     bool _resting = false;
-    const void* _watched = nullptr;  // the live race balloon, until it is taken
+    Ref<Balloon_QuestItem> _watched;  // the live race balloon, until it is taken or its level is left
     Result _result;
 
     // Fingers: one moves between the sides, a second joins it for a push on both.

@@ -9,6 +9,7 @@
 #include "platform/CanvasImage.h"
 #include "platform/CanvasRig.h"
 #include "platform/CanvasText.h"
+#include "platform/Input.h"
 #include "platform/LayoutGroup.h"
 #include "platform/RenderTarget.h"
 #include "platform/Scene.h"
@@ -106,10 +107,26 @@ CanvasSystem::CanvasSystem() {
 
 CanvasSystem::~CanvasSystem() = default;
 
-void CanvasSystem::Layout() { _layout.Run(Screen::width, Screen::height); }
+void CanvasSystem::Layout() {
+    _layout.Run(Screen::width, Screen::height);
+    _laidOutGone = Referable::GoneCount();
+    _laidOutWidth = Screen::width;
+    _laidOutHeight = Screen::height;
+}
 
 void CanvasSystem::BeginFrame() {
-    Layout();
+    // Fingers that are only held (or dragged) are told by the layout the last frame drew with (or one
+    // made after it, between frames): it is what the player sees, and it is whole while nothing has
+    // gone and the window is the same. A press or a release, which may click, is told by a layout
+    // made now, and so is every touch after a frame that did not draw.
+    bool pressOrRelease = false;
+    for (const Touch& t : Input::AllTouches())
+        if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled)
+            pressOrRelease = true;
+    if (pressOrRelease || !_laidOutSinceTouches || _laidOutGone != Referable::GoneCount() ||
+        _laidOutWidth != Screen::width || _laidOutHeight != Screen::height)
+        Layout();
+    _laidOutSinceTouches = false;
     _drawLayoutDone = false;
     _pointers.Run(_layout);
 }
@@ -118,6 +135,7 @@ void CanvasSystem::LayoutForDrawing() {
     if (_drawLayoutDone) return;
     Layout();
     _drawLayoutDone = true;
+    _laidOutSinceTouches = true;
 }
 
 void CanvasSystem::SubmitWorld(const Canvas& canvas, RenderPass& pass) {

@@ -1,7 +1,8 @@
 #pragma once
-// The canvas's part in the frame: at the start of each frame it lays the canvases out and hands the
-// touches to the UI before game code reads them; after the world is drawn it lays them out again and
-// draws them on top. It also tells the driver where its buttons are.
+// The canvas's part in the frame: at the start of each frame it hands the touches to the UI before
+// game code reads them (fingers only held, by the layout the last frame was drawn with; presses and
+// releases, by one made then); after the world is drawn it lays the canvases out and draws them on
+// top. It also tells the driver where its buttons are.
 #include "platform/App.h"
 #include "platform/canvas/CanvasLayout.h"
 #include "platform/canvas/CanvasPainter.h"
@@ -39,6 +40,11 @@ private:
     CanvasPainter _painter;
     bool _warm = false;            // every shader of the painter built
     bool _drawLayoutDone = false;  // laid out again since this frame's touches
+    // Whether this frame's drawing has laid out (so the next frame's touches may use the last layout),
+    // and what the last layout was made under.
+    bool _laidOutSinceTouches = false;
+    uint64_t _laidOutGone = 0;
+    int _laidOutWidth = 0, _laidOutHeight = 0;
     /// Lays out once for drawing this frame.
     void LayoutForDrawing();
 };

@@ -5,6 +5,7 @@
 #include "platform/Rigidbody2D.h"
 #include "platform/SceneObject.h"
 #include "platform/physics/PhysicsSystem.h"
+#include "platform/scene/ParentChanges.h"
 
 namespace {
 Vec2 Turn(Vec2 v, float degrees) {
@@ -51,6 +52,7 @@ void Collider2D::OnDestroyed() { Unregister(); }
 Rigidbody2D* Collider2D::AttachedBody() const { return _attachedTo.Get(); }
 
 void Collider2D::Attach() {
+    _noBodyKnown = false;
     PhysicsSystem* system = PhysicsSystem::Instance();
     if (!system) return;
     Rigidbody2D* body = NearestBody(Object());
@@ -83,6 +85,7 @@ void Collider2D::Attach() {
 }
 
 void Collider2D::Release() {
+    _noBodyKnown = false;
     PhysicsSystem* system = PhysicsSystem::Instance();
     if (!system) {
         _collider = nullptr;
@@ -127,8 +130,15 @@ void Collider2D::BeforeStep() {
         const SceneObject* up = &o;
         while (up && up != &body->Object()) up = up->Parent();
         if (!up) Attach();
-    } else if (NearestBody(o)) {
-        Attach();
+    } else if (!_noBodyKnown || _noBodyParents != ParentChanges() ||
+               _noBodyChanges != Rigidbody2D::BodyChanges()) {
+        if (NearestBody(o)) {
+            Attach();
+        } else {
+            _noBodyKnown = true;
+            _noBodyParents = ParentChanges();
+            _noBodyChanges = Rigidbody2D::BodyChanges();
+        }
     }
     if (!_collider) return;
     if (_collider->Layer() != o.Layer()) _collider->SetLayer(o.Layer());

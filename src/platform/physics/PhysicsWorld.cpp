@@ -76,6 +76,10 @@ bool PhysicsWorld::Locked() const { return _solver->world.IsLocked(); }
 PhysicsBody& PhysicsWorld::CreateBody(BodyKind kind, Vec2 position, float degrees) {
     auto* body = new PhysicsBody(*this, kind, position, degrees);
     _bodyList.push_back(body);
+    if (const size_t room = _bodyList.size() + _deadBodies.size(); _deadBodies.capacity() < room) {
+        _deadBodies.reserve(2 * room);
+        _freeBodies.reserve(2 * room);
+    }
     return *body;
 }
 
@@ -100,6 +104,12 @@ PhysicsCollider& PhysicsWorld::CreateCollider(PhysicsBody& body, ColliderShape s
     }
     body._colliders.push_back(collider);
     _colliderList.push_back(collider);
+    // Room for every collider to be destroyed before the next delivery frees them, so that taking
+    // one away in play allocates nothing (the two lists trade places at each delivery).
+    if (const size_t room = _colliderList.size() + _deadColliders.size(); _deadColliders.capacity() < room) {
+        _deadColliders.reserve(2 * room);
+        _freeColliders.reserve(2 * room);
+    }
     return *collider;
 }
 
@@ -252,31 +262,41 @@ void PhysicsWorld::GatherContacts() {
 void PhysicsWorld::GatherOverlaps() {
     _overlapsNow.clear();
     const b2World& world = _solver->world;
-    for (PhysicsCollider* trigger : _colliderList) {
-        if (!trigger->IsTrigger() || !trigger->Active()) continue;
-        const b2Body* body = trigger->_body->_body;
+    // Two still colliders never meet, so every pair has a moving side and is looked for from there:
+    // a level's many still triggers (pickups, zones) then cost nothing until something comes near.
+    // Each pair is tested the same whichever side finds it: the trigger's shape first (of two
+    // triggers, the older one's).
+    for (PhysicsCollider* mover : _colliderList) {
+        if (!mover->Active()) continue;
+        const b2Body* body = mover->_body->_body;
+        if (body->GetType() == b2_staticBody) continue;
         const b2Transform& xf = body->GetTransform();
-        for (b2Fixture* fixture : trigger->_fixtures) {
+        for (b2Fixture* fixture : mover->_fixtures) {
             const b2Shape* shape = fixture->GetShape();
             for (int child = 0; child < shape->GetChildCount(); ++child) {
                 b2AABB box = BoxOf(*shape, xf, child);
                 VisitTree(world, box, [&](b2Fixture* otherFixture, int otherChild) {
                     PhysicsCollider* other = Solver::ColliderOf(otherFixture);
                     const b2Body* otherBody = otherFixture->GetBody();
-                    if (other == trigger || otherBody == body || !other->Active()) return;
-                    // Two triggers find each other twice; let the older one test.
-                    if (other->IsTrigger() && other->Id() < trigger->Id()) return;
-                    if (body->GetType() == b2_staticBody && otherBody->GetType() == b2_staticBody) return;
-                    if (!Meets(*trigger, *other)) return;
+                    if (other == mover || otherBody == body || !other->Active()) return;
+                    if (!mover->IsTrigger() && !other->IsTrigger()) return;
+                    // Two moving colliders find each other twice; let the older one test.
+                    if (otherBody->GetType() != b2_staticBody && other->Id() < mover->Id()) return;
+                    if (!Meets(*mover, *other)) return;
                     // The tree holds boxes grown for motion; the tight box is a cheap first test.
                     const b2Shape* otherShape = otherFixture->GetShape();
                     const b2Transform& otherXf = otherBody->GetTransform();
                     if (!b2TestOverlap(box, BoxOf(*otherShape, otherXf, otherChild))) return;
-                    if (!b2TestOverlap(shape, child, otherShape, otherChild, xf, otherXf)) return;
+                    const bool moverTests =
+                        mover->IsTrigger() && (!other->IsTrigger() || mover->Id() < other->Id());
+                    const bool overlap =
+                        moverTests ? b2TestOverlap(shape, child, otherShape, otherChild, xf, otherXf)
+                                   : b2TestOverlap(otherShape, otherChild, shape, child, otherXf, xf);
+                    if (!overlap) return;
                     PairRecord record;
-                    record.key = PairKey(*trigger, *other);
-                    record.a = trigger->Id() < other->Id() ? trigger : other;
-                    record.b = record.a == trigger ? other : trigger;
+                    record.key = PairKey(*mover, *other);
+                    record.a = mover->Id() < other->Id() ? mover : other;
+                    record.b = record.a == mover ? other : mover;
                     record.contact.self = record.a;
                     record.contact.other = record.b;
                     _overlapsNow.push_back(record);

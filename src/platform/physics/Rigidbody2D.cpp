@@ -32,6 +32,12 @@ void Rigidbody2D::Describe(Type<Rigidbody2D>& type) {
     type.ACTION(SetKinematic).ACTION(SetVelocity).ACTION(Velocity).ACTION(AngularVelocity).ACTION(MoveTo);
 }
 
+namespace {
+uint32_t g_bodyChanges = 0;
+}
+
+uint32_t Rigidbody2D::BodyChanges() { return g_bodyChanges; }
+
 Rigidbody2D::~Rigidbody2D() { Release(); }
 
 void Rigidbody2D::OnEnabled() {
@@ -41,6 +47,7 @@ void Rigidbody2D::OnEnabled() {
     Vec3 at = o.Position();
     _body = &system->World().CreateBody(KindOf(bodyType), Vec2(at), o.Euler().z);
     _body->userData = PhysicsSystem::Pack(Id());
+    ++g_bodyChanges;
     _seenVersion = o.TransformVersion();
     // Authored state is where the body starts.
     _toldVelocity = Vec2{0};
@@ -56,6 +63,7 @@ void Rigidbody2D::OnDisabled() { Release(); }
 void Rigidbody2D::OnDestroyed() { Release(); }
 
 void Rigidbody2D::Release() {
+    if (_body) ++g_bodyChanges;
     PhysicsSystem* system = PhysicsSystem::Instance();
     if (!_body || !system) {
         _body = nullptr;
@@ -64,15 +72,30 @@ void Rigidbody2D::Release() {
     system->Remove(this);
     // Those of its colliders that stay active find another body (or stand on their own); the rest go
     // with the body.
-    std::vector<Collider2D*> carried;
+    // A body carries a few colliders: those are listed on the stack, so that taking one away in play
+    // allocates nothing.
+    constexpr size_t kFew = 16;
+    Collider2D* few[kFew];
+    size_t count = 0;
+    std::vector<Collider2D*> more;
     for (PhysicsCollider* c : _body->Colliders())
-        if (Collider2D* component = PhysicsSystem::ComponentOf(c)) carried.push_back(component);
+        if (Collider2D* component = PhysicsSystem::ComponentOf(c)) {
+            if (count < kFew)
+                few[count++] = component;
+            else
+                more.push_back(component);
+        }
+    auto eachCarried = [&](auto&& call) {
+        for (size_t i = 0; i < count; ++i) call(few[i]);
+        for (Collider2D* collider : more) call(collider);
+    };
     PhysicsBody* body = _body;
     _body = nullptr;
-    for (Collider2D* collider : carried) collider->Release();
+    eachCarried([](Collider2D* collider) { collider->Release(); });
     system->World().DestroyBody(*body);
-    for (Collider2D* collider : carried)
+    eachCarried([](Collider2D* collider) {
         if (collider->Enabled() && collider->Object().ActiveInHierarchy()) collider->Attach();
+    });
     system->Flush();
 }
 

@@ -43,7 +43,13 @@ struct RenderSystem::Inside {
     std::vector<Camera*> cameras;
 };
 
-RenderSystem::RenderSystem() : _in(std::make_unique<Inside>()) { current = this; }
+RenderSystem::RenderSystem() : _in(std::make_unique<Inside>()) {
+    current = this;
+    // Shapes built for the queue pass through here (a burst of particles is the largest), so a
+    // burst bigger than any before does not grow it in play.
+    _in->scratch.vertices.reserve(4096);
+    _in->scratch.indices.reserve(6144);
+}
 
 RenderSystem::~RenderSystem() {
     if (current == this) current = nullptr;

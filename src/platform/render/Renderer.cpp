@@ -78,7 +78,14 @@ const Material* Renderer::DrawMaterial() const {
 }
 
 Bounds Renderer::WorldBounds() const {
-    thread_local Geometry scratch;
+    // Room for a large burst of particles from the start, so that a look at one in play allocates
+    // nothing.
+    thread_local Geometry scratch = [] {
+        Geometry room;
+        room.vertices.reserve(4096);
+        room.indices.reserve(6144);
+        return room;
+    }();
     scratch.Clear();
     BuildShape(scratch);
     return scratch.ComputeBounds();

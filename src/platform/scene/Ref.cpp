@@ -18,6 +18,7 @@ std::vector<uint32_t>& FreeSlots() {
     return free;
 }
 int g_live = 0;
+uint64_t g_gone = 0;
 }  // namespace
 
 Referable::Referable() {
@@ -30,6 +31,8 @@ Referable::Referable() {
     } else {
         index = static_cast<uint32_t>(slots.size());
         slots.emplace_back();
+        // Room for every slot to be free at once, so that a destruction in play never allocates.
+        if (free.capacity() < slots.capacity()) free.reserve(slots.capacity());
     }
     slots[index].target = this;
     _id = {index, slots[index].generation};
@@ -42,6 +45,7 @@ Referable::~Referable() {
     ++slot.generation;
     FreeSlots().push_back(_id.index);
     --g_live;
+    ++g_gone;
 }
 
 Referable* Referable::Resolve(RefId id) {
@@ -52,3 +56,4 @@ Referable* Referable::Resolve(RefId id) {
 }
 
 int Referable::LiveCount() { return g_live; }
+uint64_t Referable::GoneCount() { return g_gone; }

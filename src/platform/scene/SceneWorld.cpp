@@ -48,7 +48,13 @@ void ComponentList::Compact() {
 
 // ---- the world ------------------------------------------------------------------------------------
 
-SceneWorld::SceneWorld() { g_world = this; }
+SceneWorld::SceneWorld() {
+    g_world = this;
+    // Room for the destructions of a busy frame, so that those in play allocate nothing.
+    _doomed.reserve(64);
+    _destroying.reserve(64);
+    _destroyingTree.reserve(64);
+}
 
 SceneWorld::~SceneWorld() {
     // Close every scene with its callbacks, then forget whatever is left.
@@ -210,7 +216,10 @@ void SceneWorld::QueueDestroy(SceneObject* o) {
 }
 
 void SceneWorld::DestroyTreeNow(std::unique_ptr<SceneObject> object) {
-    std::vector<SceneObject*> all;
+    // The list of the last tree destroyed, for its room (an OnDestroyed that destroys more takes a
+    // new one).
+    std::vector<SceneObject*> all = std::move(_destroyingTree);
+    all.clear();
     std::function<void(SceneObject*)> collect = [&](SceneObject* x) {
         all.push_back(x);
         x->_destroying = true;
@@ -228,13 +237,17 @@ void SceneWorld::DestroyTreeNow(std::unique_ptr<SceneObject> object) {
             StopAllOf(comp->Id());
             std::erase_if(_delayed, [&](const DelayedCall& d) { return d.owner == comp->Id(); });
         }
+    all.clear();
+    _destroyingTree = std::move(all);
     object.reset();
 }
 
 void SceneWorld::DestroyPending() {
     // Destroying may queue more (an OnDestroyed that destroys another object).
     while (!_doomed.empty()) {
-        std::vector<RefId> doomed;
+        // The two lists trade places, so that both keep their room for the next destructions.
+        std::vector<RefId> doomed = std::move(_destroying);
+        doomed.clear();
         doomed.swap(_doomed);
         for (RefId id : doomed) {
             auto* o = static_cast<SceneObject*>(Referable::Resolve(id));
@@ -248,6 +261,7 @@ void SceneWorld::DestroyPending() {
                     break;
                 }
         }
+        _destroying = std::move(doomed);
     }
     for (auto it = _scenes.begin(); it != _scenes.end();) {
         Scene* s = it->get();

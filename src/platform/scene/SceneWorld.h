@@ -135,6 +135,8 @@ private:
                                ComponentList(ComponentCallback::PhysicsStep)};
     std::vector<RefId> _toStart;
     std::vector<RefId> _doomed;
+    std::vector<RefId> _destroying;  // the list of the last round of destructions, kept for its room
+    std::vector<SceneObject*> _destroyingTree;  // likewise, the objects of the last tree destroyed
     std::vector<std::string> _scenesToUnload;
     std::vector<std::shared_ptr<SceneLoadOperation>> _unloadOps;
     std::deque<PendingLoad> _loads;

@@ -18,6 +18,11 @@ int XAdvanceAt(int format) {
 }  // namespace
 
 PairKerning::PairKerning(std::vector<uint8_t> table) : _table(std::move(table)) {
+    ReadSubtables();
+    if (!_subtables.empty()) _cache.resize(kCacheSize);
+}
+
+void PairKerning::ReadSubtables() {
     if (!Has(0, 10) || Read16(0) != 1) return;
     const size_t features = Read16(6), lookups = Read16(8);
     if (!Has(features, 2) || !Has(lookups, 2)) return;
@@ -61,9 +66,15 @@ PairKerning::PairKerning(std::vector<uint8_t> table) : _table(std::move(table)) 
 int PairKerning::Adjust(uint16_t left, uint16_t right) const {
     if (_subtables.empty()) return 0;
     const uint32_t key = (uint32_t(left) << 16) | right;
-    if (auto found = _cache.find(key); found != _cache.end()) return found->second;
+    size_t at = (key * 2654435761u) & (kCacheSize - 1);
+    for (size_t probe = 0; probe < kCacheSize && _cache[at].used; ++probe, at = (at + 1) & (kCacheSize - 1))
+        if (_cache[at].key == key) return _cache[at].value;
     const int value = Lookup(left, right);
-    _cache.emplace(key, static_cast<int16_t>(value));
+    // Kept at most three quarters full, so that a miss ends its probe soon.
+    if (_cached < kCacheSize / 4 * 3 && !_cache[at].used) {
+        _cache[at] = {key, static_cast<int16_t>(value), true};
+        ++_cached;
+    }
     return value;
 }
 

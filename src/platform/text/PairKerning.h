@@ -4,7 +4,6 @@
 // only there, not in the old kerning table.
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 class PairKerning {
@@ -18,6 +17,7 @@ public:
     bool Empty() const { return _subtables.empty(); }
 
 private:
+    void ReadSubtables();
     int Lookup(uint16_t left, uint16_t right) const;
     int CoverageIndex(size_t coverage, uint16_t glyph) const;
     int ClassOf(size_t classDef, uint16_t glyph) const;
@@ -29,5 +29,15 @@ private:
     // Byte offsets of the pair-adjustment subtables, grouped by lookup: a lookup stops at its first
     // subtable that covers the left glyph, and lookups add up.
     std::vector<std::vector<size_t>> _subtables;
-    mutable std::unordered_map<uint32_t, int16_t> _cache;
+    // Pairs already looked up, open-addressed in a table of fixed size made with the font, so a text
+    // met for the first time in play allocates nothing; once it is full, further pairs are looked up
+    // each time.
+    struct Cached {
+        uint32_t key = 0;
+        int16_t value = 0;
+        bool used = false;
+    };
+    static constexpr size_t kCacheSize = 2048;  // a power of two
+    mutable std::vector<Cached> _cache;
+    mutable size_t _cached = 0;
 };

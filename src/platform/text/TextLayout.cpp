@@ -19,6 +19,9 @@ bool IsSpace(char32_t code) {
 const TextLayoutResult& TextLayout::Build(std::string_view text, const TextLayoutSettings& settings,
                                           FontFamily& fonts, const InlineSpriteLookup& sprites) {
     _result.quads.clear();
+    // A counter that gains a digit in play should find the room there already.
+    if (_result.quads.capacity() < std::max<size_t>(16, text.size()))
+        _result.quads.reserve(std::max<size_t>(16, text.size() + text.size() / 2));
     ParseMarkup(text, _markup);
 
     _spriteSlots.assign(_markup.sprites.size(), std::nullopt);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/Log.h"
 
@@ -114,26 +115,44 @@ TEST_F(PhysicsWorldTest, KinematicBodyIsSeenByStaticTrigger) {
     EXPECT_EQ(world.OverlapCount(), 0);
 }
 
-TEST_F(PhysicsWorldTest, TriggersMeetTriggersUnlessBothStatic) {
+TEST_F(PhysicsWorldTest, TriggersMeetCollidersUnlessBothStatic) {
     struct Case {
         BodyKind first, second;
-        bool meet;
+        bool firstTrigger, secondTrigger, meet;
     };
-    for (const Case& c :
-         {Case{BodyKind::Kinematic, BodyKind::Kinematic, true},
-          Case{BodyKind::Static, BodyKind::Kinematic, true}, Case{BodyKind::Dynamic, BodyKind::Static, true},
-          Case{BodyKind::Static, BodyKind::Static, false}}) {
+    // Either side may be the one that moves, the trigger or the older; two still ones never meet.
+    for (const Case& c : {Case{BodyKind::Kinematic, BodyKind::Kinematic, true, true, true},
+                          Case{BodyKind::Static, BodyKind::Kinematic, true, true, true},
+                          Case{BodyKind::Dynamic, BodyKind::Static, true, true, true},
+                          Case{BodyKind::Static, BodyKind::Static, true, true, false},
+                          Case{BodyKind::Static, BodyKind::Kinematic, true, false, true},
+                          Case{BodyKind::Kinematic, BodyKind::Static, false, true, true},
+                          Case{BodyKind::Static, BodyKind::Dynamic, false, true, true},
+                          Case{BodyKind::Kinematic, BodyKind::Dynamic, true, false, true},
+                          Case{BodyKind::Static, BodyKind::Static, false, true, false}}) {
         PhysicsWorld local;
         local.SetGravity({0, 0});
         Recorder heard;
         PhysicsCollider& a = local.CreateCollider(local.CreateBody(c.first, {0, 0}), CircleOutline{2});
         PhysicsCollider& b = local.CreateCollider(local.CreateBody(c.second, {1, 0}), BoxOutline{{2, 2}});
-        a.SetTrigger(true);
-        b.SetTrigger(true);
+        a.SetTrigger(c.firstTrigger);
+        b.SetTrigger(c.secondTrigger);
         local.Step(&heard);
-        EXPECT_EQ(heard.Count(ContactPhase::Begin, false), c.meet ? 1 : 0)
-            << static_cast<int>(c.first) << " with " << static_cast<int>(c.second);
-        EXPECT_EQ(heard.Count(ContactPhase::Begin, true), 0);
+        const std::string which = std::to_string(static_cast<int>(c.first)) + (c.firstTrigger ? "t" : "") +
+                                  " with " + std::to_string(static_cast<int>(c.second)) +
+                                  (c.secondTrigger ? "t" : "");
+        ASSERT_EQ(heard.Count(ContactPhase::Begin, false), c.meet ? 1 : 0) << which;
+        EXPECT_EQ(heard.Count(ContactPhase::Begin, true), 0) << which;
+        if (c.meet) {
+            EXPECT_EQ(heard.First(ContactPhase::Begin, false)->contact.self, &a) << which;
+        }
+        // A trigger still inside stays; one moved away ends.
+        local.Step(&heard);
+        EXPECT_EQ(heard.Count(ContactPhase::Stay, false), c.meet ? 1 : 0) << which;
+        PhysicsCollider& moving = c.second == BodyKind::Static ? a : b;
+        moving.Body().SetPosition({40, 0});
+        local.Step(&heard);
+        EXPECT_EQ(heard.Count(ContactPhase::End, false), c.meet ? 1 : 0) << which;
     }
 }
 

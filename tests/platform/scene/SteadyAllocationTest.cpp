@@ -74,6 +74,27 @@ TEST_F(SteadyAllocation, ATweenPlayedAgainAllocatesNothing) {
     EXPECT_EQ(target.Position(), Vec3(0)) << "the shake played to its end";
 }
 
+TEST_F(SteadyAllocation, AnObjectWithACollidersDestroyedInPlayAllocatesNothing) {
+    SKIP_UNLESS_COUNTING();
+    Write("scenes/Props.yaml", R"(objects:
+  - {name: Crate, at: [0, 0], BoxCollider2D: {size: [2, 2]}}
+  - {name: Gem, at: [5, 0], Rigidbody2D: {bodyType: Kinematic}, CircleCollider2D: {isTrigger: true}}
+  - {name: Post, at: [9, 0], BoxCollider2D: {size: [1, 4]}}
+)");
+    Scene* props = Scenes::Load("Props", SceneLoadMode::Add);
+    Frames(3);
+    // The first destructions of the run: the lists they pass through have their room already.
+    EXPECT_EQ(Allocations([&] {
+                  props->Find("Gem")->Destroy();
+                  Frames(2);
+                  props->Find("Crate")->Destroy();
+                  Frames(2);
+              }),
+              0u);
+    EXPECT_EQ(props->Find("Gem"), nullptr);
+    EXPECT_NE(props->Find("Post"), nullptr);
+}
+
 TEST(SteadyText, ACounterLaidOutAgainAllocatesNothing) {
     SKIP_UNLESS_COUNTING();
     FontFamily* fonts = FontFamily::Default();
@@ -93,6 +114,23 @@ TEST(SteadyText, ACounterLaidOutAgainAllocatesNothing) {
               }),
               0u);
     EXPECT_EQ(layout.Result().characters, int(std::string_view("8 / 12").size()));
+}
+
+TEST(SteadyText, ATextOfKnownGlyphsShownForTheFirstTimeAllocatesNothing) {
+    SKIP_UNLESS_COUNTING();
+    FontFamily* fonts = FontFamily::Default();
+    ASSERT_TRUE(fonts) << "the Quicksand font is not installed";
+    TextLayoutSettings settings;
+    settings.box = {0, 0, 400, 40};
+    // The glyphs are made, but no layout has met these pairs of letters, nor drawn as many.
+    TextLayout warm;
+    warm.Build("A w a y T o Y e l", settings, *fonts);
+    TextLayout fresh;
+    fresh.Build("a b c d e f g h", settings, *fonts);
+    const std::string later = "Away To Yellow";
+    EXPECT_EQ(Allocations([&] { fresh.Build(later, settings, *fonts); }), 0u);
+    EXPECT_EQ(fresh.Result().characters, int(later.size()));
+    EXPECT_EQ(fresh.Result().quads.size(), later.size() - 2) << "a quad for each letter, none for spaces";
 }
 
 }  // namespace

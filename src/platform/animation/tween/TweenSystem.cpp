@@ -57,6 +57,8 @@ TweenHandle TweenSystem::Add(std::unique_ptr<TweenNode> node) {
     } else {
         slot = static_cast<uint32_t>(_slots.size());
         _slots.emplace_back();
+        // Room for every slot to be free at once, so that freeing one never allocates.
+        if (_freeSlots.capacity() < _slots.capacity()) _freeSlots.reserve(_slots.capacity());
     }
     node->_slot = slot;
     TweenNode& added = *node;
