@@ -1,6 +1,7 @@
 #pragma once
 // One atlas page: a texture and the sprites cut from it. The bake writes a page as a PNG beside a YAML
 // index (see docs/formats/atlas.md). Sprites of one page draw in one batch.
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ public:
     /// for): a page is many megabytes, and a repack needs them only while it copies. A page parsed
     /// from pixels in memory keeps them.
     void DropPixels() const;
+    /// Starts reading the page image's pixels on a worker, for a repack to come: Pixels() then takes
+    /// them, waiting only for what is left of the read. Does nothing while they are held or read.
+    void ReadPixelsAhead() const;
 
 private:
     AtlasPage() = default;
@@ -42,4 +46,5 @@ private:
     std::vector<Sprite> _sprites;
     std::string _imagePath;  // empty for a page parsed from pixels in memory
     mutable std::unique_ptr<PixelImage> _pixels;
+    mutable std::future<PixelImage> _reading;  // ReadPixelsAhead's read, until Pixels() takes it
 };

@@ -18,6 +18,7 @@
 #include "hub/progress/FinalGate.h"
 #include "hub/progress/UnlockedSprites.h"
 #include "hub/wallet/Currency.h"
+#include "platform/RenderSystem.h"
 #include "platform/SaveStore.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -160,6 +161,8 @@ void Globals::FinishLevelLoad() {
     SetRootActive(_MainMenuObject, false);
     SetRootActive(_LevelsObject, true);
     if (GameManager* gm = _gameManager.Get()) gm->Init();
+    // The flown pip too shows only once it comes out of its start tunnel.
+    if (FlightControlled* pip = player.Get()) RenderSystem::WantArtUnder(pip->Object());
 }
 
 void Globals::ResetStage() { OnResetEvent.Raise(); }

@@ -5,7 +5,9 @@
 #include "core/audio/SFXAudioManager.h"
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
+#include "core/game/GameManager.h"
 #include "core/game/Globals.h"
+#include "flight/pip/CharacterConstructor.h"
 #include "platform/CanvasText.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -41,6 +43,10 @@ void LoadScene::LoadGameScene() {
 }
 
 ResumableRoutine LoadScene::LoadContent(SceneLoadOperation* load) {
+    // The frame that hands the level over dresses the pip; what that reads is read during the hold.
+    if (Globals* g = Globals::GameGlobals.Get())
+        if (GameManager* run = g->_gameManager.Get())
+            if (CharacterConstructor* pip = run->characterConstructor.Get()) pip->ReadSkinAhead();
     float held = 0;
     while (held < _minTime) {
         co_await NextFrame();

@@ -4,6 +4,7 @@
 #include "core/game/GameManager.h"
 #include "core/game/Globals.h"
 #include "flight/pip/CharacterSkinLoader.h"
+#include "hub/parts/SkinCombiner.h"
 #include "platform/SceneObject.h"
 #include "platform/SkeletalRig.h"
 
@@ -34,6 +35,13 @@ void CharacterConstructor::CreateCharacter() {
         idLoc = PersistantData::selectedPipListLoc;
     }
     SetupCharacter(id);
+}
+
+void CharacterConstructor::ReadSkinAhead() {
+    if (!flightControlled) flightControlled = Object().GetComponentInChildren<FlightControlled>(true);
+    FlightControlled* pip = flightControlled.Get();
+    if (!pip || !pip->Model) return;
+    if (auto* combiner = pip->Model->GetComponentInChildren<SkinCombiner>(true)) combiner->ReadRepackAhead();
 }
 
 void CharacterConstructor::SetupCharacter(int /*_id*/) {

@@ -15,6 +15,9 @@ public:
     void CreateCharacter();
     /// The build steps; the argument is not used.
     void SetupCharacter(int _id);
+    /// Reads ahead, on workers, what dressing the pip will read (its skin's pages): for a level load's
+    /// hold, before the level's CreateCharacter.
+    void ReadSkinAhead();
 
     CharacterInfoCatalog* characterCatalog = nullptr;
     int DefaultLoadCharacter = 0;      // catalogue index flown when nothing was selected

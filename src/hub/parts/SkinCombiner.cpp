@@ -296,6 +296,17 @@ void SkinCombiner::FinishSetup() {
     if (changeParticles) changeParticles->Play();
 }
 
+void SkinCombiner::ReadRepackAhead() {
+    if (!repack) return;
+    GetDataBase();
+    SkeletalRig* skeleton = Skeleton();
+    if (!skeleton || !skeleton->Data()) return;
+    RigSkin dressed(Object().Name() + "skin_ahead");
+    if (auto fallback = skeleton->Data()->DefaultSkin()) dressed.Append(*fallback);
+    if (_customSkin) dressed.Append(*_customSkin);
+    ReadRepackSourcesAhead(dressed);
+}
+
 void SkinCombiner::ReleaseAtlas() {
     if (_atlasName.empty()) return;
     ReleaseRepackedAtlas(_atlasName);

@@ -40,6 +40,9 @@ public:
     void SetCustomPart(Lumo::skins::PartTypeDetail type, const Sprite* sprite);
     /// Puts the result on the rig (repacked or not) and plays the change.
     void FinishSetup();
+    /// Starts reading the pixels of the pages the next Apply's repack copies from (the rig's default
+    /// skin and the parts worn now), so that it does not read them in its own frame.
+    void ReadRepackAhead();
     /// Makes sure the catalogue is known: Globals', else the resource "PipPartCatalog".
     void GetDataBase();
     void ApplyFromEditor() { Apply(); }

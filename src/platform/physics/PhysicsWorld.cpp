@@ -260,6 +260,8 @@ void PhysicsWorld::GatherContacts() {
 }
 
 void PhysicsWorld::GatherOverlaps() {
+    // Room for a busy step from the start (the two lists trade places each step).
+    _overlapsNow.reserve(64);
     _overlapsNow.clear();
     const b2World& world = _solver->world;
     // Two still colliders never meet, so every pair has a moving side and is looked for from there:

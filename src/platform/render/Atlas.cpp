@@ -189,14 +189,22 @@ const Sprite* AtlasPage::Find(std::string_view name) const {
 }
 
 void AtlasPage::DropPixels() const {
-    if (!_imagePath.empty()) _pixels.reset();
+    if (_imagePath.empty()) return;
+    _reading = {};  // waits for a read still going
+    _pixels.reset();
+}
+
+void AtlasPage::ReadPixelsAhead() const {
+    if (_pixels || _reading.valid() || _imagePath.empty()) return;
+    _reading = std::async(std::launch::async, [path = _imagePath] { return PixelImage::LoadPng(path); });
 }
 
 const PixelImage* AtlasPage::Pixels() const {
     if (_pixels) return _pixels.get();
     if (_imagePath.empty()) return nullptr;
     try {
-        _pixels = std::make_unique<PixelImage>(PixelImage::LoadPng(_imagePath));
+        _pixels = std::make_unique<PixelImage>(_reading.valid() ? std::exchange(_reading, {}).get()
+                                                                : PixelImage::LoadPng(_imagePath));
     } catch (const std::exception& e) {
         Log::Error("{}", e.what());
         return nullptr;

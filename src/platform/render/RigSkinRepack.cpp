@@ -102,3 +102,8 @@ std::optional<RigSkin> RepackSkinOntoAtlas(const RigSkin& skin, const RigRepackR
 }
 
 bool ReleaseRepackedAtlas(const std::string& name) { return RemoveRuntimeAtlasPage(name); }
+
+void ReadRepackSourcesAhead(const RigSkin& skin) {
+    for (const std::string& name : MakeRepackRequest(skin, "ahead").sprites)
+        if (Source s = FindSource(name); s.page) s.page->ReadPixelsAhead();
+}

@@ -10,6 +10,7 @@
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "platform/scene/PlatformTypes.h"
+#include "platform/scene/RecycledBlocks.h"
 #include "platform/scene/Registrations.h"
 #include "platform/scene/SceneWorld.h"
 
@@ -46,6 +47,7 @@ App::App(AppOptions options) : _options(std::move(options)) {
     if (g_app) throw std::logic_error("only one app at a time");
     g_app = this;
     if (!_options.clock) _options.clock = std::make_shared<SystemClock>();
+    SharedRecycledBlocks();  // stocked now, not at the first tween or routine
     RegisterPlatformTypes();
     ForgetPlacedRequirements();
     if (_options.registerTypes) _options.registerTypes();

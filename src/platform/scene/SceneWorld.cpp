@@ -54,6 +54,9 @@ SceneWorld::SceneWorld() {
     _doomed.reserve(64);
     _destroying.reserve(64);
     _destroyingTree.reserve(64);
+    _delayed.reserve(16);
+    _due.reserve(16);
+    _freeRoutines.reserve(64);
 }
 
 SceneWorld::~SceneWorld() {
@@ -340,7 +343,7 @@ RoutineHandle SceneWorld::Start(SceneComponent* owner, ResumableRoutine routine)
         index = static_cast<uint32_t>(_routines.size());
         _routines.emplace_back();
         // Room to free every record, so that a routine ending in the middle of play never grows it.
-        _freeRoutines.reserve(_routines.size());
+        if (_freeRoutines.capacity() < _routines.size()) _freeRoutines.reserve(2 * _routines.size());
     }
     RoutineRecord& r = _routines[index];
     r.root = root;
@@ -473,7 +476,10 @@ void SceneWorld::CallLater(SceneComponent* owner, std::string action, double due
 }
 
 void SceneWorld::RunDelayedCalls() {
-    std::vector<DelayedCall> due;
+    // The list of the last calls made, for its room (a call that runs the delayed calls again takes
+    // a new one).
+    std::vector<DelayedCall> due = std::move(_due);
+    due.clear();
     for (auto it = _delayed.begin(); it != _delayed.end();) {
         if (Time::time >= it->dueAt - kTimeSlack) {
             due.push_back(std::move(*it));
@@ -487,4 +493,6 @@ void SceneWorld::RunDelayedCalls() {
         if (!c) continue;
         Guard(c, "a delayed call", [&] { c->Call(d.action); });
     }
+    due.clear();
+    _due = std::move(due);
 }

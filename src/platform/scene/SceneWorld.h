@@ -144,6 +144,7 @@ private:
     std::vector<uint32_t> _freeRoutines;
     RoutineRecord* _current = nullptr;
     std::vector<DelayedCall> _delayed;
+    std::vector<DelayedCall> _due;  // the calls last made, kept for its room
     friend class ComponentList;
 };
 

@@ -1,4 +1,5 @@
 #include "platform/Atlas.h"
+#include "platform/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,35 @@ TEST_F(AtlasTest, LoadsPageBesideItsIndex) {
     EXPECT_THROW(AtlasPage::Load((dir / "absent.yaml").string()), std::runtime_error);
     std::ofstream(dir / "orphan.yaml") << "image: absent.png\n";
     EXPECT_THROW(AtlasPage::Load((dir / "orphan.yaml").string()), std::runtime_error);
+    std::filesystem::remove_all(dir);
+}
+
+// Pixels read ahead on a worker are the page's, taken by Pixels(); a drop while the read goes on
+// waits for it and forgets it, and a page image gone since gives none, as a read in place does.
+TEST_F(AtlasTest, PixelsReadAheadAreThePagesOwn) {
+    auto dir = std::filesystem::temp_directory_path() / "quiverdale-atlas-ahead-test";
+    std::filesystem::create_directories(dir);
+    PixelImage page(64, 64, 4);
+    page.pixels[0] = 255;
+    page.pixels[64 * 64 * 4 - 1] = 7;
+    ASSERT_TRUE(page.SavePng((dir / "page.png").string()));
+    std::ofstream(dir / "page.yaml") << kIndex;
+    auto atlas = AtlasPage::Load((dir / "page.yaml").string());
+    atlas->ReadPixelsAhead();
+    atlas->ReadPixelsAhead();  // one read at a time
+    const PixelImage* ahead = atlas->Pixels();
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->pixels, page.pixels);
+    atlas->ReadPixelsAhead();  // held already: nothing to read
+    EXPECT_EQ(atlas->Pixels(), ahead);
+    atlas->DropPixels();
+    atlas->ReadPixelsAhead();
+    atlas->DropPixels();
+    std::filesystem::remove(dir / "page.png");
+    Log::SetQuiet(true);
+    atlas->ReadPixelsAhead();
+    EXPECT_EQ(atlas->Pixels(), nullptr);
+    Log::SetQuiet(false);
     std::filesystem::remove_all(dir);
 }
 

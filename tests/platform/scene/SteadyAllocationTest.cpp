@@ -74,6 +74,19 @@ TEST_F(SteadyAllocation, ATweenPlayedAgainAllocatesNothing) {
     EXPECT_EQ(target.Position(), Vec3(0)) << "the shake played to its end";
 }
 
+TEST_F(SteadyAllocation, TheFirstRoutineAndTweenOfAKindAllocateNothing) {
+    SKIP_UNLESS_COUNTING();
+    SceneObject& target = flicker->Object();
+    EXPECT_EQ(Allocations([&] {
+                  flicker->StartRoutine(flicker->Light());
+                  Tween(target).PunchScale(Vec3(0.3f), 0.2f, 2, 1);
+                  Frames(15);
+              }),
+              0u);
+    EXPECT_EQ(flicker->lit, 1);
+    EXPECT_EQ(target.LocalScale(), Vec3(1)) << "the punch played to its end";
+}
+
 TEST_F(SteadyAllocation, AnObjectWithACollidersDestroyedInPlayAllocatesNothing) {
     SKIP_UNLESS_COUNTING();
     Write("scenes/Props.yaml", R"(objects:

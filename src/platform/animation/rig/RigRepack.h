@@ -57,3 +57,7 @@ std::optional<RigSkin> RepackSkinOntoAtlas(const RigSkin& skin, const RigRepackR
 /// texture is freed, and figures that drew from it look their sprites up again. Put the skin that
 /// replaces it on the figure first. False when no repack page has that name.
 bool ReleaseRepackedAtlas(const std::string& name);
+
+/// Starts reading, on workers, the pixels of the atlas pages the skin's sprites are on, so that a
+/// repack of it soon after copies them without reading the page images in its own frame.
+void ReadRepackSourcesAhead(const RigSkin& skin);

@@ -16,6 +16,9 @@ TweenSystem::TweenSystem() : _previous(g_current) {
     g_current = this;
     _running.reserve(64);
     _matched.reserve(16);
+    // The first tweens of a level in flight find their slots.
+    _slots.reserve(64);
+    _freeSlots.reserve(64);
 }
 
 TweenSystem::~TweenSystem() {
