@@ -25,6 +25,7 @@
 #include "platform/Texture.h"
 #include "platform/Time.h"
 #include "platform/TrailRenderer.h"
+#include "platform/host/FreedMemory.h"
 #include "platform/render/RenderAssetLoaders.h"
 #include "platform/render/RendererList.h"
 #include "platform/render/Visibility.h"
@@ -130,6 +131,8 @@ void RenderSystem::EndFrame() {
                Time::unscaledTime >= _scenesChangedTime + kReleaseAfterSeconds) {
         Texture::ReleaseUndrawnSince(_scenesChangedAt);
         _scenesChangedAt = 0;
+        // The scenes left behind, their pictures and the reader's buffers are free by now.
+        GiveBackFreedMemory();
     }
     Texture::EndDrawnFrame();
 }
