@@ -9,8 +9,8 @@ constexpr uint64_t kFrames = 10, kCoverFrames = 3;
 
 // Drawn frames from `from` to `to`, one every `step` seconds from `time`: the releases due in them,
 // as (frame ended, released since).
-std::vector<std::pair<uint64_t, uint64_t>> DrawFrames(ReleaseSchedule& s, uint64_t from, uint64_t to, double time,
-                                               double step) {
+std::vector<std::pair<uint64_t, uint64_t>> DrawFrames(ReleaseSchedule& s, uint64_t from, uint64_t to,
+                                                      double time, double step) {
     std::vector<std::pair<uint64_t, uint64_t>> due;
     for (uint64_t f = from; f <= to; ++f, time += step)
         while (uint64_t since = s.Due(f, time)) due.emplace_back(f, since);
@@ -46,7 +46,8 @@ TEST(ReleaseScheduleTest, ChangesOneAfterAnotherEachHaveTheirRelease) {
         if (f % 120 == 0 && f <= 360) s.Changed(f + 1, time);
         while (uint64_t since = s.Due(f, time)) due.emplace_back(f, since);
     }
-    EXPECT_EQ(due, (std::vector<std::pair<uint64_t, uint64_t>>{{180, 1}, {300, 121}, {420, 241}, {540, 361}}));
+    EXPECT_EQ(due,
+              (std::vector<std::pair<uint64_t, uint64_t>>{{180, 1}, {300, 121}, {420, 241}, {540, 361}}));
 }
 
 TEST(ReleaseScheduleTest, ACoverIsReleasedAfterAFewDrawnFramesWhateverTheClock) {
