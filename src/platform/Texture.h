@@ -72,6 +72,10 @@ public:
     /// is not on the GPU, and the next release of what was left undrawn since such a change passes it
     /// by. Drawing it ends the want; so does that release, once the change came after the want.
     void Want() const;
+    /// True when drawing it now waits for nothing: it is all on the GPU, or it has nothing left to
+    /// send (made from pixels, or its file failed). A texture made by Later and not yet up, or still
+    /// being prepared, is not ready; Want it and ask again in a later frame.
+    bool Ready() const { return !_preparing && _pendingPath.empty(); }
     /// Sends up rows of prepared textures whose files have been read, until about `seconds` have
     /// been spent; returns how many textures are still being prepared. Needs a current GL context.
     static int UploadPrepared(double seconds);

@@ -1,11 +1,14 @@
 #include "ui/core/UI_IntroImages.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
 #include "platform/CanvasText.h"
 #include "platform/SceneObject.h"
+#include "platform/Sprite.h"
+#include "platform/Texture.h"
 #include "platform/Time.h"
 #include "platform/TweenAnimation.h"
 #include "ui/core/UI_CorePanel.h"
@@ -17,6 +20,8 @@ constexpr float CloseDelay = 0.5f;  // seconds
 constexpr float CloseFade = 0.75f;  // seconds
 constexpr float IntroZoom = 1.05f;
 constexpr float StormZoom = 1.2f;
+// Longest a top image waits for its page; past it the first frame that draws it reads the rest.
+constexpr float PictureWait = 1;  // seconds
 }  // namespace
 
 void UI_IntroImages::Describe(Type<UI_IntroImages>& type) {
@@ -43,6 +48,7 @@ void UI_IntroImages::ShowLoading(bool show) {
 
 void UI_IntroImages::StartLoadImage() {
     isImageDone = true;
+    _waitingFor = nullptr;
     if (CanvasImage* top = _imgTopPanel.Get()) top->Object().SetActive(false);
     ShowGroup();
     ShowLoading(true);
@@ -71,6 +77,23 @@ void UI_IntroImages::StartTopImage(Sprite* picture, float zoom) {
     _topSequence.Kill();
     Tweens::Kill(*top);
     Tweens::Kill(top->Object());
+    _waitingFor = nullptr;
+    if (picture && picture->texture && !picture->texture->Ready()) {
+        // Until the page is up the top image keeps what it shows; one part faded in goes now, as
+        // it would when the fade starts.
+        picture->texture->Want();
+        if (top->color.a < 0.99f) top->color.a = 0;
+        _waitingFor = picture;
+        _waitingZoom = zoom;
+        _waitingSince = Time::unscaledTime;
+        return;
+    }
+    PlayTopImage(picture, zoom);
+}
+
+void UI_IntroImages::PlayTopImage(Sprite* picture, float zoom) {
+    CanvasImage* top = _imgTopPanel.Get();
+    if (!top) return;
     top->sprite = picture;
     top->Object().SetLocalScale(Vec3(1));
 
@@ -87,6 +110,7 @@ void UI_IntroImages::StartTopImage(Sprite* picture, float zoom) {
 }
 
 void UI_IntroImages::CallEnd() {
+    _waitingFor = nullptr;
     if (onTopImageIsDone.Count() > 0) onTopImageIsDone.Raise();
     onTopImageIsDone.Clear();
     isImageDone = true;
@@ -111,6 +135,9 @@ void UI_IntroImages::CloseImage() {
 void UI_IntroImages::OnDisabled() { onTopImageIsDone.Clear(); }
 
 void UI_IntroImages::OnFrame() {
+    if (_waitingFor && (_waitingFor->texture->Ready() || Time::unscaledTime - _waitingSince >= PictureWait)) {
+        PlayTopImage(std::exchange(_waitingFor, nullptr), _waitingZoom);
+    }
     SceneObject* circle = LoadingCircle.Get();
     if (!circle || !circle->ActiveInHierarchy()) return;
     Vec3 e = circle->LocalEuler();

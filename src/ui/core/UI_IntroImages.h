@@ -52,10 +52,17 @@ private:
     void OnDisabled() override;
     void OnFrame() override;
     void StartTopImage(Sprite* picture, float zoom);
+    /// The fade and zoom of a top image whose picture is on the GPU.
+    void PlayTopImage(Sprite* picture, float zoom);
     /// Finishes the group's fades and fades it to fully shown; it takes touches while shown.
     void ShowGroup();
     void ShowLoading(bool show);
 
     TweenHandle _topSequence;
-    bool _closing = false;  // a fade-out is under way that no showing has taken back
+    // A top image waiting for its picture's page, read on a worker: a painted picture's page is
+    // large, and the frame that first drew it would read it whole.
+    Sprite* _waitingFor = nullptr;
+    float _waitingZoom = 1;
+    float _waitingSince = 0;  // unscaled time
+    bool _closing = false;    // a fade-out is under way that no showing has taken back
 };

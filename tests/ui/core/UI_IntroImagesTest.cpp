@@ -1,8 +1,14 @@
 // The loading and intro pictures: which one the Load state shows, and how long a picture holds the run.
+#include <filesystem>
+
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
 #include "core/game/Globals.h"
 #include "platform/Canvas.h"
+#include "platform/CanvasImage.h"
+#include "platform/PixelImage.h"
+#include "platform/Sprite.h"
+#include "platform/Texture.h"
 #include "ui/core/PanelFixture.h"
 #include "ui/core/UI_IntroImages.h"
 #include "ui/core/UI_Manager.h"
@@ -113,4 +119,39 @@ TEST_F(IntroImages, AFadedOutLoadingScreenClosesButOneShownAgainStays) {
     RunFor(1.4);
     EXPECT_TRUE(loading->ActiveSelf());
     EXPECT_FALSE(images->isImageDone);
+}
+
+TEST_F(IntroImages, APictureWaitsForItsPageButNotForever) {
+    // A page made by Later and never sent up here (this app draws nothing): the wait runs out.
+    std::string file = (std::filesystem::temp_directory_path() / "qd-intro-page.png").string();
+    ASSERT_TRUE(PixelImage(8, 8, 4).SavePng(file));
+    std::unique_ptr<Texture> page = Texture::Later(file);
+    Sprite picture;
+    picture.texture = page.get();
+    images->IntroImage = &picture;
+    CanvasImage* top = Get<CanvasImage>("UI/Loading/Images/Top");
+    top->color.a = 0.5f;
+
+    ui->Fade(false, LoadImage::Intro);
+    EXPECT_EQ(Texture::PreparingCount(), 1) << "its page is read on a worker";
+    RunFor(0.9);
+    EXPECT_EQ(top->color.a, 0) << "a part faded-in picture goes while the page is read";
+    EXPECT_NE(top->sprite, &picture) << "not drawn before its page is up";
+    RunFor(0.2);
+    EXPECT_EQ(top->sprite, &picture);
+    EXPECT_GT(top->color.a, 0) << "after a second it fades in all the same";
+    RunFor(4.1);
+    EXPECT_FALSE(images->isImageDone) << "the fade and zoom are whole";
+    RunFor(0.1);
+    EXPECT_TRUE(images->isImageDone);
+
+    // A loading image asked for while the picture still waits ends the wait.
+    ui->Fade(false, LoadImage::Intro);
+    ui->Fade(false, LoadImage::Load);
+    RunFor(1.5);
+    EXPECT_TRUE(images->isImageDone);
+    EXPECT_FALSE(Find("UI/Loading/Images/Top")->ActiveSelf());
+    images->IntroImage = nullptr;
+    page.reset();
+    std::filesystem::remove(file);
 }
