@@ -89,10 +89,14 @@ void BakeAtlas(const std::string& atlas, const AtlasSettings& settings,
         group.erase(std::unique(group.begin(), group.end()), group.end());
         if (group.size() > 1) groups.insert(std::move(group));
     }
+    std::vector<bool> alone(sortedSprites.size(), false);
+    for (size_t i = 0; i < sortedSprites.size(); ++i)
+        for (const std::string& folder : settings.ownPages)
+            if (sortedSprites[i].name.starts_with(folder + "/")) alone[i] = true;
     PackLayout layout;
     try {
         layout = PackSprites(sizes, settings.pageSize, settings.padding, settings.extrude,
-                             PackGroups(groups.begin(), groups.end()), settings.powerOfTwo);
+                             PackGroups(groups.begin(), groups.end()), settings.powerOfTwo, alone);
     } catch (const PackError& e) {
         // The packer numbers sprites; the build log should name them.
         std::string message = e.what();

@@ -110,10 +110,9 @@ struct Packer {
 
 }  // namespace
 
-PackLayout PackSprites(const std::vector<PackSize>& sizes, int maxPage, int padding, int extrude,
-                       const PackGroups& groups, bool powerOfTwo) {
-    PackLayout layout;
-    layout.places.resize(sizes.size());
+namespace {
+void CheckSizes(const std::vector<PackSize>& sizes, int maxPage, int padding, int extrude,
+                const PackGroups& groups) {
     int room = maxPage - 2 * padding - 2 * extrude;
     for (size_t i = 0; i < sizes.size(); ++i) {
         if (sizes[i].width <= 0 || sizes[i].height <= 0)
@@ -126,7 +125,14 @@ PackLayout PackSprites(const std::vector<PackSize>& sizes, int maxPage, int padd
     for (const std::vector<size_t>& group : groups)
         for (size_t sprite : group)
             if (sprite >= sizes.size()) throw PackError("a group names sprite " + std::to_string(sprite));
+}
+}  // namespace
 
+PackLayout PackSprites(const std::vector<PackSize>& sizes, int maxPage, int padding, int extrude,
+                       const PackGroups& groups, bool powerOfTwo) {
+    CheckSizes(sizes, maxPage, padding, extrude, groups);
+    PackLayout layout;
+    layout.places.resize(sizes.size());
     Packer packer{sizes, padding, extrude, powerOfTwo, {}, {}};
     std::vector<bool> placed(sizes.size(), false);
     std::vector<size_t> pending(sizes.size());
@@ -207,6 +213,45 @@ PackLayout PackSprites(const std::vector<PackSize>& sizes, int maxPage, int padd
         for (size_t sprite : pending)
             if (!placed[sprite]) left.push_back(sprite);
         pending = std::move(left);
+    }
+    return layout;
+}
+
+PackLayout PackSprites(const std::vector<PackSize>& sizes, int maxPage, int padding, int extrude,
+                       const PackGroups& groups, bool powerOfTwo, const std::vector<bool>& alone) {
+    if (std::find(alone.begin(), alone.end(), true) == alone.end())
+        return PackSprites(sizes, maxPage, padding, extrude, groups, powerOfTwo);
+    if (alone.size() != sizes.size()) throw PackError("the sprites kept apart do not match the sizes");
+    // Checked whole first, so that an error names a sprite by its own number.
+    CheckSizes(sizes, maxPage, padding, extrude, groups);
+    std::vector<size_t> shared, number(sizes.size());
+    std::vector<PackSize> sharedSizes;
+    for (size_t i = 0; i < sizes.size(); ++i)
+        if (!alone[i]) {
+            number[i] = shared.size();
+            shared.push_back(i);
+            sharedSizes.push_back(sizes[i]);
+        }
+    PackGroups sharedGroups;
+    for (const std::vector<size_t>& group : groups) {
+        std::vector<size_t> kept;
+        for (size_t sprite : group)
+            if (!alone[sprite]) kept.push_back(number[sprite]);
+        if (kept.size() > 1) sharedGroups.push_back(std::move(kept));
+    }
+    PackLayout layout;
+    layout.places.resize(sizes.size());
+    if (!shared.empty()) {
+        PackLayout rest = PackSprites(sharedSizes, maxPage, padding, extrude, sharedGroups, powerOfTwo);
+        layout.pages = rest.pages;
+        for (size_t k = 0; k < shared.size(); ++k) layout.places[shared[k]] = rest.places[k];
+    }
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (!alone[i]) continue;
+        PackLayout own = PackSprites({sizes[i]}, maxPage, padding, extrude, {}, powerOfTwo);
+        layout.places[i] = own.places[0];
+        layout.places[i].page = static_cast<int>(layout.pages.size());
+        layout.pages.push_back(own.pages[0]);
     }
     return layout;
 }

@@ -33,3 +33,8 @@ using PackGroups = std::vector<std::vector<size_t>>;
 /// square or twice as wide as high. Throws PackError when a sprite cannot fit even an empty page.
 PackLayout PackSprites(const std::vector<PackSize>& sizes, int maxPage, int padding, int extrude,
                        const PackGroups& groups = {}, bool powerOfTwo = false);
+
+/// As PackSprites, except that each sprite marked in `alone` is given a page of its own, after the
+/// pages of the others: a large piece that only one scene draws then costs no other scene memory.
+PackLayout PackSprites(const std::vector<PackSize>& sizes, int maxPage, int padding, int extrude,
+                       const PackGroups& groups, bool powerOfTwo, const std::vector<bool>& alone);

@@ -31,10 +31,10 @@ AtlasSettings Read(const std::string& path) {
         YAML::Node root = YAML::LoadFile(path);
         if (root.IsNull()) return settings;
         if (!root.IsMap()) throw SettingsError("the file must be a map of settings");
-        RefuseUnknownKeys(
-            root,
-            {"pixelsPerUnit", "unit", "pivot", "pageSize", "padding", "extrude", "powerOfTwo", "sprites"},
-            "");
+        RefuseUnknownKeys(root,
+                          {"pixelsPerUnit", "unit", "pivot", "pageSize", "padding", "extrude", "powerOfTwo",
+                           "ownPages", "sprites"},
+                          "");
         if (root["pixelsPerUnit"]) settings.pixelsPerUnit = root["pixelsPerUnit"].as<double>();
         if (root["unit"]) settings.unit = root["unit"].as<double>();
         if (root["pivot"]) settings.pivot = ReadList<2>(root["pivot"], "pivot");
@@ -42,6 +42,14 @@ AtlasSettings Read(const std::string& path) {
         if (root["padding"]) settings.padding = root["padding"].as<int>();
         if (root["extrude"]) settings.extrude = root["extrude"].as<int>();
         if (root["powerOfTwo"]) settings.powerOfTwo = root["powerOfTwo"].as<bool>();
+        if (const YAML::Node folders = root["ownPages"]) {
+            if (!folders.IsSequence()) throw SettingsError("ownPages needs a list of folders");
+            for (const YAML::Node& folder : folders) {
+                std::string name = folder.as<std::string>();
+                if (name.empty()) throw SettingsError("ownPages names an empty folder");
+                settings.ownPages.push_back(name);
+            }
+        }
         if (const YAML::Node sprites = root["sprites"]) {
             if (!sprites.IsMap()) throw SettingsError("sprites must map sprite names to settings");
             for (const auto& entry : sprites) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 struct SpriteOverride {
     std::optional<std::array<double, 2>> pivot;
@@ -23,6 +24,9 @@ struct AtlasSettings {
     int extrude = 2;      // edge pixels repeated around each sprite against filtering seams
     /// Pages with power-of-two sides, for an atlas whose page is used whole as a repeating texture.
     bool powerOfTwo = false;
+    /// Folders of the atlas whose sprites each have a page to themselves: large pieces that only one
+    /// level draws, so that a level holds its own and not the others'.
+    std::vector<std::string> ownPages;
     std::map<std::string, SpriteOverride> sprites;
 
     /// An empty path or a missing file gives the defaults. Throws SettingsError.

@@ -126,6 +126,34 @@ TEST(AtlasPacker, KeepsSpritesDrawnTogetherOnOnePage) {
     EXPECT_THROW(PackSprites(art, 2048, 2, 2, {{0, 6}}), PackError);
 }
 
+TEST(AtlasPacker, GivesPiecesKeptApartAPageEachAfterTheRest) {
+    // The same scenes, their landmarks kept apart: the backdrop shares a page with nothing it is not
+    // drawn with, and each landmark's page is no larger than it.
+    std::vector<PackSize> art = {{1000, 250}, {1000, 250}, {1400, 900}, {900, 900}, {800, 800}, {1200, 1000}};
+    PackGroups scenes = {{0, 1, 2}, {0, 1, 3}, {0, 1, 4}, {0, 1, 5}};
+    std::vector<bool> alone = {false, false, true, true, true, true};
+    PackLayout layout = PackSprites(art, 2048, 2, 2, scenes, false, alone);
+    ExpectSound(art, layout, 2048, 2, 2);
+    ASSERT_EQ(layout.pages.size(), 5u);
+    EXPECT_EQ(layout.places[0].page, 0);
+    EXPECT_EQ(layout.places[1].page, 0);
+    for (size_t i = 2; i < art.size(); ++i) {
+        EXPECT_EQ(layout.places[i].page, int(i) - 1) << "in input order, after the shared page";
+        const PackLayout::Page& page = layout.pages[layout.places[i].page];
+        EXPECT_LE(page.width, art[i].width + 12);
+        EXPECT_LE(page.height, art[i].height + 12);
+    }
+    // Nothing kept apart packs as before; a sprite too large is named by its own number.
+    PackLayout plain = PackSprites(art, 2048, 2, 2, scenes, false, std::vector<bool>(art.size(), false));
+    EXPECT_EQ(plain.pages.size(), PackSprites(art, 2048, 2, 2, scenes).pages.size());
+    try {
+        PackSprites({{10, 10}, {3000, 10}}, 2048, 2, 2, {}, false, {true, false});
+        ADD_FAILURE() << "no error";
+    } catch (const PackError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("sprite 1 ")) << e.what();
+    }
+}
+
 TEST(AtlasPacker, RefusesASpriteLargerThanAPage) {
     EXPECT_THROW(PackSprites({{10, 10}, {2046, 20}}, 2048, 2, 2), PackError);
     EXPECT_THROW(PackSprites({{0, 10}}, 2048, 2, 2), PackError);
