@@ -24,13 +24,21 @@ public:
 
     void Animate() override;
     void Draw() override;
-    /// After a drawn frame: some seconds after the open scenes change, gives back the GPU copies of
-    /// the textures read from files that were not drawn since, as a level left behind leaves its art.
+    /// After a drawn frame: some seconds after each change of the open scenes, gives back the GPU
+    /// copies of the textures read from files that were not drawn since, as a level left behind
+    /// leaves its art; and a few drawn frames after Covered, those not drawn since that.
     void EndFrame() override;
     /// Seconds, and drawn frames, after a change of the open scenes before that: both must pass, so
     /// that a texture has been drawn if it is still wanted, however few of the frames are drawn.
     static constexpr double kReleaseAfterSeconds = 3;
     static constexpr uint64_t kReleaseAfterFrames = 10;
+    /// Drawn frames after Covered before its release.
+    static constexpr uint64_t kReleaseCoveredAfterFrames = 3;
+    /// For a screen that now covers the whole picture (a loading screen) over objects that no longer
+    /// draw: what is not drawn in the next few drawn frames, and is not wanted, is given back then,
+    /// without the seconds that follow a change of the open scenes; what comes next must have wanted
+    /// its art first (Texture::Want, WantArtUnder), or it is read twice.
+    void Covered();
     /// Seconds of a frame that prepared textures may spend going up.
     static constexpr double kUploadSeconds = 0.006;
     /// Wants (Texture::Want) the textures of every sprite and canvas image under `root`, inactive ones
@@ -57,9 +65,7 @@ private:
     std::string _openScenes;     // as at the last drawn frame
     std::string _openScenesNow;  // this frame's, built in place
     std::vector<Scene*> _sceneList;
-    uint64_t _scenesChangedAt = 0;  // the drawn frame they changed in; 0 when nothing is waiting
-    double _scenesChangedTime = 0;  // Time::unscaledTime then
-    bool _warm = false;             // every shader built
+    bool _warm = false;  // every shader built
 };
 
 /// Registers the drawing components, records and asset loaders.

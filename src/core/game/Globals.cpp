@@ -18,6 +18,8 @@
 #include "hub/progress/FinalGate.h"
 #include "hub/progress/UnlockedSprites.h"
 #include "hub/wallet/Currency.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasImage.h"
 #include "platform/RenderSystem.h"
 #include "platform/SaveStore.h"
 #include "platform/Scene.h"
@@ -29,6 +31,7 @@
 #include "ui/core/UIAnimation.h"
 #include "ui/core/UI_Confirm.h"
 #include "ui/core/UI_CorePanel.h"
+#include "ui/core/UI_IntroImages.h"
 #include "ui/core/UI_Manager.h"
 #include "ui/core/UI_Permanent.h"
 #include "ui/photo/PhotoModeManager.h"
@@ -163,6 +166,28 @@ void Globals::FinishLevelLoad() {
     if (GameManager* gm = _gameManager.Get()) gm->Init();
     // The flown pip too shows only once it comes out of its start tunnel.
     if (FlightControlled* pip = player.Get()) RenderSystem::WantArtUnder(pip->Object());
+}
+
+namespace {
+// The loading screen fully shown: its picture, opaque, over the whole screen.
+bool LoadingScreenCovers(const UI_Manager* ui) {
+    const UI_IntroImages* images = ui ? ui->ui_introImages.Get() : nullptr;
+    const CanvasGroup* group = images ? images->_group.Get() : nullptr;
+    const CanvasImage* picture = images ? images->_img.Get() : nullptr;
+    return group && picture && images->Object().ActiveInHierarchy() && group->alpha >= 1 &&
+           picture->Object().ActiveInHierarchy() && picture->color.a >= 1;
+}
+}  // namespace
+
+bool Globals::LeaveUnderLoadingScreen() {
+    UI_Manager* ui = UI_Manager::Instance();
+    if (!LoadingScreenCovers(ui)) return false;
+    SetRootActive(_MainMenuObject, false);
+    // What the run draws once the level has opened is kept, as FinishLevelLoad will want it again.
+    ui->WantRunArt();
+    if (FlightControlled* pip = player.Get()) RenderSystem::WantArtUnder(pip->Object());
+    if (RenderSystem* render = RenderSystem::Current()) render->Covered();
+    return true;
 }
 
 void Globals::ResetStage() { OnResetEvent.Raise(); }

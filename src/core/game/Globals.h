@@ -43,6 +43,10 @@ public:
     void SetGameState(MainGameState _state);
     /// Called by LoadScene once the level content scene is open: the run controller takes over.
     void FinishLevelLoad();
+    /// While a level loads, once its content has been read: if the loading screen covers everything,
+    /// the hub stops drawing, and the art only the scenes being left drew is given back before the
+    /// level's comes in; what the level and the run will draw is kept. True when it did.
+    bool LeaveUnderLoadingScreen();
     /// Raises OnResetEvent, as a restart does.
     void ResetStage();
     void LoadReverseControls();

@@ -48,9 +48,16 @@ ResumableRoutine LoadScene::LoadContent(SceneLoadOperation* load) {
         if (GameManager* run = g->_gameManager.Get())
             if (CharacterConstructor* pip = run->characterConstructor.Get()) pip->ReadSkinAhead();
     float held = 0;
+    bool left = false;  // the scenes being left no longer draw
+    auto leave = [&left, load] {
+        if (left || load->IsAbandoned() || load->failed || load->Progress() < 0.9f) return;
+        if (Globals* g = Globals::GameGlobals.Get()) left = g->LeaveUnderLoadingScreen();
+    };
     while (held < _minTime) {
         co_await NextFrame();
         held += Time::deltaTime;
+        // Once the content has been read and has wanted its art.
+        leave();
     }
     load->allowActivation = true;
     co_await Until([load] { return load->IsDone() || load->IsAbandoned(); });

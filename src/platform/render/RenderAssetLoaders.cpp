@@ -171,18 +171,21 @@ void ForgetAtlasPages() { Catalogue() = {}; }
 namespace {
 bool IsFalse(const DataNode* value) { return value && value->IsScalar() && value->Text() == "false"; }
 
-// A renderer (a sprite, a terrain, particles ...): the data assets it names, such as a terrain's
-// theme, are drawn with it.
+// A renderer (a sprite, a terrain, particles ...) or an image of the interface: the sprites it names
+// and the data assets it names, such as a terrain's theme, are drawn with it.
 bool Draws(const TypeInfo* type) {
     for (; type; type = type->base)
-        if (type->name == "Renderer") return true;
+        if (type->name == "Renderer" || type->name == "CanvasImage") return true;
     return false;
 }
 
-// What a scene draws at its start, as authored: the sprites named by its objects and templates that
-// start active, and by the data assets its renderers name. An object authored inactive or under a
-// clear canvas group, a component authored disabled, and the data of components that do not draw (a
-// quest list and its icons, the level catalogue) wait until they are drawn, and are read then.
+// What a scene draws at its start, as authored: the sprites named by the renderers and images of its
+// objects and templates that start active, and by the data assets its renderers name. An object
+// authored inactive or under a clear canvas group, a component authored disabled or not to play on
+// waking (a storm's rain), and what components that do not draw name (the pictures a screen shows
+// later, a quest list and its icons, the level catalogue) wait until they are drawn, and are read then.
+// Wanted art is what the scene may draw at any time, so there the sprites that components which do
+// not draw name count as well (a quest giver's portrait), and a component that waits to play.
 struct TextureScan {
     AtlasCatalogue& catalogue;
     bool want;                                    // Texture::Want, not Prepare
@@ -195,6 +198,7 @@ struct TextureScan {
             for (const DataNode& item : node.Items()) Walk(item, follow);
         } else if (node.IsMap()) {
             if (IsFalse(node.Find("active")) || IsFalse(node.Find("enabled")) || Transparent(node)) return;
+            if (!want && IsFalse(node.Find("playOnAwake"))) return;
             for (const auto& [key, value] : node.Entries()) {
                 if (key == "template" && value.IsScalar()) {
                     Template(value.Text(), node.Find("active") != nullptr);
@@ -222,9 +226,11 @@ struct TextureScan {
         const TypeInfo* type = TypeRegistry::Find(key);
         return type && type->isComponent ? type : nullptr;
     }
+    // `follow`: named where it is drawn (by a renderer or an image, or by a data asset one names).
     void Name(const std::string& text, bool follow) {
         // Sprites and data assets are paths: "meadow/flower", "terrain/meadow".
         if (text.find('/') == std::string::npos || text.size() > 200) return;
+        if (!follow && !want) return;
         if (auto it = catalogue.sprites.find(text); it != catalogue.sprites.end()) {
             if (auto page = catalogue.pageOf.find(it->second); page != catalogue.pageOf.end()) {
                 if (want)

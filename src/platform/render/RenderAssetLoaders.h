@@ -34,8 +34,10 @@ int RuntimePagesGeneration();
 bool AtlasHasSprite(std::string_view sprite);
 
 /// Starts preparing (Texture::Prepare) every atlas page that a scene read in the background draws at
-/// its start: the sprites that `content` names in its own text and in the templates it uses, leaving
-/// out objects authored inactive or under a clear canvas group and components authored disabled, and
-/// in the data assets its renderers name (a terrain's theme). Does nothing where nothing is drawn or
-/// art is not read ahead. With `want`, the pages are wanted (Texture::Want) rather than prepared.
+/// its start: the sprites that the renderers and images of `content` name, in its own text and in the
+/// templates it uses, leaving out objects authored inactive or under a clear canvas group and
+/// components authored disabled or not to play on waking, and in the data assets its renderers name
+/// (a terrain's theme). Does nothing where nothing is drawn or art is not read ahead. With `want`, the
+/// pages are wanted (Texture::Want) rather than prepared, and with them those that components which
+/// do not draw name, and those of components that wait to play: the scene may draw them later.
 void PrepareTexturesNamedIn(const DataNode& content, bool want = false);

@@ -26,6 +26,7 @@
 #include "platform/Time.h"
 #include "platform/TrailRenderer.h"
 #include "platform/host/FreedMemory.h"
+#include "platform/render/ReleaseSchedule.h"
 #include "platform/render/RenderAssetLoaders.h"
 #include "platform/render/RendererList.h"
 #include "platform/render/Visibility.h"
@@ -42,6 +43,7 @@ struct RenderSystem::Inside {
     std::unique_ptr<RenderTarget> effectTarget;  // the picture of a camera with screen effects
     Geometry scratch;
     std::vector<Camera*> cameras;
+    ReleaseSchedule releases{kReleaseAfterSeconds, kReleaseAfterFrames, kReleaseCoveredAfterFrames};
 };
 
 RenderSystem::RenderSystem() : _in(std::make_unique<Inside>()) {
@@ -125,17 +127,19 @@ void RenderSystem::EndFrame() {
     uint64_t frame = Texture::DrawnFrames();
     if (open != _openScenes) {
         std::swap(_openScenes, open);
-        _scenesChangedAt = frame + 1;
-        _scenesChangedTime = Time::unscaledTime;
-    } else if (_scenesChangedAt && frame >= _scenesChangedAt + kReleaseAfterFrames &&
-               Time::unscaledTime >= _scenesChangedTime + kReleaseAfterSeconds) {
-        Texture::ReleaseUndrawnSince(_scenesChangedAt);
-        _scenesChangedAt = 0;
-        // The scenes left behind, their pictures and the reader's buffers are free by now.
-        GiveBackFreedMemory();
+        _in->releases.Changed(frame + 1, Time::unscaledTime);
     }
+    bool released = false;
+    while (uint64_t since = _in->releases.Due(frame, Time::unscaledTime)) {
+        Texture::ReleaseUndrawnSince(since);
+        released = true;
+    }
+    // The scenes left behind, their pictures and the reader's buffers are free by now.
+    if (released) GiveBackFreedMemory();
     Texture::EndDrawnFrame();
 }
+
+void RenderSystem::Covered() { _in->releases.Covered(Texture::DrawnFrames()); }
 
 void RenderSystem::WantArtUnder(const SceneObject& root) {
     if (!App::Exists() || !App::Current().Options().graphics || !App::Current().Options().readArtAhead)

@@ -74,6 +74,47 @@ TEST_F(GlobalsTest, TheLevelSwitchLoadsTheContentAndHandsTheLevelToTheRun) {
     EXPECT_TRUE(RootOn("Hub"));
 }
 
+TEST_F(GlobalsTest, TheHubStopsDrawingOnceTheLoadingScreenCoversItAndTheLevelIsRead) {
+    // So that the art only the hub draws can be given back before the level's comes in.
+    const std::string loading =
+        "  - name: Loading\n"
+        "    UI_IntroImages: {_img: Images/Picture, _imgTopPanel: Images/Top, _group: Images}\n"
+        "    children:\n"
+        "      - name: Images\n"
+        "        CanvasGroup: {alpha: 0}\n"
+        "        children:\n"
+        "          - {name: Picture, CanvasImage: {}}\n"
+        "          - {name: Top, active: false, CanvasImage: {}}\n";
+    struct Case {
+        const char* what;
+        bool loadingScreen;
+        bool fromPlayButton;  // the screen fades in a second before the load; else as the load starts
+        bool hubAtRead, hubLater;
+    };
+    for (const Case& c : {Case{"from the play button", true, true, false, false},
+                          Case{"the screen still fading in at the read", true, false, true, false},
+                          Case{"no loading screen", false, true, true, true}}) {
+        OpenMain("", c.loadingScreen ? ", ui_introImages: /Loading" : "", c.loadingScreen ? loading : "");
+        Run(2.5);
+        ASSERT_TRUE(RootOn("Hub"));
+        PersistantData::LevelDataToPlay = Level("field");
+        if (c.fromPlayButton)
+            Singleton<UI_Manager>::Instance()->SetPlayLevel();
+        else
+            globalsC->SetGameState(MainGameState::levels);
+        ASSERT_TRUE(RunUntil([&] { return loader->_load && loader->_load->Progress() >= 0.9f; }, 1.2))
+            << c.what;
+        Run(0.04);
+        EXPECT_EQ(RootOn("Hub"), c.hubAtRead) << c.what;
+        Run(0.3);
+        EXPECT_EQ(RootOn("Hub"), c.hubLater) << c.what << ": once the screen is fully shown";
+        EXPECT_FALSE(IsOpen("Field")) << c.what << ": still held";
+        ASSERT_TRUE(RunUntil([&] { return loader->_doneLoad; }, 3)) << c.what;
+        EXPECT_FALSE(RootOn("Hub")) << c.what;
+        EXPECT_TRUE(RootOn("Levels")) << c.what;
+    }
+}
+
 TEST_F(GlobalsTest, ALevelSwitchCalledOffWithinASecondLoadsNothing) {
     OpenMain();
     Run(2.5);

@@ -33,8 +33,10 @@ protected:
         EXPECT_EQ(Log::FaultCount(), 0) << Log::FirstFault();
         CoreFixture::TearDown();
     }
-    /// The main scene, with `globals` added to the Globals component's settings.
-    void OpenMain(const std::string& globals = "") {
+    /// The main scene, with `globals` added to the Globals component's settings and `ui` to the UI
+    /// manager's; `objects` are more objects at the top, YAML list items.
+    void OpenMain(const std::string& globals = "", const std::string& ui = "",
+                  const std::string& objects = "") {
         Open(
             "objects:\n"
             "  - name: Game\n"
@@ -43,10 +45,13 @@ protected:
                 "}\n"
                 "    LoadScene: {}\n"
                 "  - {name: Run, GameManager: {}}\n"
-                "  - {name: UI, UI_Manager: {ui_endscreen: /End}}\n"
+                "  - {name: UI, UI_Manager: {ui_endscreen: /End" +
+                ui +
+                "}}\n"
                 "  - {name: End, UI_EndScreen: {}}\n"
                 "  - {name: Hub, active: false}\n"
-                "  - {name: Levels, active: false}\n",
+                "  - {name: Levels, active: false}\n" +
+                objects,
             "Main");
         main = Scenes::Find("Main");
         globalsC = main->Find("Game")->GetComponent<Globals>();

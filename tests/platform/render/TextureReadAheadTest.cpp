@@ -13,13 +13,16 @@
 namespace {
 class TextureReadAheadTest : public SceneFixture {
 protected:
+    static constexpr int kPages = 9;
     void SetUp() override {
         SceneFixture::SetUp();
         TestGpu();
-        // One sprite on each of six pages.
-        std::string index =
-            "pages: [kit-0.png, kit-1.png, kit-2.png, kit-3.png, kit-4.png, kit-5.png]\nsprites:\n";
-        for (int page = 0; page < 6; ++page) {
+        // One sprite on each of nine pages.
+        std::string index = "pages: [";
+        for (int page = 0; page < kPages; ++page)
+            index += fmt::format("{}kit-{}.png", page ? ", " : "", page);
+        index += "]\nsprites:\n";
+        for (int page = 0; page < kPages; ++page) {
             std::filesystem::create_directories(Resources::BakedRoot() + "/art");
             ASSERT_TRUE(
                 PixelImage(8, 8, 4).SavePng(Resources::BakedRoot() + fmt::format("/art/kit-{}.png", page)));
@@ -60,16 +63,23 @@ TEST_F(TextureReadAheadTest, PreparesOnlyWhatTheSceneDrawsAtItsStart) {
   - name: Faded
     CanvasGroup: {alpha: 0}
     children: [{name: Image, CanvasImage: {sprite: kit/s5}}]
+  - name: Picture
+    CanvasImage: {sprite: kit/s6}
+  - name: Later
+    AudioSource: {clip: kit/s7}
+  - name: Rain
+    ParticleSystem: {sprite: kit/s8, playOnAwake: false}
 )",
                                            "test"));
     // Preparing a page again adds nothing: the count tells which were prepared.
-    EXPECT_EQ(Texture::PreparingCount(), 2);
-    Page("kit/s0").Prepare();
-    Page("kit/s3").Prepare();
-    EXPECT_EQ(Texture::PreparingCount(), 2) << "the active sprite and the terrain's theme";
-    for (const char* later : {"kit/s1", "kit/s2", "kit/s4", "kit/s5"}) Page(later).Prepare();
-    EXPECT_EQ(Texture::PreparingCount(), 6)
-        << "inactive objects, a template made inactive, undrawn data, a clear canvas group";
+    EXPECT_EQ(Texture::PreparingCount(), 3);
+    for (const char* drawn : {"kit/s0", "kit/s3", "kit/s6"}) Page(drawn).Prepare();
+    EXPECT_EQ(Texture::PreparingCount(), 3) << "the active sprite, the terrain's theme and the image";
+    for (const char* later : {"kit/s1", "kit/s2", "kit/s4", "kit/s5", "kit/s7", "kit/s8"})
+        Page(later).Prepare();
+    EXPECT_EQ(Texture::PreparingCount(), kPages)
+        << "inactive objects, a template made inactive, undrawn data, a clear canvas group, a sprite "
+           "named by a component that does not draw, particles that wait to play";
 
     // A template that starts inactive is drawn when the object made from it says it starts active.
     while (Texture::PreparingCount()) Texture::UploadPrepared(1);
@@ -78,5 +88,28 @@ TEST_F(TextureReadAheadTest, PreparesOnlyWhatTheSceneDrawsAtItsStart) {
     EXPECT_EQ(Texture::PreparingCount(), 1);
     Page("kit/s4").Prepare();
     EXPECT_EQ(Texture::PreparingCount(), 1);
+}
+
+TEST_F(TextureReadAheadTest, WantsWhatTheSceneMayDrawLater) {
+    // A level wants, beside what it draws at its start, the sprites its other components name (a
+    // quest giver's portrait) and those of particles that wait to play; inactive objects stay out.
+    PrepareTexturesNamedIn(DataNode::Parse(R"(objects:
+  - name: Shown
+    SpriteRenderer: {sprite: kit/s0}
+  - name: Off
+    active: false
+    SpriteRenderer: {sprite: kit/s1}
+  - name: Later
+    AudioSource: {clip: kit/s7}
+  - name: Rain
+    ParticleSystem: {sprite: kit/s8, playOnAwake: false}
+)",
+                                           "test"),
+                           true);
+    EXPECT_EQ(Texture::PreparingCount(), 3);
+    for (const char* wanted : {"kit/s0", "kit/s7", "kit/s8"}) Page(wanted).Prepare();
+    EXPECT_EQ(Texture::PreparingCount(), 3) << "the active sprite, the other component's, the particles'";
+    Page("kit/s1").Prepare();
+    EXPECT_EQ(Texture::PreparingCount(), 4);
 }
 }  // namespace

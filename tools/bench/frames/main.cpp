@@ -4,7 +4,8 @@
 // time, the draw calls, and the heap allocations of steady flight; then every frame over 50 ms with
 // what it did. The game's clock moves 1/fps a frame, so every run plays the same frames; only the
 // time they take is measured. With --save-every a flower is banked every so often in flight, and the
-// save's flush is timed on its own.
+// save's flush is timed on its own. Each stretch also gives the highest resident size sampled after
+// its frames, and when in the stretch it came: what a phone's memory killer would see.
 //
 // Work time is the wall time of the app's frame, presenting it and waiting until GL has drawn it
 // (glFinish). Our own CPU time is this thread's CPU time over the same span less the part of it spent
@@ -47,6 +48,17 @@ constexpr double kSlowMs = 50;    // a frame over this is listed with what it di
 constexpr double kBudgetMs = 22;  // the work one frame may take at 45 frames a second
 constexpr double kSettleS = 2;    // seconds after the launch before flight counts as steady
 
+/// Resident size now, in MiB (from /proc, read after a frame's measured span).
+double ResidentMiB() {
+    static const double pageMiB = double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    long long size = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%lld %lld", &size, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * pageMiB;
+}
+
 double CpuSeconds(clockid_t clock) {
     timespec t{};
     clock_gettime(clock, &t);
@@ -56,8 +68,9 @@ double CpuSeconds(clockid_t clock) {
 struct Sample {
     double at = 0;  // seconds of game time into its stretch
     double workMs = 0, ownMs = 0, driverMs = 0;
-    double allCpuMs = 0;  // every thread's CPU: the driver's rasterising threads too
-    double fill = 0;      // screens of pixels covered, with --fill
+    double allCpuMs = 0;     // every thread's CPU: the driver's rasterising threads too
+    double fill = 0;         // screens of pixels covered, with --fill
+    double residentMiB = 0;  // after the frame
     long long draws = 0, uploads = 0, programs = 0;
     uint64_t allocations = 0;  // on the game's thread
     bool steady = false;       // in flight, settled, no scene coming or going
@@ -170,6 +183,7 @@ public:
         s.uploads = DrawTotals::textureUploads;
         s.programs = DrawTotals::programsBuilt;
         s.allocations = allocationsEnd - allocations;
+        s.residentMiB = ResidentMiB();
         std::string scenes = Get("App.scenes");
         if (scenes != scenesBefore) s.did += " scenes now " + scenes + ";";
         if (auto saved = NewestSave(); saved != _newestSave) {
@@ -240,6 +254,16 @@ public:
                "steady: settled "
                "flight frames,\n alloc: heap allocations in them on the game's thread, allocf: frames that "
                "allocated;\n fill: screens of pixels covered a frame)\n";
+        for (const Stretch& st : _stretches) {
+            if (st.frames.empty()) continue;
+            auto high = std::max_element(
+                st.frames.begin(), st.frames.end(),
+                [](const Sample& a, const Sample& b) { return a.residentMiB < b.residentMiB; });
+            out << fmt::format(
+                "resident: {}: highest {:.0f} MiB at {:.2f} s; {:.0f} at its start, {:.0f} at its end\n",
+                st.name, high->residentMiB, high->at, st.frames.front().residentMiB,
+                st.frames.back().residentMiB);
+        }
         if (!_saveFlushes.empty())
             out << fmt::format(
                 "saves: {} forced in flight; their flush took p50 {:.2f} ms, max {:.2f} ms (wall)\n",
@@ -267,12 +291,13 @@ public:
 
     void WriteCsv(const std::string& file) const {
         std::ofstream out(file);
-        out << "stretch,at,work_ms,own_ms,driver_ms,draws,uploads,programs,allocations,steady,did\n";
+        out << "stretch,at,work_ms,own_ms,driver_ms,draws,uploads,programs,allocations,steady,resident_mib,"
+               "did\n";
         for (const Stretch& st : _stretches)
             for (const Sample& s : st.frames)
-                out << fmt::format("{},{:.3f},{:.3f},{:.3f},{:.3f},{},{},{},{},{},\"{}\"\n", st.name, s.at,
-                                   s.workMs, s.ownMs, s.driverMs, s.draws, s.uploads, s.programs,
-                                   s.allocations, s.steady ? 1 : 0, s.did);
+                out << fmt::format("{},{:.3f},{:.3f},{:.3f},{:.3f},{},{},{},{},{},{:.1f},\"{}\"\n", st.name,
+                                   s.at, s.workMs, s.ownMs, s.driverMs, s.draws, s.uploads, s.programs,
+                                   s.allocations, s.steady ? 1 : 0, s.residentMiB, s.did);
     }
 
     /// What covers the most pixels in each stretch, a frame on average.
