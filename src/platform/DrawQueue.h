@@ -74,6 +74,10 @@ public:
     /// The same with the shape's bounds (Geometry::ComputeBounds) given, for a shape that keeps them
     /// from frame to frame instead of having its vertices looked over again.
     bool Submit(const DrawState& state, const Geometry& geometry, const Bounds& bounds);
+    /// For a shape whose bounds are known before its draw state is made: true, counted as submitted
+    /// and culled, when they are out of view, so the caller need not make the state; false otherwise,
+    /// counting nothing, and the shape goes to Submit as usual.
+    bool Culled(const Bounds& bounds);
     /// A mask shape: texels of `texture` whose alpha reaches `alphaCutoff` mark the stencil.
     bool SubmitMask(const Texture* texture, const Geometry& geometry, float alphaCutoff = 0.2f);
 

@@ -52,8 +52,13 @@ enum Role : uint8_t {
 
 uint8_t CanvasLayout::RoleOf(const SceneComponent& component) {
     const TypeInfo* type = &component.GetType();
-    auto at = _roles.find(type);
-    if (at != _roles.end()) return at->second;
+    RecentRole& recent =
+        _recentRoles[(uint64_t(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15ull) >> 58];
+    if (recent.type == type) return recent.role;
+    if (auto at = _roles.find(type); at != _roles.end()) {
+        recent = {type, at->second};
+        return at->second;
+    }
     const SceneComponent* c = &component;
     uint8_t role = 0;
     if (dynamic_cast<const LayoutRect*>(c)) role |= kRect;
@@ -68,6 +73,7 @@ uint8_t CanvasLayout::RoleOf(const SceneComponent& component) {
     else if (dynamic_cast<const CanvasRig*>(c))
         role |= kRig;
     _roles.emplace(type, role);
+    recent = {type, role};
     return role;
 }
 

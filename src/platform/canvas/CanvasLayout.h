@@ -5,6 +5,7 @@
 // nothing.
 #include <glm/mat3x3.hpp>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -107,5 +108,12 @@ private:
     std::vector<Canvas*> _roots;
     std::vector<Scratch> _scratch;  // one per depth of the tree
     std::unordered_map<const TypeInfo*, uint8_t> _roles;
+    // The roles last asked for, by six bits of a hash of the type's address: most asks end here,
+    // short of the map.
+    struct RecentRole {
+        const TypeInfo* type = nullptr;
+        uint8_t role = 0;
+    };
+    std::array<RecentRole, 64> _recentRoles{};
     static inline long long _passCount = 0;
 };

@@ -325,6 +325,13 @@ bool DrawQueue::Submit(const DrawState& state, const Geometry& geometry, const B
     return Add(state, geometry.vertices, geometry.indices, bounds);
 }
 
+bool DrawQueue::Culled(const Bounds& bounds) {
+    if (CameraView::TestBox(_in->frustum, bounds)) return false;
+    ++_stats.submitted;
+    ++_stats.culled;
+    return true;
+}
+
 bool DrawQueue::Add(const DrawState& state, std::span<const DrawVertex> vertices,
                     std::span<const uint32_t> indices, const Bounds& bounds) {
     auto& in = *_in;

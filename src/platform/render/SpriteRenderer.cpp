@@ -48,9 +48,11 @@ void SpriteRenderer::BuildShape(Geometry& out) const {
 }
 
 void SpriteRenderer::Submit(RenderPass& pass) {
-    // The bounds are kept with the shape, so the queue need not look over its vertices.
+    // The bounds are kept with the shape, so the queue need not look over its vertices, and a sprite
+    // out of view is culled before its draw state is made.
     const Geometry& shape = Shape();
-    if (!shape.Empty()) pass.queue.Submit(State(pass), shape, _bounds);
+    if (shape.Empty() || pass.queue.Culled(_bounds)) return;
+    pass.queue.Submit(State(pass), shape, _bounds);
 }
 
 Bounds SpriteRenderer::WorldBounds() const {

@@ -79,17 +79,18 @@ void VisibilitySystem::EndFrame() {
     for (size_t i = 0; i < count && i < _listening.size(); ++i) {
         Renderer* renderer = _listening[i];
         SceneObject& object = *renderer->_object;
-        if (!Listens(object)) continue;
         const bool seen = Seen(*renderer);
         auto at =
             std::lower_bound(_known.begin(), _known.end(), std::pair<const Renderer*, bool>{renderer, false},
                              [](const auto& a, const auto& b) { return a.first < b.first; });
-        if (at != _known.end() && at->first == renderer) {
-            if (at->second == seen) continue;
+        const bool known = at != _known.end() && at->first == renderer;
+        // Nothing to tell whether it listens or not: the walk over its components waits for a change.
+        if (known && at->second == seen) continue;
+        if (!Listens(object)) continue;
+        if (known)
             at->second = seen;
-        } else {
+        else
             _known.insert(at, {renderer, seen});
-        }
         if (object.ActiveInHierarchy() && Tell(object, seen)) relist = true;
     }
     if (relist) _listed = false;
