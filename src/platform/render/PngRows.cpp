@@ -66,7 +66,8 @@ void Unfilter(uint8_t filter, uint8_t* row, const uint8_t* prior, size_t bytes, 
         case 4:
             for (size_t i = 0; i < bytes; ++i) {
                 bool first = i < size_t(bpp);
-                row[i] = uint8_t(row[i] + Paeth(first ? 0 : row[i - bpp], prior[i], first ? 0 : prior[i - bpp]));
+                row[i] =
+                    uint8_t(row[i] + Paeth(first ? 0 : row[i - bpp], prior[i], first ? 0 : prior[i - bpp]));
             }
             return;
         default:
@@ -76,7 +77,9 @@ void Unfilter(uint8_t filter, uint8_t* row, const uint8_t* prior, size_t bytes, 
 }  // namespace
 
 bool ReadPngRows(const std::string& path, int keepWidth, int keepHeight, PngRows& out) {
-    auto bad = [&path](const char* what) { return std::runtime_error("cannot read image " + path + ": " + what); };
+    auto bad = [&path](const char* what) {
+        return std::runtime_error("cannot read image " + path + ": " + what);
+    };
     File file(path);
     if (!file.f) throw bad("cannot open it");
     static const uint8_t kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
@@ -122,7 +125,8 @@ bool ReadPngRows(const std::string& path, int keepWidth, int keepHeight, PngRows
         if (std::memcmp(chunk + 4, "IEND", 4) == 0) break;
         if (std::memcmp(chunk + 4, "IDAT", 4) != 0) {
             // A colour key or a palette changes the pixels: the general decoder knows those.
-            if (std::memcmp(chunk + 4, "tRNS", 4) == 0 || std::memcmp(chunk + 4, "PLTE", 4) == 0) return false;
+            if (std::memcmp(chunk + 4, "tRNS", 4) == 0 || std::memcmp(chunk + 4, "PLTE", 4) == 0)
+                return false;
             if (!file.Skip(long(length) + 4)) throw bad("it ends early");
             continue;
         }

@@ -44,8 +44,8 @@ int Predict(int filter, int a, int b, int c) {
 
 // A PNG of `pixels` (rows from the top, `channels` 3 or 4), row y filtered with filters[y % size];
 // its compressed data split into IDAT chunks of `idat` bytes, after a text chunk.
-std::string Png(int w, int h, int channels, const std::vector<uint8_t>& pixels, const std::vector<int>& filters,
-                size_t idat = 1000, const std::string& extra = "") {
+std::string Png(int w, int h, int channels, const std::vector<uint8_t>& pixels,
+                const std::vector<int>& filters, size_t idat = 1000, const std::string& extra = "") {
     std::string raw;
     const size_t stride = size_t(w) * channels;
     for (int y = 0; y < h; ++y) {
@@ -154,7 +154,8 @@ TEST_F(PngRowsTest, LeavesOtherFormsToTheGeneralDecoderAndRefusesDamagedFiles) {
     std::string sixteen = good;
     sixteen[24] = 16;  // the bit depth in the header
     EXPECT_FALSE(ReadPngRows(Write("sixteen.png", sixteen), 0, 0, rows));
-    EXPECT_FALSE(ReadPngRows(Write("text.png", "not an image at all, but long enough to look at"), 0, 0, rows));
+    EXPECT_FALSE(
+        ReadPngRows(Write("text.png", "not an image at all, but long enough to look at"), 0, 0, rows));
     EXPECT_FALSE(rows.pixels);
 
     EXPECT_THROW(ReadPngRows(Write("short.png", good.substr(0, good.size() / 2)), 0, 0, rows),
