@@ -11,7 +11,8 @@ target_include_directories(quiverdale-fuzz-save PRIVATE src)
 target_compile_definitions(quiverdale-fuzz-save PRIVATE GLM_FORCE_SILENT_WARNINGS)
 target_link_libraries(quiverdale-fuzz-save PRIVATE glm::glm fmt::fmt)
 
-add_executable(quiverdale-fuzz-content tools/fuzz/FuzzContentLoader.cpp src/platform/scene/DataNode.cpp)
+add_executable(quiverdale-fuzz-content tools/fuzz/FuzzContentLoader.cpp src/platform/scene/DataNode.cpp
+    src/platform/scene/PreparedFiles.cpp)
 target_include_directories(quiverdale-fuzz-content PRIVATE src)
 target_link_libraries(quiverdale-fuzz-content PRIVATE yaml-cpp)
 

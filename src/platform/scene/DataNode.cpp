@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "platform/ParsedFiles.h"
-#include "platform/scene/Prefetch.h"
+#include "platform/scene/PreparedFiles.h"
 
 DataNode DataNode::Scalar(std::string value, std::shared_ptr<const std::string> file, int line) {
     DataNode n;

@@ -15,6 +15,7 @@
 
 #include "platform/DataNode.h"
 #include "platform/Resources.h"
+#include "platform/scene/PreparedFiles.h"
 
 namespace Resources {
 /// Lets the loader of `kind` run on a load's worker thread: it reads only its own files and touches no
@@ -26,15 +27,6 @@ std::vector<std::pair<std::string, Loader>> AnyThreadLoaders();
 /// On the game thread: into the cache, unless it came to hold that asset meanwhile.
 void Adopt(const std::string& kind, const std::string& path, std::unique_ptr<Asset> asset);
 }  // namespace Resources
-
-/// Files parsed ahead, by their full path; any thread may read them. A scene's build forgets them
-/// once it is done, so that they hold no memory longer than the load.
-namespace PreparedFiles {
-void Add(const std::string& path, DataNode data);
-std::optional<DataNode> Find(const std::string& path);
-void Forget();
-size_t Count();
-}  // namespace PreparedFiles
 
 class Prefetch {
 public:
