@@ -45,6 +45,12 @@ public:
     /// included: for screens that will show a while from now. Does nothing where nothing is drawn or
     /// art is not read ahead.
     static void WantArtUnder(const SceneObject& root);
+    /// For a screen that has just closed (the loading screen): the textures of every sprite and canvas
+    /// image under `root`, inactive ones included, that nothing draws over the next seconds and drawn
+    /// frames (kReleaseAfterSeconds, kReleaseAfterFrames) are given back then, and read again when next
+    /// drawn; wanted ones stay. Without it they would stay until the open scenes next change. Does
+    /// nothing where nothing is drawn or art is not read ahead.
+    static void LetGoOfArtUnder(const SceneObject& root);
     /// Draws one camera now.
     void DrawCamera(Camera& camera);
 

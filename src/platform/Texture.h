@@ -93,6 +93,10 @@ public:
     /// texture counts as drawn in the frame it was asked for; one still being prepared since before
     /// `frame` stops being prepared.
     static int ReleaseUndrawnSince(uint64_t frame);
+    /// As ReleaseUndrawnSince, for those of `textures` alone, and passing by any that is wanted or
+    /// being prepared: what a screen that has closed drew, when nothing else has drawn it since. A
+    /// texture that no longer exists is skipped.
+    static int ReleaseUndrawnOf(const std::vector<const Texture*>& textures, uint64_t frame);
 
 private:
     struct Preparing;

@@ -44,6 +44,14 @@ struct RenderSystem::Inside {
     Geometry scratch;
     std::vector<Camera*> cameras;
     ReleaseSchedule releases{kReleaseAfterSeconds, kReleaseAfterFrames, kReleaseCoveredAfterFrames};
+    // What closed screens drew, let go of at `frame` and `time`: given back once both have passed by
+    // the seconds and frames of a release, if nothing has drawn it since.
+    struct LettingGo {
+        std::vector<const Texture*> textures;
+        uint64_t frame = 0;
+        double time = 0;
+    };
+    std::vector<LettingGo> lettingGo;
 };
 
 RenderSystem::RenderSystem() : _in(std::make_unique<Inside>()) {
@@ -134,6 +142,13 @@ void RenderSystem::EndFrame() {
         Texture::ReleaseUndrawnSince(since);
         released = true;
     }
+    for (auto& let : _in->lettingGo) {
+        if (frame < let.frame + kReleaseAfterFrames || Time::unscaledTime < let.time + kReleaseAfterSeconds)
+            continue;
+        released = Texture::ReleaseUndrawnOf(let.textures, let.frame) > 0 || released;
+        let.textures.clear();
+    }
+    std::erase_if(_in->lettingGo, [](const Inside::LettingGo& let) { return let.textures.empty(); });
     // The scenes left behind, their pictures and the reader's buffers are free by now.
     if (released) GiveBackFreedMemory();
     Texture::EndDrawnFrame();
@@ -149,6 +164,21 @@ void RenderSystem::WantArtUnder(const SceneObject& root) {
     };
     for (const CanvasImage* image : root.GetComponentsInChildren<CanvasImage>(true)) want(image->sprite);
     for (const SpriteRenderer* r : root.GetComponentsInChildren<SpriteRenderer>(true)) want(r->sprite);
+}
+
+void RenderSystem::LetGoOfArtUnder(const SceneObject& root) {
+    RenderSystem* system = Current();
+    if (!system || !App::Current().Options().graphics || !App::Current().Options().readArtAhead) return;
+    // Closed in this frame's update: what this frame draws is drawn by others.
+    Inside::LettingGo let{{}, Texture::DrawnFrames(), Time::unscaledTime};
+    auto add = [&let](const Sprite* sprite) {
+        if (sprite && sprite->texture &&
+            std::find(let.textures.begin(), let.textures.end(), sprite->texture) == let.textures.end())
+            let.textures.push_back(sprite->texture);
+    };
+    for (const CanvasImage* image : root.GetComponentsInChildren<CanvasImage>(true)) add(image->sprite);
+    for (const SpriteRenderer* r : root.GetComponentsInChildren<SpriteRenderer>(true)) add(r->sprite);
+    if (!let.textures.empty()) system->_in->lettingGo.push_back(std::move(let));
 }
 
 void RenderSystem::DrawCamera(Camera& camera) {

@@ -314,6 +314,19 @@ int Texture::ReleaseUndrawnSince(uint64_t frame) {
     return released;
 }
 
+int Texture::ReleaseUndrawnOf(const std::vector<const Texture*>& textures, uint64_t frame) {
+    int released = 0;
+    // Looked up among the living textures: one freed since it was named is never touched.
+    for (Texture* t : FileTextures()) {
+        if (!t->_id || t->_drawnFrame >= frame || t->_wantedIn || t->_preparing) continue;
+        if (std::find(textures.begin(), textures.end(), t) == textures.end()) continue;
+        Deleted(t->_id, t->_width, t->_height, t->_format);
+        t->_pendingPath = t->_file;
+        ++released;
+    }
+    return released;
+}
+
 uint32_t Texture::Id() const {
     if (_preparing) FinishPreparing();
     if (_id == 0 && !_pendingPath.empty()) {

@@ -7,6 +7,7 @@
 #include "hub/daynight/ColorTrigger.h"
 #include "platform/Canvas.h"
 #include "platform/Collider2D.h"
+#include "platform/RenderSystem.h"
 #include "platform/SceneObject.h"
 #include "platform/Timeline.h"
 #include "platform/TweenAnimation.h"
@@ -61,6 +62,9 @@ void TutorialFinalLaunchSequence::OnOverlapBegin(Collider2D& other) {
         cams->FixVirtualCameraBindings(EddyTalkDirector.Get());
     }
     _isLaunched = true;
+    // The storm picture's page is given back once the intro has played; it is read again now, over the
+    // seconds before the picture fades in, not whole in the frame it first shows.
+    if (CanvasGroup* picture = bgImage.Get()) RenderSystem::WantArtUnder(picture->Object());
     Restart(_launch, Launch());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/App.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
+#include "platform/RenderSystem.h"
 #include "platform/SceneObject.h"
 #include "platform/TweenAnimation.h"
 #include "ui/core/UiSound.h"
@@ -17,7 +18,11 @@ constexpr float BackgroundAlpha = 0.25f;
 
 void UI_CorePanel::Describe(Type<UI_CorePanel>& type) {
     type.FIELD(_startPos).FIELD(_canvasGroup).FIELD(_recTransform).FIELD(startActive).FIELD(isActive);
-    type.FIELD(HideNotClose).FIELD(eventOnOpen).FIELD(onOpenSFX).FIELD(eventOnOpenComplete);
+    type.FIELD(HideNotClose)
+        .FIELD(letGoOfArtOnClose)
+        .FIELD(eventOnOpen)
+        .FIELD(onOpenSFX)
+        .FIELD(eventOnOpenComplete);
     type.FIELD(eventOnClose).FIELD(onCloseSFX).FIELD(_transition).FIELD(bgFade).FIELD(ActivateDelay);
     type.FIELD(DisableDelay).FIELD(_interactable).FIELD(_blockRaycast);
     type.ACTION(Open).ACTION(Hide).ACTION(Close).ACTION(PlayOpenSound);
@@ -181,6 +186,7 @@ void UI_CorePanel::Close() {
     StopMotion();
     isActive = false;
     SetAlpha(0);
+    if (letGoOfArtOnClose) RenderSystem::LetGoOfArtUnder(Object());
     if (HideNotClose) {
         Hide(true, false);
         return;

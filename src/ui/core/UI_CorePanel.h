@@ -38,6 +38,9 @@ public:
     bool isActive = true;  // counts as open; independent of whether the object is active
     /// Closing leaves the object active, only invisible and letting touches through.
     bool HideNotClose = false;
+    /// Closing lets go of the art only this panel drew (RenderSystem::LetGoOfArtUnder): for a screen
+    /// shown for moments (the loading screen), whose pages would else be held until the scenes change.
+    bool letGoOfArtOnClose = false;
     SceneEvent eventOnOpen;  // at every open, at the moment of the call
     SFXenums onOpenSFX = SFXenums::none;
     SceneEvent eventOnOpenComplete;

@@ -90,6 +90,28 @@ TEST_F(TextureReleaseTest, AWantedTextureIsPassedByUntilTheReleaseAfterTheNextCh
     ExpectColor(Drawn(*early), kRed);
 }
 
+TEST_F(TextureReleaseTest, AClosedScreenLetsGoOnlyOfWhatNothingElseDrewSince) {
+    auto only = Texture::Later((dir / "red.png").string());    // drawn by the closed screen alone
+    auto shared = Texture::Later((dir / "red.png").string());  // drawn by others after it closed
+    auto wanted = Texture::Later((dir / "red.png").string());  // wanted for later
+    auto other = Texture::Later((dir / "red.png").string());   // undrawn, but not the screen's
+    auto gone = Texture::Later((dir / "red.png").string());    // freed since it was named
+    for (auto* t : {only.get(), shared.get(), wanted.get(), other.get(), gone.get()})
+        ExpectColor(Drawn(*t), kRed);
+    uint64_t closed = Texture::DrawnFrames();
+    std::vector<const Texture*> screen{only.get(), shared.get(), wanted.get(), gone.get()};
+    gone.reset();
+    wanted->Want();
+    ExpectColor(Drawn(*shared), kRed);
+    Texture::EndDrawnFrame();
+
+    EXPECT_EQ(Texture::ReleaseUndrawnOf(screen, closed), 1);
+    EXPECT_EQ(Texture::ReleaseUndrawnOf(screen, closed), 0) << "a released texture is not released twice";
+    EXPECT_EQ(Texture::ReleaseUndrawnSince(Texture::DrawnFrames() + 1), 2)
+        << "the one drawn since and the other were still up; the wanted one passes by this release";
+    ExpectColor(Drawn(*only), kRed);
+}
+
 TEST_F(TextureReleaseTest, KeepsPixelsGivenSinceTheFile) {
     auto texture = Texture::Later((dir / "red.png").string());
     const std::vector<uint8_t> green = {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
