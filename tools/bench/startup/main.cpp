@@ -116,6 +116,15 @@ std::string Held() {
                double(heap.uordblks + heap.hblkhd) / (1 << 20), double(heap.fordblks) / (1 << 20));
 }
 
+/// Starts the kernel's count of the highest resident size (VmHWM) again from now; false where it
+/// cannot, and the highest is then only what ResidentNow saw after each frame.
+bool ResetHighest() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return bool(clear);
+}
+
 /// Resident size now in MiB, quickly enough to read after every frame.
 double ResidentNow() {
     static const double pageMiB = double(sysconf(_SC_PAGESIZE)) / (1 << 20);
@@ -152,10 +161,17 @@ struct Run {
     Window& window;
     BenchClock& clock;
     double t0;
-    double longestFrame = 0;  // seconds, of the frames since the last reset
-    double lastFrame = 0;     // seconds, of the frame run last
-    long long raced = 0;      // frames run on the fast clock
-    double highest = 0;       // MiB, the highest resident size after a frame since the last reset
+    double longestFrame = 0;    // seconds, of the frames since the last reset
+    double lastFrame = 0;       // seconds, of the frame run last
+    long long raced = 0;        // frames run on the fast clock
+    double highest = 0;         // MiB, the highest resident size since the last ResetHighest
+    bool kernelCounts = false;  // the kernel's VmHWM was reset: it sees within frames too
+    void StartHighest() {
+        highest = 0;
+        kernelCounts = ResetHighest();
+    }
+    double overall = 0;  // MiB, the highest over every stretch so far
+    double Highest() const { return kernelCounts ? std::max(highest, ReadMemory().peak) : highest; }
 
     double Since() const { return MonotonicSeconds() - t0; }
 
@@ -235,7 +251,7 @@ LevelLoad SwitchTo(Run& run, LevelData* level, double dwell) {
     LoadScene* loader = FindAnyOfType<LoadScene>(true);
     if (!loader) throw std::runtime_error("no level loader in the main scene");
     SceneLoadOperation* before = loader->_load.get();
-    run.highest = 0;
+    run.StartHighest();
     StartLevel(level);
     run.Until([&] { return loader->_load.get() != before && loader->_load; }, 10, "the level's load");
     LevelLoad out;
@@ -258,11 +274,13 @@ LevelLoad SwitchTo(Run& run, LevelData* level, double dwell) {
     run.Wait(dwell);
     out.inLevel = ReadMemory();
     out.held = Held();
-    out.highestIn = std::exchange(run.highest, 0);
+    out.highestIn = run.Highest();
+    run.StartHighest();
     Binding::Call("GameManager.BackToTown_LevelSelect", {});
     run.Until(MapReady, 20, "the map after the level");
     run.Wait(dwell);
-    out.highestOut = run.highest;
+    out.highestOut = run.Highest();
+    run.overall = std::max({run.overall, out.highestIn, out.highestOut});
     return out;
 }
 
@@ -335,6 +353,7 @@ int Child(const std::string& size, int switches, bool bare, double t0) {
         fmt::print("resident {:.0f} s later in the hub  {:6.0f} MiB; {}\n",
                    RenderSystem::kReleaseAfterSeconds + 1, settled.rss, Held());
 
+        run.overall = ReadMemory().peak;
         // Every level once, on the real clock.
         Binding::Call("GameManager.BackToTown_LevelSelect", {});
         run.Until(MapReady, 20, "the map");
@@ -374,7 +393,7 @@ int Child(const std::string& size, int switches, bool bare, double t0) {
             if (i % 10 == 0 || i == switches || i <= 3) {
                 Memory m = ReadMemory();
                 fmt::print("after {:3} switches: resident {:5.0f} MiB, highest {:5.0f} MiB; {}\n", i, m.rss,
-                           m.peak, Held());
+                           std::max(run.overall, m.peak), Held());
             }
         }
         if (switches > 0)
