@@ -106,6 +106,17 @@ void Globals::LoadReverseControls() {
     GameGlobals->Reverse_Controls = SaveStore::LoadOr(key, GameGlobals->Reverse_Controls);
 }
 
+namespace {
+// The loading screen fully shown: its picture, opaque, over the whole screen.
+bool LoadingScreenCovers(const UI_Manager* ui) {
+    const UI_IntroImages* images = ui ? ui->ui_introImages.Get() : nullptr;
+    const CanvasGroup* group = images ? images->_group.Get() : nullptr;
+    const CanvasImage* picture = images ? images->_img.Get() : nullptr;
+    return group && picture && images->Object().ActiveInHierarchy() && group->alpha >= 1 &&
+           picture->Object().ActiveInHierarchy() && picture->color.a >= 1;
+}
+}  // namespace
+
 void Globals::SetGameState(MainGameState _state) { Restart(_switchGameState, SwitchGameState(_state)); }
 
 ResumableRoutine Globals::SwitchGameState(MainGameState _state) {
@@ -122,19 +133,31 @@ ResumableRoutine Globals::SwitchGameState(MainGameState _state) {
         // hub in at its normal speed.
         co_await RealSeconds(1);
         Time::timeScale = 1;
+        const UIState screen = PersistantData::ui_targetScreen == UI_MenuStates::LevelSelect
+                                   ? UIState::LevelSelect
+                                   : UIState::CharacterSelect;
+        // Under the loading screen the level goes a few frames before the hub comes in, so that its
+        // art is given back before the hub's is read; what the hub and its screen draw is kept.
+        if (LoadingScreenCovers(ui)) {
+            SetRootActive(_LevelsObject, false);
+            if (LoadScene* loader = _loadScene.Get()) loader->UnloadScene();
+            if (SceneObject* hub = _MainMenuObject.Get()) RenderSystem::WantArtUnder(*hub);
+            ui->WantScreenArt(screen);
+            if (RenderSystem* render = RenderSystem::Current()) render->Covered();
+            for (uint64_t i = 0; i < RenderSystem::kReleaseCoveredAfterFrames; ++i) co_await NextFrame();
+        }
         SetRootActive(_LevelsObject, false);
         SetRootActive(_MainMenuObject, true);
         if (CameraSceneController* cams = _camSceneController.Get())
             cams->SetCameraState(MainGameState::mainMenu);
         if (GiftManager* gifts = giftManager.Get()) gifts->LoadRewardData();
         if (ui) ui->Init();
-        if (PersistantData::ui_targetScreen == UI_MenuStates::LevelSelect) {
+        if (screen == UIState::LevelSelect) {
             if (TimelinePlayer* t = enterMap_timeline.Get()) t->Play();
-            if (ui) ui->SetUIState(UIState::LevelSelect);
         } else {
             if (TimelinePlayer* t = enter_timeline.Get()) t->Play();
-            if (ui) ui->SetUIState(UIState::CharacterSelect);
         }
+        if (ui) ui->SetUIState(screen);
         if (UnlockedSprites* decorations = unlockedsprites.Get()) decorations->ActivateUnlockedSprites();
         int finishState = SaveLoad::LoadGameFinishedState();
         co_await Seconds(1);
@@ -167,17 +190,6 @@ void Globals::FinishLevelLoad() {
     // The flown pip too shows only once it comes out of its start tunnel.
     if (FlightControlled* pip = player.Get()) RenderSystem::WantArtUnder(pip->Object());
 }
-
-namespace {
-// The loading screen fully shown: its picture, opaque, over the whole screen.
-bool LoadingScreenCovers(const UI_Manager* ui) {
-    const UI_IntroImages* images = ui ? ui->ui_introImages.Get() : nullptr;
-    const CanvasGroup* group = images ? images->_group.Get() : nullptr;
-    const CanvasImage* picture = images ? images->_img.Get() : nullptr;
-    return group && picture && images->Object().ActiveInHierarchy() && group->alpha >= 1 &&
-           picture->Object().ActiveInHierarchy() && picture->color.a >= 1;
-}
-}  // namespace
 
 bool Globals::LeaveUnderLoadingScreen() {
     UI_Manager* ui = UI_Manager::Instance();

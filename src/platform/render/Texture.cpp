@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/render/DriverTime.h"
+#include "platform/render/PngRows.h"
 
 namespace {
 int liveTextures = 0;
@@ -26,8 +27,8 @@ std::vector<const Texture*>& PreparingTextures() {
     return textures;
 }
 // Files read at once by worker threads: enough to keep ahead of the uploads without a burst of
-// threads, and of page-sized buffers, when a scene names a dozen atlases. Each reader holds twice a
-// page while it decodes (32 MiB for a 2048-pixel one).
+// threads, and of page-sized buffers, when a scene names a dozen atlases. Each reader holds the part
+// of its page that is kept, once, while it decodes (at most 16 MiB for a 2048-pixel one).
 constexpr int kReaders = 2;
 // Rows sent up in one call: half a megabyte of a 2048-wide page, so the time budget is kept closely.
 constexpr int kBandRows = 64;
@@ -89,17 +90,19 @@ Texture::Texture(int width, int height, TextureFormat format, std::span<const ui
 namespace {
 // A file's pixels, RGBA rows from the top, as the decoder leaves them: not copied into a PixelImage,
 // which would hold a page twice over for a moment.
-struct Decoded {
-    int width = 0, height = 0;
-    std::unique_ptr<uint8_t, void (*)(void*)> pixels{nullptr, stbi_image_free};
-};
+using Decoded = PngRows;
 
-Decoded Decode(const std::string& path) {
+// The top left `width` x `height` of the file: baked pages are read row by row into just that; other
+// files whole by the general decoder.
+Decoded Decode(const std::string& path, int width, int height) {
     Decoded d;
+    if (ReadPngRows(path, width, height, d)) return d;
     int channels = 0;
-    d.pixels.reset(stbi_load(path.c_str(), &d.width, &d.height, &channels, 4));
+    d.pixels = {stbi_load(path.c_str(), &d.width, &d.height, &channels, 4), stbi_image_free};
     if (!d.pixels)
         throw std::runtime_error(fmt::format("cannot read image {}: {}", path, stbi_failure_reason()));
+    d.fileWidth = d.width;
+    d.fileHeight = d.height;
     return d;
 }
 }  // namespace
@@ -172,8 +175,8 @@ bool Texture::UploadRows(int rows) const {
 namespace {
 // The file's pixels, or an error naming what is wrong with them for a texture of that size.
 std::string CheckRead(const Decoded& image, int width, int height, const std::string& path) {
-    if (image.width != width || image.height != height)
-        return fmt::format("image {} is {}x{} now, was {}x{}", path, image.width, image.height, width,
+    if (image.fileWidth != width || image.fileHeight != height)
+        return fmt::format("image {} is {}x{} now, was {}x{}", path, image.fileWidth, image.fileHeight, width,
                            height);
     return {};
 }
@@ -184,7 +187,7 @@ void Texture::FinishPreparing() const {
     std::string error;
     if (!p.read) {
         try {
-            p.image = p.reading.valid() ? p.reading.get() : Decode(_pendingPath);
+            p.image = p.reading.valid() ? p.reading.get() : Decode(_pendingPath, _width, _height);
             error = CheckRead(p.image, _fileWidth, _fileHeight, _pendingPath);
         } catch (const std::exception& e) {
             error = e.what();
@@ -207,7 +210,8 @@ int Texture::UploadPrepared(double seconds) {
         Preparing& p = *t->_preparing;
         if (p.read) continue;
         if (!p.reading.valid() && reading < kReaders)
-            p.reading = std::async(std::launch::async, [path = t->_pendingPath] { return Decode(path); });
+            p.reading = std::async(std::launch::async, [path = t->_pendingPath, w = t->_width,
+                                                        h = t->_height] { return Decode(path, w, h); });
         reading += p.reading.valid();
     }
     bool sent = false;  // one band at least, however small the budget

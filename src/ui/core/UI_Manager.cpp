@@ -290,6 +290,12 @@ void UI_Manager::WantRunArt() {
     if (DialogueManager* dialogue = Dialogue()) RenderSystem::WantArtUnder(dialogue->Object());
 }
 
+void UI_Manager::WantScreenArt(UIState state) const {
+    if (const PanelList* list = ListOf(state))
+        for (const Ref<UI_CorePanel>& panel : *list)
+            if (const UI_CorePanel* p = panel.Get()) RenderSystem::WantArtUnder(p->Object());
+}
+
 void UI_Manager::StartLevel() {
     if (!PersistantData::LevelDataToPlay) return;
     if (Globals* globals = Globals::GameGlobals.Get()) globals->SetGameState(MainGameState::levels);

@@ -62,6 +62,8 @@ public:
     /// opens: they show only once its opening has played, after the release of what the first seconds
     /// of the level left undrawn, and would otherwise be read again whole in the frame they appear.
     void WantRunArt();
+    /// Wants the art of the panels `state` shows, for a screen coming in from under the loading screen.
+    void WantScreenArt(UIState state) const;
     /// Switches the game to the level to play; nothing without one.
     void StartLevel();
 

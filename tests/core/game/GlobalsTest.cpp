@@ -7,6 +7,17 @@
 
 namespace {
 
+// A loading screen over everything, as UI_Manager::Fade shows it.
+const std::string kLoading =
+    "  - name: Loading\n"
+    "    UI_IntroImages: {_img: Images/Picture, _imgTopPanel: Images/Top, _group: Images}\n"
+    "    children:\n"
+    "      - name: Images\n"
+    "        CanvasGroup: {alpha: 0}\n"
+    "        children:\n"
+    "          - {name: Picture, CanvasImage: {}}\n"
+    "          - {name: Top, active: false, CanvasImage: {}}\n";
+
 class GlobalsTest : public RunFixture {
 protected:
     bool IsOpen(const char* name) const { return Scenes::Find(name) != nullptr; }
@@ -76,15 +87,7 @@ TEST_F(GlobalsTest, TheLevelSwitchLoadsTheContentAndHandsTheLevelToTheRun) {
 
 TEST_F(GlobalsTest, TheHubStopsDrawingOnceTheLoadingScreenCoversItAndTheLevelIsRead) {
     // So that the art only the hub draws can be given back before the level's comes in.
-    const std::string loading =
-        "  - name: Loading\n"
-        "    UI_IntroImages: {_img: Images/Picture, _imgTopPanel: Images/Top, _group: Images}\n"
-        "    children:\n"
-        "      - name: Images\n"
-        "        CanvasGroup: {alpha: 0}\n"
-        "        children:\n"
-        "          - {name: Picture, CanvasImage: {}}\n"
-        "          - {name: Top, active: false, CanvasImage: {}}\n";
+    const std::string& loading = kLoading;
     struct Case {
         const char* what;
         bool loadingScreen;
@@ -112,6 +115,28 @@ TEST_F(GlobalsTest, TheHubStopsDrawingOnceTheLoadingScreenCoversItAndTheLevelIsR
         ASSERT_TRUE(RunUntil([&] { return loader->_doneLoad; }, 3)) << c.what;
         EXPECT_FALSE(RootOn("Hub")) << c.what;
         EXPECT_TRUE(RootOn("Levels")) << c.what;
+    }
+}
+
+TEST_F(GlobalsTest, UnderTheLoadingScreenTheWayBackRemovesTheLevelBeforeTheHubComesIn) {
+    // So that the level's art can be given back before the hub's is read.
+    for (bool loadingScreen : {true, false}) {
+        OpenMain("", loadingScreen ? ", ui_introImages: /Loading" : "", loadingScreen ? kLoading : "");
+        Run(2.5);
+        PersistantData::LevelDataToPlay = Level("field");
+        Singleton<UI_Manager>::Instance()->SetPlayLevel();
+        ASSERT_TRUE(RunUntil([&] { return loader->_doneLoad; }, 3));
+        Singleton<UI_Manager>::Instance()->SetUIState(UIState::Load);
+        globalsC->SetGameState(MainGameState::mainMenu);
+        ASSERT_TRUE(RunUntil([&] { return RootOn("Hub") || !IsOpen("Field"); }, 2)) << loadingScreen;
+        EXPECT_EQ(IsOpen("Field"), !loadingScreen) << "the level goes first under the loading screen";
+        EXPECT_EQ(RootOn("Hub"), !loadingScreen);
+        EXPECT_FALSE(RootOn("Levels"));
+        Run(0.1);
+        EXPECT_TRUE(RootOn("Hub")) << loadingScreen << ": a few frames later";
+        Run(1.5);
+        EXPECT_FALSE(IsOpen("Field")) << loadingScreen;
+        EXPECT_EQ(UiState(), UIState::CharacterSelect) << loadingScreen;
     }
 }
 

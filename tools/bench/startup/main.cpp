@@ -3,7 +3,8 @@
 // default) on a save in which the first launch is over, and prints:
 //   - the time from the program's start to the first presented frame and to the hub ready to press;
 //   - for every level on the map, started as its play button does: how long the content took to be
-//     read against the load's hold, when the level opened, and how long the opening frame took;
+//     read against the load's hold, when the level opened, how long the opening frame took, and the
+//     highest resident size sampled after a frame from its start to leaving it, and on the way back;
 //   - resident memory after the start and over many level switches (hub -> level -> hub), which
 //     run on a fast clock once the timed part is over, drawing one frame in kRaceDrawEvery; with
 //     what of it is pictures on the GPU (software GL keeps them in our memory) and decoded sounds.
@@ -17,11 +18,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameTypes.h"
@@ -113,6 +116,26 @@ std::string Held() {
                double(heap.uordblks + heap.hblkhd) / (1 << 20), double(heap.fordblks) / (1 << 20));
 }
 
+/// Starts the kernel's count of the highest resident size (VmHWM) again from now; false where it
+/// cannot, and the highest is then only what ResidentNow saw after each frame.
+bool ResetHighest() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return bool(clear);
+}
+
+/// Resident size now in MiB, quickly enough to read after every frame.
+double ResidentNow() {
+    static const double pageMiB = double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    long long size = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%lld %lld", &size, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * pageMiB;
+}
+
 Memory ReadMemory() {
     Memory m;
     std::ifstream status("/proc/self/status");
@@ -138,9 +161,17 @@ struct Run {
     Window& window;
     BenchClock& clock;
     double t0;
-    double longestFrame = 0;  // seconds, of the frames since the last reset
-    double lastFrame = 0;     // seconds, of the frame run last
-    long long raced = 0;      // frames run on the fast clock
+    double longestFrame = 0;    // seconds, of the frames since the last reset
+    double lastFrame = 0;       // seconds, of the frame run last
+    long long raced = 0;        // frames run on the fast clock
+    double highest = 0;         // MiB, the highest resident size since the last ResetHighest
+    bool kernelCounts = false;  // the kernel's VmHWM was reset: it sees within frames too
+    void StartHighest() {
+        highest = 0;
+        kernelCounts = ResetHighest();
+    }
+    double overall = 0;  // MiB, the highest over every stretch so far
+    double Highest() const { return kernelCounts ? std::max(highest, ReadMemory().peak) : highest; }
 
     double Since() const { return MonotonicSeconds() - t0; }
 
@@ -153,6 +184,7 @@ struct Run {
         app.Frame();
         if (draw) window.Present();
         double took = MonotonicSeconds() - start;
+        highest = std::max(highest, ResidentNow());
         longestFrame = std::max(longestFrame, took);
         lastFrame = took;
         if (clock.Racing()) {
@@ -209,8 +241,9 @@ struct LevelLoad {
     double opened = -1;  // seconds from the load's start until the level was open
     double hold = 0;     // the load's hold, seconds of game time
     double openFrame = 0;
-    Memory inLevel;    // at the end of its stay in the level
-    std::string held;  // what the game accounts for then
+    double highestIn = 0, highestOut = 0;  // MiB: from the start to leaving it; on the way back
+    Memory inLevel;                        // at the end of its stay in the level
+    std::string held;                      // what the game accounts for then
 };
 
 /// Plays `level` up to its open content scene, then goes back to the map.
@@ -218,6 +251,7 @@ LevelLoad SwitchTo(Run& run, LevelData* level, double dwell) {
     LoadScene* loader = FindAnyOfType<LoadScene>(true);
     if (!loader) throw std::runtime_error("no level loader in the main scene");
     SceneLoadOperation* before = loader->_load.get();
+    run.StartHighest();
     StartLevel(level);
     run.Until([&] { return loader->_load.get() != before && loader->_load; }, 10, "the level's load");
     LevelLoad out;
@@ -240,9 +274,13 @@ LevelLoad SwitchTo(Run& run, LevelData* level, double dwell) {
     run.Wait(dwell);
     out.inLevel = ReadMemory();
     out.held = Held();
+    out.highestIn = run.Highest();
+    run.StartHighest();
     Binding::Call("GameManager.BackToTown_LevelSelect", {});
     run.Until(MapReady, 20, "the map after the level");
     run.Wait(dwell);
+    out.highestOut = run.Highest();
+    run.overall = std::max({run.overall, out.highestIn, out.highestOut});
     return out;
 }
 
@@ -315,6 +353,7 @@ int Child(const std::string& size, int switches, bool bare, double t0) {
         fmt::print("resident {:.0f} s later in the hub  {:6.0f} MiB; {}\n",
                    RenderSystem::kReleaseAfterSeconds + 1, settled.rss, Held());
 
+        run.overall = ReadMemory().peak;
         // Every level once, on the real clock.
         Binding::Call("GameManager.BackToTown_LevelSelect", {});
         run.Until(MapReady, 20, "the map");
@@ -322,16 +361,17 @@ int Child(const std::string& size, int switches, bool bare, double t0) {
         std::vector<LevelData*> levels;
         for (LevelData* d : map->levelDatas)
             if (d && Scenes::Exists(d->SceneName)) levels.push_back(d);
-        fmt::print("{:<22} {:>7} {:>6} {:>8} {:>10}\n", "level", "read s", "hold s", "opened s",
-                   "open frame");
+        fmt::print("{:<22} {:>7} {:>6} {:>8} {:>10}   {}\n", "level", "read s", "hold s", "opened s",
+                   "open frame", "highest MiB in it, back on the map");
         double slowestRead = 0;
         int overHold = 0;
         for (LevelData* level : levels) {
             LevelLoad l = SwitchTo(run, level, 0.5);
             slowestRead = std::max(slowestRead, l.read);
             if (l.read > l.hold) ++overHold;
-            fmt::print("{:<22} {:7.3f} {:6.2f} {:8.3f} {:7.1f} ms{}\n", level->SceneName, l.read, l.hold,
-                       l.opened, l.openFrame * 1000, l.read > l.hold ? "  (over its hold)" : "");
+            fmt::print("{:<22} {:7.3f} {:6.2f} {:8.3f} {:7.1f} ms {:5.0f} {:5.0f}{}\n", level->SceneName,
+                       l.read, l.hold, l.opened, l.openFrame * 1000, l.highestIn, l.highestOut,
+                       l.read > l.hold ? "  (over its hold)" : "");
         }
         fmt::print("slowest read {:.3f} s; {} of {} levels read past their hold\n", slowestRead, overHold,
                    levels.size());
@@ -346,12 +386,14 @@ int Child(const std::string& size, int switches, bool bare, double t0) {
             levelLow = std::min(levelLow, l.inLevel.rss);
             levelHigh = std::max(levelHigh, l.inLevel.rss);
             if (i <= static_cast<int>(levels.size()))
-                fmt::print("in {:<22} resident {:5.0f} MiB; {}\n", level->SceneName, l.inLevel.rss, l.held);
+                fmt::print(
+                    "in {:<22} resident {:5.0f} MiB (highest {:.0f} going in, {:.0f} coming out); {}\n",
+                    level->SceneName, l.inLevel.rss, l.highestIn, l.highestOut, l.held);
             if (i == static_cast<int>(levels.size())) firstRound = ReadMemory();
             if (i % 10 == 0 || i == switches || i <= 3) {
                 Memory m = ReadMemory();
                 fmt::print("after {:3} switches: resident {:5.0f} MiB, highest {:5.0f} MiB; {}\n", i, m.rss,
-                           m.peak, Held());
+                           std::max(run.overall, m.peak), Held());
             }
         }
         if (switches > 0)
