@@ -27,6 +27,7 @@
 #include <sstream>
 
 #include "AllocationCounter.h"
+#include "ResidentSize.h"
 #include "app/GameTypes.h"
 #include "core/data/LevelData.h"
 #include "drive/Autopilot.h"
@@ -47,17 +48,6 @@ namespace {
 constexpr double kSlowMs = 50;    // a frame over this is listed with what it did
 constexpr double kBudgetMs = 22;  // the work one frame may take at 45 frames a second
 constexpr double kSettleS = 2;    // seconds after the launch before flight counts as steady
-
-/// Resident size now, in MiB (from /proc, read after a frame's measured span).
-double ResidentMiB() {
-    static const double pageMiB = double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-    long long size = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%lld %lld", &size, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * pageMiB;
-}
 
 double CpuSeconds(clockid_t clock) {
     timespec t{};

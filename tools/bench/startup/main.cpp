@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "../ResidentSize.h"
 #include "app/GameTypes.h"
 #include "core/data/LevelData.h"
 #include "core/data/PersistantData.h"
@@ -117,23 +118,12 @@ std::string Held() {
 }
 
 /// Starts the kernel's count of the highest resident size (VmHWM) again from now; false where it
-/// cannot, and the highest is then only what ResidentNow saw after each frame.
+/// cannot, and the highest is then only what ResidentMiB saw after each frame.
 bool ResetHighest() {
     std::ofstream clear("/proc/self/clear_refs");
     clear << "5";
     clear.flush();
     return bool(clear);
-}
-
-/// Resident size now in MiB, quickly enough to read after every frame.
-double ResidentNow() {
-    static const double pageMiB = double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-    long long size = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%lld %lld", &size, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return double(resident) * pageMiB;
 }
 
 Memory ReadMemory() {
@@ -184,7 +174,7 @@ struct Run {
         app.Frame();
         if (draw) window.Present();
         double took = MonotonicSeconds() - start;
-        highest = std::max(highest, ResidentNow());
+        highest = std::max(highest, ResidentMiB());
         longestFrame = std::max(longestFrame, took);
         lastFrame = took;
         if (clock.Racing()) {
